@@ -1,0 +1,38 @@
+#pragma once
+
+#include <cstdint>
+
+namespace engine {
+
+// Frame timing, advanced once per frame by the Application.
+class Time {
+ public:
+  // Scaled by timeScale; 0 while the game is paused.
+  static float deltaTime() { return deltaTime_; }
+  static float unscaledDeltaTime() { return unscaledDeltaTime_; }
+  static float fixedDeltaTime() { return fixedDeltaTime_; }
+  static float time() { return time_; }
+  static float unscaledTime() { return unscaledTime_; }
+  static int64_t frameCount() { return frameCount_; }
+  static float timeScale() { return timeScale_; }
+  static void SetTimeScale(float scale) { timeScale_ = scale < 0 ? 0 : scale; }
+  static int targetFrameRate() { return targetFrameRate_; }
+  static void SetTargetFrameRate(int fps) { targetFrameRate_ = fps; }
+
+  // Called by the Application at the start of every frame.
+  static void BeginFrame(float unscaledDelta);
+  // Back to the state of a fresh process (tests, in-process restart).
+  static void Reset();
+
+ private:
+  static inline float deltaTime_ = 0;
+  static inline float unscaledDeltaTime_ = 0;
+  static inline float fixedDeltaTime_ = 1.0f / 60.0f;
+  static inline float time_ = 0;
+  static inline float unscaledTime_ = 0;
+  static inline int64_t frameCount_ = 0;
+  static inline float timeScale_ = 1;
+  static inline int targetFrameRate_ = 60;
+};
+
+}  // namespace engine

@@ -1,0 +1,78 @@
+#include "engine/routine/routine_scheduler.h"
+
+#include <algorithm>
+
+#include "engine/core/time.h"
+#include "engine/scene/behaviour.h"
+#include "engine/scene/game_object.h"
+
+namespace engine {
+
+namespace {
+// Float sums of frame deltas land a hair short of round wait times.
+constexpr float kWaitEpsilon = 1e-5f;
+}  // namespace
+
+RoutineState::~RoutineState() {
+  if (root) root.destroy();
+}
+
+RoutineHandle RoutineScheduler::Start(Behaviour* owner, Routine routine) {
+  auto state = std::make_shared<RoutineState>();
+  state->owner = owner;
+  state->root = routine.Release();
+  if (!state->root) return {};
+  state->root.promise().state = state.get();
+  state->current = state->root;
+  routines_.push_back(state);
+  Resume(*state);
+  return RoutineHandle(state);
+}
+
+void RoutineScheduler::Tick() {
+  const size_t count = routines_.size();
+  for (size_t i = 0; i < count; ++i) {
+    auto state = routines_[i];
+    if (state->finished) continue;
+    Behaviour* owner = state->owner.Get();
+    if (!owner || !owner->gameObject()->activeInHierarchy()) {
+      state->finished = true;
+      continue;
+    }
+    if (Ready(*state)) Resume(*state);
+  }
+  std::erase_if(routines_, [](const auto& s) { return s->finished && !s->running; });
+}
+
+void RoutineScheduler::Clear() {
+  for (auto& state : routines_) state->finished = true;
+  std::erase_if(routines_, [](const auto& s) { return !s->running; });
+}
+
+bool RoutineScheduler::Ready(RoutineState& state) {
+  auto& wait = state.wait;
+  if (Time::frameCount() <= wait.issuedFrame) return false;
+  switch (wait.kind) {
+    case RoutineWait::Kind::None:
+    case RoutineWait::Kind::NextFrame:
+      return true;
+    case RoutineWait::Kind::Scaled:
+      wait.remaining -= Time::deltaTime();
+      return wait.remaining <= kWaitEpsilon;
+    case RoutineWait::Kind::Realtime:
+      wait.remaining -= Time::unscaledDeltaTime();
+      return wait.remaining <= kWaitEpsilon;
+    case RoutineWait::Kind::Until:
+      return wait.until();
+  }
+  return false;
+}
+
+void RoutineScheduler::Resume(RoutineState& state) {
+  state.wait = {};
+  state.running = true;
+  state.current.resume();
+  state.running = false;
+}
+
+}  // namespace engine

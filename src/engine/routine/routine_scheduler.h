@@ -1,0 +1,39 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "engine/core/ref.h"
+#include "engine/routine/routine.h"
+
+namespace engine {
+
+class Behaviour;
+
+struct RoutineState {
+  Ref<Behaviour> owner;
+  Routine::Handle root;
+  std::coroutine_handle<> current;
+  RoutineWait wait;
+  bool finished = false;
+  bool running = false;
+  ~RoutineState();
+};
+
+// Drives every routine once per frame, after Update. Routines started during the pass run their
+// first step at once and are checked from the next frame on.
+class RoutineScheduler {
+ public:
+  static RoutineHandle Start(Behaviour* owner, Routine routine);
+  static void Tick();
+  static size_t Count() { return routines_.size(); }
+  // Drops every routine (scene teardown in tests, in-process restart).
+  static void Clear();
+
+ private:
+  static bool Ready(RoutineState& state);
+  static void Resume(RoutineState& state);
+  static inline std::vector<std::shared_ptr<RoutineState>> routines_;
+};
+
+}  // namespace engine

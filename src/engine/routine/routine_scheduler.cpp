@@ -35,7 +35,7 @@ void RoutineScheduler::Tick() {
     auto state = routines_[i];
     if (state->finished) continue;
     Behaviour* owner = state->owner.Get();
-    if (!owner || !owner->gameObject()->activeInHierarchy()) {
+    if (!owner || owner->IsDestroying() || !owner->gameObject()->activeInHierarchy()) {
       state->finished = true;
       continue;
     }

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-namespace engine {
+#include "engine/scene/scene.h"
 
-class Scene;
+namespace engine {
 
 // Scenes are built by registered factories, in build-index order. Loading replaces the active
 // scene at the end of the frame; objects marked DontDestroyOnLoad live in a scene of their own.

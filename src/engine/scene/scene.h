@@ -11,7 +11,7 @@ class GameObject;
 // A loaded scene: the owner of its root objects.
 class Scene {
  public:
-  Scene(std::string name, int buildIndex) : name_(std::move(name)), buildIndex_(buildIndex) {}
+  Scene(std::string name, int buildIndex);
   ~Scene();
   Scene(const Scene&) = delete;
   Scene& operator=(const Scene&) = delete;

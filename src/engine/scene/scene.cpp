@@ -4,6 +4,8 @@
 
 namespace engine {
 
+Scene::Scene(std::string name, int buildIndex) : name_(std::move(name)), buildIndex_(buildIndex) {}
+
 Scene::~Scene() {
   DestroyAll();
 }

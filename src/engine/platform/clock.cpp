@@ -1,0 +1,90 @@
+#include "engine/platform/clock.h"
+
+#include <mutex>
+
+namespace engine {
+namespace {
+
+using std::chrono::steady_clock;
+using std::chrono::system_clock;
+
+struct ClockState {
+  std::mutex mutex;
+  bool moved = false;
+  bool frozen = false;
+  Clock::TimePoint base;
+  // Real time elapses on the steady clock so a system clock jump cannot move an injected clock.
+  steady_clock::time_point anchor;
+};
+
+ClockState& State() {
+  static ClockState state;
+  return state;
+}
+
+Clock::TimePoint ReadLocked(const ClockState& state) {
+  if (!state.moved) return system_clock::now();
+  if (state.frozen) return state.base;
+  return state.base +
+         std::chrono::duration_cast<Clock::Duration>(steady_clock::now() - state.anchor);
+}
+
+// Rebases so that Now() keeps reading the same value and the next change starts from there.
+void Rebase(ClockState& state) {
+  state.base = ReadLocked(state);
+  state.anchor = steady_clock::now();
+  state.moved = true;
+}
+
+}  // namespace
+
+Clock::TimePoint Clock::Now() {
+  ClockState& state = State();
+  std::lock_guard lock(state.mutex);
+  return ReadLocked(state);
+}
+
+DateTime Clock::UtcNow() {
+  return DateTime::FromUtc(Now());
+}
+
+DateTime Clock::LocalNow() {
+  return DateTime::FromLocal(Now());
+}
+
+void Clock::Set(TimePoint start) {
+  ClockState& state = State();
+  std::lock_guard lock(state.mutex);
+  Rebase(state);
+  state.base = start;
+}
+
+void Clock::Freeze() {
+  ClockState& state = State();
+  std::lock_guard lock(state.mutex);
+  Rebase(state);
+  state.frozen = true;
+}
+
+void Clock::Resume() {
+  ClockState& state = State();
+  std::lock_guard lock(state.mutex);
+  Rebase(state);
+  state.frozen = false;
+}
+
+void Clock::Advance(Duration by) {
+  ClockState& state = State();
+  std::lock_guard lock(state.mutex);
+  Rebase(state);
+  state.base += by;
+}
+
+void Clock::Reset() {
+  ClockState& state = State();
+  std::lock_guard lock(state.mutex);
+  state.moved = false;
+  state.frozen = false;
+}
+
+}  // namespace engine

@@ -1,0 +1,131 @@
+#include "game/core/save_manager.h"
+
+#include <system_error>
+#include <utility>
+
+#include "engine/platform/log.h"
+#include "engine/platform/preferences.h"
+#include "engine/platform/storage.h"
+
+namespace game {
+
+void SaveManager::OnAwake() {
+  PrepareData();
+}
+
+void SaveManager::Start() {
+  if (startupLauncher) startupLauncher();
+}
+
+void SaveManager::OnApplicationPause(bool /*paused*/) {
+  SaveData();
+}
+
+void SaveManager::OnApplicationQuit() {
+  engine::Singleton<SaveManager>::OnApplicationQuit();
+  SaveData();
+}
+
+void SaveManager::PrepareData() {
+  _path = engine::Storage::DataFolder().string();
+  if (!engine::Preferences::HasKey(kFirstRunKey)) {
+    engine::Preferences::SetInt(kFirstRunKey, 1);
+    // Saved at once: if the marker only reached the disk at some later save, a crash before it
+    // would make the next launch count as a first one and throw the progress away.
+    if (engine::Result<void> saved = engine::Preferences::Save(); !saved) {
+      engine::Log::Error("cannot save the first-run marker: {}", saved.Error());
+    }
+    // A file left behind by an earlier installation is never read, nor is its backup.
+    DeleteFile(engine::Storage::PathOf(_generalFileName));
+  }
+  std::error_code ignored;
+  const bool anyCopy =
+      engine::Storage::Exists(_generalFileName) ||
+      std::filesystem::is_regular_file(engine::Storage::BackupPath(_generalFileName), ignored);
+  if (anyCopy) {
+    ReadGeneralData();
+  } else {
+    CreateGeneralData();
+  }
+}
+
+void SaveManager::CreateGeneralData() {
+  saveData = game::SaveData();
+  SaveData();
+}
+
+void SaveManager::ReadGeneralData() {
+  if (engine::Storage::Exists(_generalFileName)) {
+    engine::Result<std::string> text = engine::Storage::Read(_generalFileName);
+    if (!text) {
+      // Not the content's fault, so the file stays where it is.
+      engine::Log::Error("{}; reading the backup", text.Error());
+    } else if (engine::Result<game::SaveData> parsed = game::SaveData::FromJson(*text)) {
+      saveData = std::move(parsed).Value();
+      return;
+    } else if (engine::Result<std::filesystem::path> kept =
+                   engine::Storage::MoveAside(_generalFileName)) {
+      engine::Log::Error("{} is damaged ({}); kept it as {} and reading the backup",
+                         _generalFileName, parsed.Error(), kept->filename().string());
+    } else {
+      engine::Log::Error("{} is damaged ({}) and could not be moved aside: {}", _generalFileName,
+                         parsed.Error(), kept.Error());
+    }
+  }
+  if (ReadBackup()) return;
+  CreateGeneralData();
+}
+
+bool SaveManager::ReadBackup() {
+  const std::filesystem::path backup = engine::Storage::BackupPath(_generalFileName);
+  std::error_code ignored;
+  if (!std::filesystem::is_regular_file(backup, ignored)) return false;
+  engine::Result<std::string> text = engine::Storage::ReadBackup(_generalFileName);
+  if (!text) {
+    engine::Log::Error("{}; starting from a new record", text.Error());
+    return false;
+  }
+  engine::Result<game::SaveData> parsed = game::SaveData::FromJson(*text);
+  if (!parsed) {
+    engine::Log::Error("{} is damaged too ({}); starting from a new record",
+                       backup.filename().string(), parsed.Error());
+    return false;
+  }
+  saveData = std::move(parsed).Value();
+  engine::Log::Info("Read {} from its backup", _generalFileName);
+  return true;
+}
+
+void SaveManager::SaveData() {
+  if (engine::Result<void> written =
+          engine::Storage::WriteAtomic(_generalFileName, saveData.ToJson());
+      !written) {
+    engine::Log::Error("cannot save {}: {}", _generalFileName, written.Error());
+    return;
+  }
+  engine::Log::Info("Data saved!");
+}
+
+void SaveManager::UpdateData(const game::SaveData& newData) {
+  saveData = newData;
+}
+
+void SaveManager::DeleteFile(const std::filesystem::path& filePath) {
+  std::filesystem::path backup = filePath;
+  backup += ".bak";
+  for (const std::filesystem::path& path : {filePath, backup}) {
+    std::error_code error;
+    std::filesystem::remove(path, error);
+    if (error) engine::Log::Error("cannot delete {}: {}", path.string(), error.message());
+  }
+}
+
+void SaveManager::DeletePlayerPrefs() {
+  engine::Preferences::DeleteAll();
+  if (engine::Result<void> saved = engine::Preferences::Save(); !saved) {
+    engine::Log::Error("cannot save the preferences: {}", saved.Error());
+  }
+  engine::Log::Info("Data deleted!");
+}
+
+}  // namespace game

@@ -1,0 +1,165 @@
+#include "game/core/config_loader.h"
+
+#include <algorithm>
+#include <fstream>
+#include <set>
+#include <sstream>
+#include <string>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+namespace game {
+namespace {
+
+using ::testing::HasSubstr;
+using Json = nlohmann::json;
+
+const std::filesystem::path kAssets = EPOCH_SOURCE_ASSETS;
+
+std::string ReadAsset(const std::string& name) {
+  std::ifstream file(kAssets / "config" / name);
+  std::ostringstream text;
+  text << file.rdbuf();
+  return text.str();
+}
+
+std::string Joined(const std::vector<std::string>& lines) {
+  std::string joined;
+  for (const std::string& line : lines) joined += line + "\n";
+  return joined;
+}
+
+TEST(ConfigLoader, LoadsTheDesignerFilesWithoutFaults) {
+  ConfigResult<GameConfig> config = ConfigLoader::LoadConfig(kAssets);
+  ASSERT_TRUE(config.Ok()) << Joined(config.Errors());
+
+  const CoreScriptable& core = config.Value().core;
+  ASSERT_EQ(core.AgeDatas.size(), 5u);
+  EXPECT_EQ(core.AgeDatas.back().ageName, "Space");
+  std::set<AttackType> kinds;
+  for (const AgeData& age : core.AgeDatas) {
+    EXPECT_EQ(age.unitDatas.size(), 4u) << age.ageName;
+    EXPECT_GE(age.unitDatas[0].FoodPrice, 10) << age.ageName;
+    EXPECT_LE(age.unitDatas[0].FoodPrice, 15) << age.ageName;
+    for (const UnitData& unit : age.unitDatas) kinds.insert(unit.UnitStats.AttackType);
+  }
+  EXPECT_EQ(kinds.size(), 5u) << "every attack kind has a unit";
+  EXPECT_EQ(config.Value().scene.ageCollidersData.size(), core.AgeDatas.size());
+  EXPECT_EQ(config.Value().services.analytics.fileName, "analytics.jsonl");
+}
+
+TEST(ConfigLoader, NamesTheFileThatCannotBeRead) {
+  ConfigResult<GameConfig> config = ConfigLoader::LoadConfig(kAssets / "no-such-folder");
+  ASSERT_FALSE(config.Ok());
+  EXPECT_THAT(Joined(config.Errors()), HasSubstr("core.json: cannot read"));
+  EXPECT_THAT(Joined(config.Errors()), HasSubstr("services.json: cannot read"));
+}
+
+enum class File { Core, Scene, Services };
+
+// A designer file with one change: the member at pointer replaced by the JSON text replacement,
+// or removed when replacement is null. An empty pointer replaces the whole text.
+struct BadFile {
+  File file;
+  const char* pointer;
+  const char* replacement;
+  const char* fault;
+};
+
+constexpr BadFile kBadFiles[] = {
+    {File::Core, "/AgeDatas/0/enemyHealth", R"("400")",
+     "core.json: /AgeDatas/0/enemyHealth: expected a number, found \"400\""},
+    {File::Core, "/AgeDatas/1/unitDatas/2/UnitStats/AttackCooldown", nullptr,
+     "core.json: /AgeDatas/1/unitDatas/2/UnitStats/AttackCooldown: missing member"},
+    {File::Core, "/AgeDatas/0/unitDatas/0/UnitStats/MoveSped", "90",
+     "core.json: /AgeDatas/0/unitDatas/0/UnitStats/MoveSped: unknown member"},
+    {File::Core, "/AgeDatas/0/unitDatas/1/UnitStats/AttackType", R"("Laser")",
+     "\"Laser\" is not a valid AttackType (Melee, Heavy, Ranged, Shoot, Bullet)"},
+    {File::Core, "/WavesDatas/0/waves/1/units/0", "4",
+     "core.json: /WavesDatas/0/waves/1/units/0: unit 4 is not in the roster of age 0"},
+    {File::Core, "/AgeDatas/2/locationData/enemyAI/waveDataIndex", "5",
+     "core.json: /AgeDatas/2/locationData/enemyAI/waveDataIndex: 5 does not name a wave set"},
+    {File::Core, "/AgeDatas/2/unitDatas/0/Bought", "false",
+     "core.json: /AgeDatas/2/unitDatas/0/Bought: the starting unit of an age must be bought"},
+    {File::Core, "/AgeDatas/0/unitDatas/1/Name", R"("Clubman")",
+     "core.json: /AgeDatas/0/unitDatas/1/Name: \"Clubman\" is already the name of unit 0"},
+    {File::Core, "/CardsLevelDatas/0/AvailableCardsCount", "-3",
+     "core.json: /CardsLevelDatas/0/AvailableCardsCount: -3 must be at least 1"},
+    {File::Core, "/CardsLevelDatas/1/RarityDatas/1", nullptr,
+     "core.json: /CardsLevelDatas/1/RarityDatas: no entry for Rare"},
+    {File::Core, "/ZombieWavesDatas/3/waves/0/units/0", "3",
+     "core.json: /ZombieWavesDatas/3/waves/0/units/0: unit 3 is not in ZombiUnitsDatas"},
+    {File::Core, "/ZombieWavesDatas/9", nullptr,
+     "core.json: /ZombieWavesDatas: needs a wave set for each of the 10 dungeon difficulties"},
+    {File::Core, "/WavesDatas/1/waves/13/units", "[0]",
+     "core.json: /WavesDatas/1/waves/13/units: the last wave of a set is never spawned"},
+    {File::Core, "/WavesDatas/1/waves", "[]", "core.json: /WavesDatas/1/waves: needs at least 1"},
+    {File::Core, "/AgeDatas", "[]", "core.json: /AgeDatas: needs at least 1 entry"},
+    {File::Core, "/AgeDatas/0/homeBack", R"("/art/ages/stone/home_back.svg")",
+     "core.json: /AgeDatas/0/homeBack: \"/art/ages/stone/home_back.svg\" must be a relative"},
+    {File::Core, "", "hello", "core.json: not valid JSON: parse error at line 1, column"},
+    {File::Core, "", "{\n  \"AgeDatas\": [\n    ,\n  ]\n}",
+     "core.json: not valid JSON: parse error at line 3, column 5"},
+    {File::Core, "", R"({"AgeDatas": [], "WavesDatas": [{"waves": [], "waves": []}]})",
+     "core.json: /WavesDatas/0/waves: member given twice"},
+    {File::Scene, "/ageCollidersData/4", nullptr,
+     "scene.json: /ageCollidersData: 4 entries for 5 ages"},
+    {File::Scene, "/rewardAds/maxFreeCrystalsAds", "2.5",
+     "scene.json: /rewardAds/maxFreeCrystalsAds: expected an integer, found 2.5"},
+    {File::Scene, "/quests/2", nullptr,
+     "scene.json: /quests: no record of type WatchAds, which the daily sequence reaches"},
+    {File::Services, "/analytics/fileName", R"("logs/analytics.jsonl")",
+     "services.json: /analytics/fileName: \"logs/analytics.jsonl\" must be a plain file name"},
+    {File::Services, "/ads/APPLOVIN_SDK_KEY", R"("short")",
+     "services.json: /ads/APPLOVIN_SDK_KEY: must be empty or 86 letters"},
+};
+
+std::vector<std::string> FaultsOf(const BadFile& bad) {
+  const char* names[] = {"core.json", "scene.json", "services.json"};
+  std::string text = bad.replacement ? bad.replacement : "";
+  if (bad.pointer[0] != '\0') {
+    Json json = Json::parse(ReadAsset(names[static_cast<int>(bad.file)]));
+    const Json::json_pointer pointer(bad.pointer);
+    Json& parent = json[pointer.parent_pointer()];
+    if (bad.replacement) {
+      json[pointer] = Json::parse(bad.replacement);
+    } else if (parent.is_array()) {
+      parent.erase(static_cast<Json::size_type>(std::stoul(pointer.back())));
+    } else {
+      parent.erase(pointer.back());
+    }
+    text = json.dump(2);
+  }
+  switch (bad.file) {
+    case File::Core:
+      return ConfigLoader::ReadCore(text).Errors();
+    case File::Scene:
+      return ConfigLoader::ReadScene(text, 5).Errors();
+    case File::Services:
+      return ConfigLoader::ReadServices(text).Errors();
+  }
+  return {};
+}
+
+TEST(ConfigLoader, RefusesBrokenFilesNamingFilePathAndFault) {
+  for (const BadFile& bad : kBadFiles) {
+    SCOPED_TRACE(std::string(bad.pointer) + " " +
+                 (bad.replacement ? bad.replacement : "(removed)"));
+    const std::vector<std::string> faults = FaultsOf(bad);
+    ASSERT_FALSE(faults.empty());
+    EXPECT_THAT(Joined(faults), HasSubstr(bad.fault));
+  }
+}
+
+TEST(ConfigLoader, ShowsTheFirstTenFaultsAndCountsTheRest) {
+  Json json = Json::parse(ReadAsset("core.json"));
+  for (int i = 0; i < 15; ++i) json["AgeDatas"][0][("extra" + std::to_string(i))] = i;
+  const std::vector<std::string> faults = ConfigLoader::ReadCore(json.dump()).Errors();
+  ASSERT_EQ(faults.size(), 11u);
+  EXPECT_EQ(faults.back(), "core.json: 5 more faults not shown");
+}
+
+}  // namespace
+}  // namespace game

@@ -1,0 +1,86 @@
+#include "game/core/save_data.h"
+
+#include <string>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+namespace game {
+namespace {
+
+using ::testing::HasSubstr;
+
+TEST(SaveData, DefaultsAreWrittenInTableOrderWithoutIndentation) {
+  EXPECT_EQ(SaveData().ToJson(),
+            R"({"coinsCount":0,"crystalsCount":300,"lvl":0,"timeline":0,"battleNumber":0,)"
+            R"("winsCounter":0,"winsDungCounter":0,"dungeonBattleNumber":0,)"
+            R"("dungeonCompletedNumber":0,"ageBattleNumber":0,"locationsCompleted":0,)"
+            R"("playerAge":0,"bonusCardsLevel":0,"bonusCardsCount":0,"upgradeFoodLvl":1,)"
+            R"("upgradeHealthLvl":1,"foodLevel":1,"healthLevel":1,"activeQuest":0,)"
+            R"("questOrder":0,"questCompleted":0,"specificUnitIndex":0,)"
+            R"("dailyCompletedQuests":0,"activeQuestProgress":0.0,"DailyQuestsCompleteTime":"",)"
+            R"("keysCount":0,"freeCrystalsAdsCount":0,"freeCrystalsWatchCount":0,)"
+            R"("keysReplanishedTime":"","freeCrystalsWatchTime":"","tutorStepsCompleted":0,)"
+            R"("tutorCompleted":false,"mainSound":true,"musicSound":true,"rated":false,)"
+            R"("rateUsTime":"","BonusCardInGamesDatas":[]})");
+}
+
+TEST(SaveData, ReadsBackWhatItWrote) {
+  SaveData data;
+  data.coinsCount = -12;
+  data.crystalsCount = 2147483647;
+  data.activeQuest = -1;
+  data.tutorCompleted = true;
+  data.mainSound = false;
+  data.rateUsTime = "12/23/2026 10:00:00 AM";
+  data.BonusCardInGamesDatas = {BonusCardInGameData("Steel Forge", true, 3, 2),
+                                BonusCardInGameData("Chainmail")};
+  data.BonusCardInGamesDatas[1].New = true;
+  for (float progress : {0.1f, 1.0f / 3.0f, 16777217.0f, 3.4e38f, 1e-45f}) {
+    data.activeQuestProgress = progress;
+    engine::Result<SaveData> read = SaveData::FromJson(data.ToJson());
+    ASSERT_TRUE(read.Ok()) << read.Error();
+    EXPECT_EQ(read.Value(), data) << progress;
+  }
+  data.activeQuestProgress = 0.1f;
+  EXPECT_THAT(data.ToJson(), HasSubstr(R"("activeQuestProgress":0.1,)"));
+}
+
+TEST(SaveData, MissingMembersTakeTheirDefaults) {
+  engine::Result<SaveData> read = SaveData::FromJson(
+      R"({"coinsCount": 5, "unknownLaterMember": 1,
+          "BonusCardInGamesDatas": [{"Name": "Granary", "Level": 2}]})");
+  ASSERT_TRUE(read.Ok()) << read.Error();
+  SaveData expected;
+  expected.coinsCount = 5;
+  expected.BonusCardInGamesDatas = {BonusCardInGameData("Granary", false, 2, 0)};
+  EXPECT_EQ(read.Value(), expected);
+}
+
+TEST(SaveData, RefusesTextThatIsNoRecordNamingTheFault) {
+  struct Case {
+    const char* text;
+    const char* fault;
+  };
+  const Case cases[] = {
+      {R"({"coinsCount": "5"})", R"(/coinsCount: expected an int, found "5")"},
+      {R"({"foodLevel": 1.5})", "/foodLevel: expected an int, found 1.5"},
+      {R"({"crystalsCount": 3000000000})", "/crystalsCount: expected an int"},
+      {R"({"mainSound": 1})", "/mainSound: expected true or false, found 1"},
+      {R"({"rateUsTime": null})", "/rateUsTime: expected a string, found null"},
+      {R"({"activeQuestProgress": "0"})", "/activeQuestProgress: expected a float"},
+      {R"({"BonusCardInGamesDatas": {}})", "/BonusCardInGamesDatas: expected an array"},
+      {R"({"BonusCardInGamesDatas": [{"Level": "2"}]})", "/BonusCardInGamesDatas/0/Level"},
+      {R"([1, 2])", "expected a JSON object, found an array"},
+      {R"({"coinsCount": 5, "crystalsCou)", "not valid JSON: parse error at line 1"},
+      {"", "not valid JSON"},
+  };
+  for (const Case& bad : cases) {
+    engine::Result<SaveData> read = SaveData::FromJson(bad.text);
+    ASSERT_FALSE(read.Ok()) << bad.text;
+    EXPECT_THAT(read.Error(), HasSubstr(bad.fault)) << bad.text;
+  }
+}
+
+}  // namespace
+}  // namespace game

@@ -1,0 +1,197 @@
+#include "game/core/save_manager.h"
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "engine/core/application.h"
+#include "engine/platform/log.h"
+#include "engine/platform/preferences.h"
+#include "engine/platform/storage.h"
+#include "engine/scene/game_object.h"
+#include "game/temp_data_folder.h"
+
+namespace game {
+namespace {
+
+namespace fs = std::filesystem;
+using ::testing::HasSubstr;
+using ::testing::StartsWith;
+
+constexpr const char* kFile = "general.json";
+
+class SaveManagerTest : public ::testing::Test {
+ protected:
+  void SetUp() override { engine::Application::Shutdown(); }
+  void TearDown() override { engine::Application::Shutdown(); }
+
+  // A fresh process as far as the save manager can tell: no objects, preferences as on disk.
+  SaveManager* Launch() {
+    engine::Application::Shutdown();
+    engine::Preferences::Reload();
+    return engine::GameObject::Create("SaveManager")->AddComponent<SaveManager>();
+  }
+
+  static SaveData FileRecord() {
+    engine::Result<std::string> text = engine::Storage::Read(kFile);
+    EXPECT_TRUE(text.Ok()) << text.Error();
+    engine::Result<SaveData> record = SaveData::FromJson(text.Ok() ? *text : "");
+    EXPECT_TRUE(record.Ok()) << record.Error();
+    return record.Ok() ? record.Value() : SaveData();
+  }
+
+  static void WriteRaw(const fs::path& path, const std::string& text) {
+    std::ofstream(path, std::ios::binary | std::ios::trunc) << text;
+  }
+
+  int Count(const std::string& line) const {
+    const std::vector<std::string> lines = log.Lines();
+    return static_cast<int>(std::count(lines.begin(), lines.end(), line));
+  }
+
+  std::vector<std::string> ErrorLines() const {
+    std::vector<std::string> errors;
+    for (const std::string& line : log.Lines()) {
+      if (line.starts_with("[error]")) errors.push_back(line);
+    }
+    return errors;
+  }
+
+  std::vector<fs::path> DamagedCopies() const {
+    std::vector<fs::path> copies;
+    for (const auto& entry : fs::directory_iterator(folder.Path())) {
+      if (entry.path().filename().string().starts_with("general.json.damaged-")) {
+        copies.push_back(entry.path());
+      }
+    }
+    return copies;
+  }
+
+  // Leaves a file holding coins 2 whose backup holds coins 1.
+  void SaveTwoGenerations() {
+    SaveManager* saves = Launch();
+    saves->GameData().coinsCount = 1;
+    saves->SaveData();
+    saves->GameData().coinsCount = 2;
+    saves->SaveData();
+  }
+
+  game_test::TempDataFolder folder;
+  engine::Log::Capture log;
+};
+
+TEST_F(SaveManagerTest, FirstLaunchMarksTheInstallationAndWritesTheDefaults) {
+  SaveManager* saves = Launch();
+
+  engine::Preferences::Reload();
+  EXPECT_EQ(engine::Preferences::GetInt("firstRun"), 1);
+  ASSERT_TRUE(engine::Storage::Exists(kFile));
+  const SaveData written = FileRecord();
+  EXPECT_EQ(written, SaveData());
+  EXPECT_EQ(written.crystalsCount, 300);
+  EXPECT_EQ(written.foodLevel, 1);
+  EXPECT_EQ(written.healthLevel, 1);
+  EXPECT_TRUE(written.mainSound && written.musicSound);
+  EXPECT_EQ(written.rateUsTime, "");
+  EXPECT_EQ(written.keysReplanishedTime, "");
+  EXPECT_EQ(saves->GameData(), SaveData());
+  EXPECT_EQ(Count("[info] Data saved!"), 1);
+}
+
+TEST_F(SaveManagerTest, SecondLaunchReadsTheFile) {
+  Launch()->GameData().coinsCount = 77;
+  SaveManager::Instance()->SaveData();
+
+  EXPECT_EQ(Launch()->GameData().coinsCount, 77);
+  EXPECT_EQ(Count("[info] Data saved!"), 2) << "reading writes nothing";
+}
+
+TEST_F(SaveManagerTest, DeletedPreferencesMakeTheNextLaunchStartFromDefaults) {
+  SaveTwoGenerations();
+  engine::Preferences::DeleteAll();
+  ASSERT_TRUE(engine::Preferences::Save().Ok());
+
+  EXPECT_EQ(Launch()->GameData(), SaveData());
+  EXPECT_EQ(FileRecord(), SaveData());
+  EXPECT_FALSE(fs::exists(engine::Storage::BackupPath(kFile))) << "old progress must not return";
+  // Neither the main file nor its backup is read again on the launch after.
+  EXPECT_EQ(Launch()->GameData(), SaveData());
+}
+
+TEST_F(SaveManagerTest, PauseAndResumeEachWriteTheFile) {
+  SaveManager* saves = Launch();
+  saves->GameData().coinsCount = 5;
+  engine::Application::Pause(true);
+  EXPECT_EQ(FileRecord().coinsCount, 5);
+  saves->GameData().coinsCount = 6;
+  engine::Application::Pause(false);
+  EXPECT_EQ(FileRecord().coinsCount, 6);
+  EXPECT_EQ(Count("[info] Data saved!"), 3);
+}
+
+TEST_F(SaveManagerTest, QuitWritesAfterClearingTheRegistration) {
+  Launch()->GameData().coinsCount = 9;
+  engine::Application::Quit();
+  EXPECT_EQ(SaveManager::Instance(), nullptr);
+  EXPECT_EQ(FileRecord().coinsCount, 9);
+}
+
+TEST_F(SaveManagerTest, StartRunsTheStartupLauncherOnce) {
+  int launches = 0;
+  Launch()->SetStartupLauncher([&launches] { ++launches; });
+  EXPECT_EQ(launches, 0) << "waking only reads the record";
+  engine::Application::StepFrames(3);
+  EXPECT_EQ(launches, 1);
+}
+
+TEST_F(SaveManagerTest, DamagedFileIsKeptAsideAndTheBackupIsRead) {
+  const char* damages[] = {R"({"coinsCount": 2, "crystalsCou)", R"({"coinsCount": "two"})"};
+  for (const char* damaged : damages) {
+    SCOPED_TRACE(damaged);
+    SaveTwoGenerations();
+    WriteRaw(engine::Storage::PathOf(kFile), damaged);
+    const size_t errorsBefore = ErrorLines().size();
+
+    EXPECT_EQ(Launch()->GameData().coinsCount, 1);
+
+    const std::vector<fs::path> kept = DamagedCopies();
+    ASSERT_EQ(kept.size(), 1u);
+    std::ifstream keptFile(kept[0]);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(keptFile), {}), damaged);
+    const std::vector<std::string> errors = ErrorLines();
+    ASSERT_EQ(errors.size(), errorsBefore + 1);
+    EXPECT_THAT(errors.back(), StartsWith("[error] general.json is damaged"));
+    EXPECT_THAT(errors.back(), HasSubstr(kept[0].filename().string()));
+    fs::remove(kept[0]);
+  }
+}
+
+TEST_F(SaveManagerTest, DamagedFileWithoutBackupStartsANewRecordAndKeepsTheFile) {
+  Launch();
+  WriteRaw(engine::Storage::PathOf(kFile), "{\"coinsCount\": 4");
+  ASSERT_FALSE(fs::exists(engine::Storage::BackupPath(kFile)));
+
+  EXPECT_EQ(Launch()->GameData(), SaveData());
+  EXPECT_EQ(FileRecord(), SaveData());
+  EXPECT_EQ(DamagedCopies().size(), 1u);
+}
+
+TEST_F(SaveManagerTest, FileWithMissingMembersReadsThemAsDefaults) {
+  Launch();
+  WriteRaw(engine::Storage::PathOf(kFile), R"({"coinsCount": 12, "playerAge": 2})");
+
+  const SaveData read = Launch()->GameData();
+  EXPECT_EQ(read.coinsCount, 12);
+  EXPECT_EQ(read.playerAge, 2);
+  EXPECT_EQ(read.crystalsCount, 300);
+  EXPECT_TRUE(read.musicSound);
+  EXPECT_TRUE(ErrorLines().empty());
+  EXPECT_TRUE(DamagedCopies().empty());
+}
+
+}  // namespace
+}  // namespace game

@@ -1,15 +1,18 @@
 #include "engine/core/application.h"
 
+#include <utility>
 #include <vector>
 
 #include "engine/core/ref.h"
 #include "engine/core/time.h"
+#include "engine/physics/physics_2d.h"
 #include "engine/routine/routine_scheduler.h"
 #include "engine/scene/behaviour_runner.h"
 #include "engine/scene/destroy_queue.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_manager.h"
+#include "engine/tween/tween_manager.h"
 
 namespace engine {
 
@@ -41,6 +44,7 @@ void Application::RunFrame(float unscaledDelta) {
   BehaviourRunner::RunStart();
   BehaviourRunner::RunUpdate();
   RoutineScheduler::Tick();
+  TweenManager::Update(Time::deltaTime(), Time::unscaledDeltaTime());
   BehaviourRunner::RunLateUpdate();
   StepPhysics();
   DestroyQueue::Flush();
@@ -75,6 +79,7 @@ void Application::Pause(bool paused) {
 }
 
 void Application::Quit() {
+  if (std::exchange(quitNotified_, true)) return;
   ForEveryComponent([](Component* c) { c->OnApplicationQuit(); });
   DestroyQueue::Flush();
   quitRequested_ = true;
@@ -83,11 +88,14 @@ void Application::Quit() {
 void Application::Shutdown() {
   DestroyQueue::Flush();
   SceneManager::UnloadAll();
+  Physics2D::Shutdown();
   RoutineScheduler::Clear();
+  TweenManager::KillAll();
   BehaviourRunner::Sweep();
   Time::Reset();
   fixedAccumulator_ = 0;
   quitRequested_ = false;
+  quitNotified_ = false;
   sleepTimeout_ = 0;
 }
 

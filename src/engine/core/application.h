@@ -24,7 +24,8 @@ class Application {
 
   // Sends OnApplicationPause(paused) to every live component.
   static void Pause(bool paused);
-  // Sends OnApplicationQuit to every live component and frees what they destroyed.
+  // Sends OnApplicationQuit to every live component and frees what they destroyed; once until
+  // Shutdown, so a launcher may quit after the game already did.
   static void Quit();
   static bool quitRequested() { return quitRequested_; }
   static void RequestQuit() { quitRequested_ = true; }
@@ -45,6 +46,7 @@ class Application {
   static inline std::function<void()> renderHook_;
   static inline float fixedAccumulator_ = 0;
   static inline bool quitRequested_ = false;
+  static inline bool quitNotified_ = false;
   static inline int sleepTimeout_ = 0;
 };
 

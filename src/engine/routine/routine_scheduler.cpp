@@ -32,14 +32,16 @@ RoutineHandle RoutineScheduler::Start(Behaviour* owner, Routine routine) {
 void RoutineScheduler::Tick() {
   const size_t count = routines_.size();
   for (size_t i = 0; i < count; ++i) {
-    auto state = routines_[i];
+    // Only the sweeps free states, and never a running one: no need to hold a reference.
+    RoutineState* state = routines_[i].get();
     if (state->finished) continue;
-    Behaviour* owner = state->owner.Get();
-    if (!owner || owner->IsDestroying() || !owner->gameObject()->activeInHierarchy()) {
-      state->finished = true;
-      continue;
-    }
-    if (Ready(*state)) Resume(*state);
+    // Counting down a timed wait touches nothing of the owner, so the owner is checked only
+    // before user code runs (a predicate, a resume); stopping an owner stops its routines anyway.
+    const bool predicate = state->wait.kind == RoutineWait::Kind::Until;
+    if (predicate && !OwnerCanRun(*state)) continue;
+    if (!Ready(*state)) continue;
+    if (!predicate && !OwnerCanRun(*state)) continue;
+    Resume(*state);
   }
   std::erase_if(routines_, [](const auto& s) { return s->finished && !s->running; });
 }
@@ -47,6 +49,15 @@ void RoutineScheduler::Tick() {
 void RoutineScheduler::Clear() {
   for (auto& state : routines_) state->finished = true;
   std::erase_if(routines_, [](const auto& s) { return !s->running; });
+}
+
+bool RoutineScheduler::OwnerCanRun(RoutineState& state) {
+  Behaviour* owner = state.owner.Get();
+  if (!owner || owner->IsDestroying() || !owner->gameObject()->activeInHierarchy()) {
+    state.finished = true;
+    return false;
+  }
+  return true;
 }
 
 bool RoutineScheduler::Ready(RoutineState& state) {

@@ -31,6 +31,8 @@ class RoutineScheduler {
   static void Clear();
 
  private:
+  // False, and the routine ends, when its owner is gone, being destroyed or inactive.
+  static bool OwnerCanRun(RoutineState& state);
   static bool Ready(RoutineState& state);
   static void Resume(RoutineState& state);
   static inline std::vector<std::shared_ptr<RoutineState>> routines_;

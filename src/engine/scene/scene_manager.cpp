@@ -1,5 +1,6 @@
 #include "engine/scene/scene_manager.h"
 
+#include "engine/platform/log.h"
 #include "engine/scene/awake_scope.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/scene.h"
@@ -22,10 +23,15 @@ void SceneManager::LoadScene(const std::string& name) {
       return;
     }
   }
+  Log::Error("LoadScene: no scene named \"{}\"", name);
 }
 
 void SceneManager::LoadScene(int buildIndex) {
-  if (buildIndex >= 0 && buildIndex < static_cast<int>(registry_.size())) pending_ = buildIndex;
+  if (buildIndex < 0 || buildIndex >= static_cast<int>(registry_.size())) {
+    Log::Error("LoadScene: no scene with build index {}", buildIndex);
+    return;
+  }
+  pending_ = buildIndex;
 }
 
 void SceneManager::ApplyPendingLoad() {

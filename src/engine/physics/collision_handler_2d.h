@@ -1,0 +1,37 @@
+#pragma once
+
+#include <glm/vec2.hpp>
+
+namespace engine {
+
+class Collider2D;
+class Rigidbody2D;
+
+// One side's view of a contact. The pointers are valid during the call only.
+struct Collision2D {
+  // The collider that was met, and the receiver's own collider.
+  Collider2D* collider = nullptr;
+  Collider2D* otherCollider = nullptr;
+  // The met collider's body, or nullptr for a collider without one.
+  Rigidbody2D* rigidbody = nullptr;
+  // Where they touched, in canvas px, and the normal from the receiver towards the met
+  // collider; zero on exit.
+  glm::vec2 point{0.0f};
+  glm::vec2 normal{0.0f};
+};
+
+// Implemented by components that want to hear about their object's colliders. Called after the
+// physics step, never from inside Box2D, so handlers may create, move or destroy anything. Only
+// components that are active and enabled are called, and only while both colliders are alive.
+class ICollisionHandler2D {
+ public:
+  virtual void OnCollisionEnter2D(const Collision2D& /*collision*/) {}
+  virtual void OnCollisionExit2D(const Collision2D& /*collision*/) {}
+  virtual void OnTriggerEnter2D(Collider2D* /*other*/) {}
+  virtual void OnTriggerExit2D(Collider2D* /*other*/) {}
+
+ protected:
+  ~ICollisionHandler2D() = default;
+};
+
+}  // namespace engine

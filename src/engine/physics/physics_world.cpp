@@ -1,0 +1,139 @@
+#include "engine/physics/physics_world.h"
+
+#include <box2d/b2_body.h>
+#include <box2d/b2_collision.h>
+#include <box2d/b2_contact.h>
+#include <box2d/b2_fixture.h>
+
+#include "engine/core/application.h"
+#include "engine/physics/collision_handler_2d.h"
+#include "engine/physics/rigidbody_2d.h"
+#include "engine/scene/game_object.h"
+
+namespace engine {
+
+namespace {
+
+constexpr int kVelocityIterations = 8;
+constexpr int kPositionIterations = 3;
+
+}  // namespace
+
+PhysicsWorld& PhysicsWorld::Get() {
+  if (!instance_) {
+    instance_.reset(new PhysicsWorld());
+    Application::SetPhysicsHook(&Physics2D::Simulate);
+  }
+  return *instance_;
+}
+
+void PhysicsWorld::Destroy() {
+  if (!instance_) return;
+  instance_->bodies_.ForEach([](Rigidbody2D* body) {
+    body->body_ = nullptr;
+    body->id_ = 0;
+  });
+  instance_->colliders_.ForEach([](Collider2D* collider) {
+    collider->fixture_ = nullptr;
+    collider->ownBody_ = nullptr;
+    collider->id_ = 0;
+  });
+  instance_.reset();
+}
+
+PhysicsWorld::PhysicsWorld() : world_(ToMetres(Physics2D::gravity())) {
+  world_.SetContactFilter(this);
+  world_.SetContactListener(this);
+}
+
+PhysicsWorld::~PhysicsWorld() {
+  world_.SetContactListener(nullptr);
+  world_.SetContactFilter(nullptr);
+}
+
+Collider2D* PhysicsWorld::ColliderOf(b2Fixture* fixture) const {
+  return colliders_.Get(fixture->GetUserData().pointer);
+}
+
+Rigidbody2D* PhysicsWorld::RigidbodyOf(b2Body* body) const {
+  return bodies_.Get(body->GetUserData().pointer);
+}
+
+void PhysicsWorld::Step(float step) {
+  bodies_.ForEach([step](Rigidbody2D* body) { body->SyncToBody(step); });
+  colliders_.ForEach([](Collider2D* collider) { collider->SyncOwnBody(); });
+  world_.Step(step, kVelocityIterations, kPositionIterations);
+  bodies_.ForEach([](Rigidbody2D* body) { body->SyncFromBody(); });
+  Dispatch();
+}
+
+void PhysicsWorld::RefilterAll() {
+  colliders_.ForEach([](Collider2D* collider) {
+    if (collider->fixture_) collider->fixture_->Refilter();
+  });
+}
+
+bool PhysicsWorld::ShouldCollide(b2Fixture* fixtureA, b2Fixture* fixtureB) {
+  const Collider2D* a = ColliderOf(fixtureA);
+  const Collider2D* b = ColliderOf(fixtureB);
+  if (!a || !b) return b2ContactFilter::ShouldCollide(fixtureA, fixtureB);
+  return Physics2D::LayersCollide(a->layer(), b->layer());
+}
+
+void PhysicsWorld::Buffer(b2Contact* contact, bool begin) {
+  ContactEvent event;
+  event.a = ColliderOf(contact->GetFixtureA());
+  event.b = ColliderOf(contact->GetFixtureB());
+  event.begin = begin;
+  event.trigger = contact->GetFixtureA()->IsSensor() || contact->GetFixtureB()->IsSensor();
+  const int points = contact->GetManifold()->pointCount;
+  if (begin && !event.trigger && points > 0) {
+    b2WorldManifold manifold;
+    contact->GetWorldManifold(&manifold);
+    b2Vec2 sum(0, 0);
+    for (int i = 0; i < points; ++i) sum += manifold.points[i];
+    event.point = ToPixels(sum) / static_cast<float>(points);
+    event.normal = {manifold.normal.x, manifold.normal.y};
+  }
+  events_.push_back(std::move(event));
+}
+
+void PhysicsWorld::Dispatch() {
+  // Handlers may disable colliders, which buffers more events: those wait for the next step.
+  auto events = std::move(events_);
+  events_.clear();
+  for (const auto& event : events) {
+    Collider2D* a = event.a.Get();
+    Collider2D* b = event.b.Get();
+    if (!a || !b) continue;
+    Notify(*a, *b, event, event.normal);
+    Notify(*b, *a, event, -event.normal);
+  }
+}
+
+void PhysicsWorld::Notify(Collider2D& self, Collider2D& other, const ContactEvent& event,
+                          glm::vec2 normal) {
+  GameObject* object = self.gameObject();
+  // Index loop: a handler may add components to its object.
+  for (size_t i = 0; i < object->components().size(); ++i) {
+    Component* component = object->components()[i].get();
+    auto* handler = dynamic_cast<ICollisionHandler2D*>(component);
+    if (!handler || !component->IsActiveAndEnabled() || component->IsDestroying()) continue;
+    if (event.trigger) {
+      if (event.begin) {
+        handler->OnTriggerEnter2D(&other);
+      } else {
+        handler->OnTriggerExit2D(&other);
+      }
+      continue;
+    }
+    const Collision2D collision{&other, &self, other.attachedRigidbody(), event.point, normal};
+    if (event.begin) {
+      handler->OnCollisionEnter2D(collision);
+    } else {
+      handler->OnCollisionExit2D(collision);
+    }
+  }
+}
+
+}  // namespace engine

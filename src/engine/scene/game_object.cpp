@@ -43,6 +43,8 @@ GameObject* GameObject::CreateWithTransform(std::string name, std::unique_ptr<Tr
     raw->scene_ = scene;
     scene->roots_.push_back(std::move(object));
   }
+  // Subtypes that derive their placement from the parent (RectTransform) place themselves now.
+  raw->transform_->OnTransformChanged();
   return raw;
 }
 

@@ -1,0 +1,207 @@
+#include "engine/render/render_context.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <SDL.h>
+
+#include "engine/render/sprite.h"
+#include "engine/render/texture.h"
+#include "engine/render/world_projection.h"
+
+namespace engine {
+
+namespace {
+
+// Below this a matrix term counts as zero: the quad is axis-aligned and takes the copy path.
+constexpr float kAxisEpsilon = 1e-5f;
+
+SDL_Color ToSdl(glm::vec4 color) {
+  const glm::vec4 c = glm::clamp(color, 0.0f, 1.0f) * 255.0f + 0.5f;
+  return {static_cast<Uint8>(c.r), static_cast<Uint8>(c.g), static_cast<Uint8>(c.b),
+          static_cast<Uint8>(c.a)};
+}
+
+bool IsAxisAligned(const glm::mat4& world) {
+  const float size = std::abs(world[0][0]) + std::abs(world[1][1]);
+  return std::abs(world[1][0]) <= kAxisEpsilon * size &&
+         std::abs(world[0][1]) <= kAxisEpsilon * size;
+}
+
+// uv of the same part of a texture once it is mirrored.
+Rect MirrorUv(Rect uv, bool flipX, bool flipY) {
+  if (flipX) uv.x = 1.0f - uv.x - uv.width;
+  if (flipY) uv.y = 1.0f - uv.y - uv.height;
+  return uv;
+}
+
+}  // namespace
+
+RenderContext::RenderContext(SDL_Renderer* renderer, glm::ivec2 screenSize)
+    : renderer_(renderer), screenSize_(screenSize), fit_(CanvasFit::For(screenSize)) {
+  clips_.push_back({0, 0, CanvasFit::kReferenceWidth, CanvasFit::kReferenceHeight});
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+  ApplyClip();
+}
+
+RenderContext::~RenderContext() {
+  SDL_RenderSetClipRect(renderer_, nullptr);
+}
+
+void RenderContext::PushClip(const Rect& canvasRect) {
+  const Rect& current = clips_.back();
+  const glm::vec2 min = glm::max(current.min(), canvasRect.min());
+  const glm::vec2 max = glm::max(min, glm::min(current.max(), canvasRect.max()));
+  clips_.push_back(Rect::MinMax(min, max));
+  ApplyClip();
+}
+
+void RenderContext::PopClip() {
+  if (clips_.size() > 1) clips_.pop_back();
+  ApplyClip();
+}
+
+void RenderContext::ApplyClip() {
+  const Rect& clip = clips_.back();
+  const glm::vec2 topLeft = fit_.CanvasToScreen({clip.x, clip.y + clip.height});
+  const glm::vec2 bottomRight = fit_.CanvasToScreen({clip.x + clip.width, clip.y});
+  const SDL_Rect rect{static_cast<int>(std::lround(topLeft.x)),
+                      static_cast<int>(std::lround(topLeft.y)),
+                      static_cast<int>(std::lround(bottomRight.x) - std::lround(topLeft.x)),
+                      static_cast<int>(std::lround(bottomRight.y) - std::lround(topLeft.y))};
+  SDL_RenderSetClipRect(renderer_, &rect);
+}
+
+glm::vec2 RenderContext::ScreenSizeOf(const glm::mat4& world, glm::vec2 localSize) const {
+  const float sx = glm::length(glm::vec2(world[0][0], world[0][1]));
+  const float sy = glm::length(glm::vec2(world[1][0], world[1][1]));
+  return glm::abs(localSize * glm::vec2(sx, sy)) * fit_.scale;
+}
+
+Texture* RenderContext::TextureOf(const Sprite& sprite, glm::vec2 screenPixels, bool flipX,
+                                  bool flipY) const {
+  return sprite.TextureFor(screenPixels, flipX, flipY);
+}
+
+void RenderContext::DrawSprite(const Sprite& sprite, const glm::mat4& world, glm::vec2 size,
+                               glm::vec2 pivot, glm::vec4 color) {
+  DrawSpriteRegion(sprite, world, {-pivot.x * size.x, -pivot.y * size.y, size.x, size.y},
+                   {0, 0, 1, 1}, color);
+}
+
+void RenderContext::DrawSpriteRegion(const Sprite& sprite, const glm::mat4& world,
+                                     const Rect& localRect, const Rect& uv, glm::vec4 color) {
+  if (uv.width <= 0 || uv.height <= 0) return;
+  const glm::vec2 fullSize = ScreenSizeOf(world, localRect.size() / uv.size());
+  if (IsAxisAligned(world)) {
+    // Mirrored copies of the texture keep mirrored sprites on the plain-copy path.
+    const bool flipX = world[0][0] < 0;
+    const bool flipY = world[1][1] < 0;
+    const glm::vec2 a = fit_.CanvasToScreen(LocalToCanvas(world, localRect.min()));
+    const glm::vec2 b = fit_.CanvasToScreen(LocalToCanvas(world, localRect.max()));
+    DrawAxisAligned(TextureOf(sprite, fullSize, flipX, flipY), glm::min(a, b), glm::max(a, b),
+                    MirrorUv(uv, flipX, flipY), false, false, color);
+  } else {
+    DrawGeometry(TextureOf(sprite, fullSize), world, localRect, uv, color);
+  }
+}
+
+void RenderContext::DrawTexture(const Texture* texture, const glm::mat4& world,
+                                const Rect& localRect, const Rect& uv, glm::vec4 color) {
+  if (IsAxisAligned(world)) {
+    const glm::vec2 a = fit_.CanvasToScreen(LocalToCanvas(world, localRect.min()));
+    const glm::vec2 b = fit_.CanvasToScreen(LocalToCanvas(world, localRect.max()));
+    DrawAxisAligned(texture, glm::min(a, b), glm::max(a, b), uv, world[0][0] < 0, world[1][1] < 0,
+                    color);
+  } else {
+    DrawGeometry(texture, world, localRect, uv, color);
+  }
+}
+
+void RenderContext::DrawAxisAligned(const Texture* texture, glm::vec2 screenMin,
+                                    glm::vec2 screenMax, const Rect& uv, bool flipX, bool flipY,
+                                    glm::vec4 color) {
+  color.a *= groupAlpha();
+  if (color.a <= 0 || clips_.back().width <= 0 || clips_.back().height <= 0) return;
+  // Whole-pixel edges from a rounded origin and size, so an unscaled sprite stays unscaled.
+  const float x = std::round(screenMin.x);
+  const float y = std::round(screenMin.y);
+  const SDL_FRect dst{x, y, std::round(screenMax.x - screenMin.x),
+                      std::round(screenMax.y - screenMin.y)};
+  if (dst.w <= 0 || dst.h <= 0) return;
+  const SDL_Color c = ToSdl(color);
+  if (!texture) {
+    ++copies_;
+    SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+    SDL_RenderFillRectF(renderer_, &dst);
+    return;
+  }
+  SDL_Texture* sdl = texture->get();
+  if (!sdl) return;
+  const glm::vec2 size(texture->size());
+  const SDL_Rect src{static_cast<int>(std::lround(uv.x * size.x)),
+                     static_cast<int>(std::lround((1.0f - uv.y - uv.height) * size.y)),
+                     static_cast<int>(std::lround(uv.width * size.x)),
+                     static_cast<int>(std::lround(uv.height * size.y))};
+  if (src.w <= 0 || src.h <= 0) return;
+  SDL_SetTextureColorMod(sdl, c.r, c.g, c.b);
+  SDL_SetTextureAlphaMod(sdl, c.a);
+  ++copies_;
+  if (flipX || flipY) {
+    const int flip = (flipX ? SDL_FLIP_HORIZONTAL : 0) | (flipY ? SDL_FLIP_VERTICAL : 0);
+    SDL_RenderCopyExF(renderer_, sdl, &src, &dst, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
+  } else {
+    SDL_RenderCopyF(renderer_, sdl, &src, &dst);
+  }
+}
+
+void RenderContext::DrawGeometry(const Texture* texture, const glm::mat4& world,
+                                 const Rect& localRect, const Rect& uv, glm::vec4 color) {
+  const glm::vec2 lo = localRect.min();
+  const glm::vec2 hi = localRect.max();
+  const glm::vec2 uvLo = uv.min();
+  const glm::vec2 uvHi = uv.max();
+  const Vertex quad[4] = {
+      {LocalToCanvas(world, lo), uvLo, color},
+      {LocalToCanvas(world, {hi.x, lo.y}), {uvHi.x, uvLo.y}, color},
+      {LocalToCanvas(world, hi), uvHi, color},
+      {LocalToCanvas(world, {lo.x, hi.y}), {uvLo.x, uvHi.y}, color},
+  };
+  DrawQuads(texture, quad);
+}
+
+void RenderContext::DrawQuads(const Texture* texture, std::span<const Vertex> vertices) {
+  scratchIndices_.clear();
+  for (int q = 0; q + 3 < static_cast<int>(vertices.size()); q += 4) {
+    for (int i : {0, 1, 2, 0, 2, 3}) scratchIndices_.push_back(q + i);
+  }
+  DrawTriangles(texture, vertices, scratchIndices_);
+}
+
+void RenderContext::DrawTriangles(const Texture* texture, std::span<const Vertex> vertices,
+                                  std::span<const int> indices) {
+  if (vertices.empty() || indices.empty()) return;
+  if (clips_.back().width <= 0 || clips_.back().height <= 0) return;
+  SDL_Texture* sdl = nullptr;
+  if (texture) {
+    sdl = texture->get();
+    if (!sdl) return;
+    // Vertex colours tint geometry; the texture's own modulation stays neutral.
+    SDL_SetTextureColorMod(sdl, 255, 255, 255);
+    SDL_SetTextureAlphaMod(sdl, 255);
+  }
+  std::vector<SDL_Vertex> out;
+  out.reserve(vertices.size());
+  const float alpha = groupAlpha();
+  for (const Vertex& v : vertices) {
+    const glm::vec2 p = fit_.CanvasToScreen(v.position);
+    out.push_back({{p.x, p.y},
+                   ToSdl({v.color.r, v.color.g, v.color.b, v.color.a * alpha}),
+                   {v.uv.x, 1.0f - v.uv.y}});
+  }
+  ++geometries_;
+  SDL_RenderGeometry(renderer_, sdl, out.data(), static_cast<int>(out.size()), indices.data(),
+                     static_cast<int>(indices.size()));
+}
+
+}  // namespace engine

@@ -1,0 +1,123 @@
+#include "engine/render/sprite.h"
+
+#include <algorithm>
+#include <bit>
+#include <cmath>
+#include <cstring>
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+namespace engine {
+
+namespace {
+
+constexpr int kMaxRaster = 4096;
+constexpr int kPlaceholderSize = 64;
+constexpr int kPlaceholderCell = 8;
+
+// Steps of 8 px up to 64, then an eighth of the next power of two: at most ~12% above the size
+// asked for, and a bounded number of rasters per sprite.
+int RoundUpRaster(float pixels) {
+  const int wanted = std::clamp(static_cast<int>(std::ceil(pixels)), 1, kMaxRaster);
+  const int step =
+      wanted <= 64 ? 8 : static_cast<int>(std::bit_ceil(static_cast<unsigned>(wanted))) / 8;
+  return std::min(kMaxRaster, (wanted + step - 1) / step * step);
+}
+
+SDL_Surface* Mirrored(SDL_Surface* source, bool flipX, bool flipY) {
+  SDL_Surface* out = SDL_ConvertSurfaceFormat(source, SDL_PIXELFORMAT_ARGB8888, 0);
+  if (!out) return nullptr;
+  const int w = out->w;
+  const int h = out->h;
+  auto row = [out](int y) {
+    return reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(out->pixels) + y * out->pitch);
+  };
+  if (flipX)
+    for (int y = 0; y < h; ++y) std::reverse(row(y), row(y) + w);
+  if (flipY)
+    for (int y = 0; y < h / 2; ++y) std::swap_ranges(row(y), row(y) + w, row(h - 1 - y));
+  return out;
+}
+
+SDL_Surface* LoadSvg(const std::string& text, int width, int height) {
+  SDL_RWops* rw = SDL_RWFromConstMem(text.data(), static_cast<int>(text.size()));
+  SDL_Surface* surface = IMG_LoadSizedSVG_RW(rw, width, height);
+  SDL_RWclose(rw);
+  return surface;
+}
+
+// SDL_image leaks the parsed document of an SVG it then rejects, so text that is plainly not a
+// whole SVG document (truncated, another format) is turned away before it gets there.
+bool LooksLikeSvg(const std::string& text) {
+  return text.find("<svg") != std::string::npos && text.find("</svg>") != std::string::npos;
+}
+
+}  // namespace
+
+std::shared_ptr<Sprite> Sprite::FromSurface(SDL_Surface* surface, std::string name) {
+  if (!surface) return nullptr;
+  std::shared_ptr<Sprite> sprite(new Sprite(std::move(name), glm::vec2(surface->w, surface->h)));
+  sprite->bitmap_ = surface;
+  return sprite;
+}
+
+std::shared_ptr<Sprite> Sprite::Placeholder(std::string name) {
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, kPlaceholderSize, kPlaceholderSize, 32,
+                                                        SDL_PIXELFORMAT_ARGB8888);
+  for (int y = 0; y < kPlaceholderSize; ++y) {
+    auto* row =
+        reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(surface->pixels) + y * surface->pitch);
+    for (int x = 0; x < kPlaceholderSize; ++x) {
+      const bool magenta = ((x / kPlaceholderCell) + (y / kPlaceholderCell)) % 2 == 0;
+      row[x] = magenta ? 0xFFFF00FFu : 0xFF000000u;
+    }
+  }
+  auto sprite = FromSurface(surface, std::move(name));
+  sprite->placeholder_ = true;
+  return sprite;
+}
+
+std::shared_ptr<Sprite> Sprite::FromSvg(std::string svgText, std::string name) {
+  if (!LooksLikeSvg(svgText)) return nullptr;
+  SDL_Surface* natural = LoadSvg(svgText, 0, 0);
+  if (!natural) return nullptr;
+  std::shared_ptr<Sprite> sprite(new Sprite(std::move(name), glm::vec2(natural->w, natural->h)));
+  SDL_FreeSurface(natural);
+  sprite->svg_ = std::move(svgText);
+  return sprite;
+}
+
+Sprite::~Sprite() {
+  SDL_FreeSurface(bitmap_);
+}
+
+glm::ivec2 Sprite::RasterSizeFor(glm::vec2 pixelSize) const {
+  if (!isVector()) return glm::ivec2(size_);
+  // Rasterised with the document's aspect: the longer side picks the step.
+  const float scale = std::max(pixelSize.x / size_.x, pixelSize.y / size_.y);
+  const bool wide = size_.x >= size_.y;
+  const float longSide = (wide ? size_.x : size_.y) * scale;
+  const float stepped = static_cast<float>(RoundUpRaster(longSide));
+  const float steppedScale = stepped / (wide ? size_.x : size_.y);
+  return glm::max(glm::ivec2(1), glm::ivec2(glm::ceil(size_ * steppedScale - 0.01f)));
+}
+
+SDL_Surface* Sprite::SurfaceFor(glm::ivec2 raster) const {
+  return isVector() ? LoadSvg(svg_, raster.x, raster.y) : bitmap_;
+}
+
+Texture* Sprite::TextureFor(glm::vec2 pixelSize, bool flipX, bool flipY) const {
+  const Key key{RasterSizeFor(pixelSize), (flipX ? 1 : 0) | (flipY ? 2 : 0)};
+  auto& slot = textures_[key];
+  if (slot && !slot->IsLost()) return slot.get();
+  SDL_Surface* surface = SurfaceFor(key.raster);
+  if (!surface) return nullptr;
+  SDL_Surface* mirrored = key.flips ? Mirrored(surface, flipX, flipY) : nullptr;
+  slot = Texture::FromSurface(mirrored ? mirrored : surface);
+  SDL_FreeSurface(mirrored);
+  if (surface != bitmap_) SDL_FreeSurface(surface);
+  return slot.get();
+}
+
+}  // namespace engine

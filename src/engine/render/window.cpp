@@ -1,0 +1,136 @@
+#include "engine/render/window.h"
+
+#include <filesystem>
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include "engine/core/application.h"
+#include "engine/input/input.h"
+#include "engine/platform/log.h"
+#include "engine/render/render_context.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/event_system.h"
+
+namespace engine {
+
+namespace {
+
+constexpr Uint32 kSubsystems = SDL_INIT_VIDEO | SDL_INIT_EVENTS;
+
+}  // namespace
+
+bool Window::Open(const WindowOptions& options) {
+  Close();
+  std::unique_ptr<Window> window(new Window());
+  if (!window->Create(options)) return false;
+  current_ = std::move(window);
+  ++generation_;
+  Application::SetInputHook([] {
+    Input::Update();
+    EventSystem::Update();
+  });
+  Application::SetRenderHook(&Window::PresentFrame);
+  return true;
+}
+
+void Window::Close() {
+  if (!current_) return;
+  Application::SetInputHook({});
+  Application::SetRenderHook({});
+  current_.reset();
+}
+
+bool Window::Create(const WindowOptions& options) {
+  // Headless wins over any SDL_VIDEODRIVER in the environment; a later windowed open must not
+  // inherit it.
+  if (options.headless)
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "dummy", SDL_HINT_OVERRIDE);
+  else
+    SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+  if (SDL_InitSubSystem(kSubsystems) != 0) {
+    Log::Error("Cannot start SDL video: {}", SDL_GetError());
+    return false;
+  }
+  videoStarted_ = true;
+  if (options.headless) {
+    framebuffer_ = SDL_CreateRGBSurfaceWithFormat(0, options.width, options.height, 32,
+                                                  SDL_PIXELFORMAT_ARGB8888);
+    renderer_ = framebuffer_ ? SDL_CreateSoftwareRenderer(framebuffer_) : nullptr;
+  } else {
+    Uint32 flags = SDL_WINDOW_RESIZABLE;
+    if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED,
+                               SDL_WINDOWPOS_CENTERED, options.width, options.height, flags);
+    if (window_) {
+      renderer_ =
+          SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+      if (!renderer_) {
+        Log::Info("No hardware renderer ({}); drawing in software", SDL_GetError());
+        renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+      }
+    }
+  }
+  if (!renderer_) {
+    Log::Error("Cannot open a {}x{} {}: {}", options.width, options.height,
+               options.headless ? "framebuffer" : "window", SDL_GetError());
+    return false;
+  }
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+  return true;
+}
+
+Window::~Window() {
+  if (renderer_) SDL_DestroyRenderer(renderer_);
+  if (framebuffer_) SDL_FreeSurface(framebuffer_);
+  if (window_) SDL_DestroyWindow(window_);
+  if (videoStarted_) SDL_QuitSubSystem(kSubsystems);
+  // Also at exit, whatever order static objects go in: textures still around read as lost.
+  ++generation_;
+}
+
+glm::ivec2 Window::size() const {
+  int w = 0;
+  int h = 0;
+  SDL_GetRendererOutputSize(renderer_, &w, &h);
+  return {w, h};
+}
+
+void Window::DrawFrame() {
+  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+  SDL_RenderSetClipRect(renderer_, nullptr);
+  SDL_RenderClear(renderer_);
+  RenderContext context(renderer_, size());
+  Canvas::RenderAll(context);
+}
+
+void Window::PresentFrame() {
+  if (!current_) return;
+  current_->DrawFrame();
+  SDL_RenderPresent(current_->renderer_);
+}
+
+bool Window::Screenshot(const std::string& path) {
+  if (!current_) {
+    Log::Error("Cannot take screenshot {}: no window is open", path);
+    return false;
+  }
+  // Drawn again: after a present the back buffer of a hardware renderer is undefined.
+  current_->DrawFrame();
+  const glm::ivec2 size = current_->size();
+  SDL_Surface* shot =
+      SDL_CreateRGBSurfaceWithFormat(0, size.x, size.y, 32, SDL_PIXELFORMAT_ARGB8888);
+  bool ok = shot && SDL_RenderReadPixels(current_->renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888,
+                                         shot->pixels, shot->pitch) == 0;
+  if (ok) {
+    const auto folder = std::filesystem::path(path).parent_path();
+    std::error_code error;
+    if (!folder.empty()) std::filesystem::create_directories(folder, error);
+    ok = IMG_SavePNG(shot, path.c_str()) == 0;
+  }
+  if (!ok) Log::Error("Cannot take screenshot {}: {}", path, SDL_GetError());
+  SDL_FreeSurface(shot);
+  return ok;
+}
+
+}  // namespace engine

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include <glm/glm.hpp>
+
+struct SDL_Renderer;
+struct SDL_Surface;
+struct SDL_Window;
+
+namespace engine {
+
+struct WindowOptions {
+  std::string title = "Epoch Lanes";
+  int width = 1280;
+  int height = 720;
+  // Desktop fullscreen.
+  bool fullscreen = false;
+  // No display: SDL's dummy video driver and a software renderer into an in-memory surface.
+  bool headless = false;
+};
+
+// The one window (or headless framebuffer) the app draws into. Opening it plugs input (pointer
+// events, quit, focus) and drawing (every canvas, then present) into Application's frame.
+class Window {
+ public:
+  // Replaces any open window. False, with the reason logged, when SDL cannot make one.
+  static bool Open(const WindowOptions& options);
+  // Also unplugs the frame hooks. Textures made for this window read as lost afterwards.
+  static void Close();
+  // Null while no window is open.
+  static Window* Current() { return current_.get(); }
+  // Bumped whenever a renderer is made or destroyed; textures check it.
+  static uint64_t generation() { return generation_; }
+
+  // Clears, draws every canvas and presents: the frame's render hook.
+  static void PresentFrame();
+  // Draws the current frame and writes it as a PNG. False, logged, on failure.
+  static bool Screenshot(const std::string& path);
+
+  ~Window();
+  SDL_Renderer* renderer() const { return renderer_; }
+  SDL_Window* sdlWindow() const { return window_; }
+  // The drawable size in pixels (window or framebuffer).
+  glm::ivec2 size() const;
+  bool headless() const { return framebuffer_ != nullptr; }
+  // The framebuffer of a headless window (null with a display).
+  SDL_Surface* framebuffer() const { return framebuffer_; }
+
+ private:
+  Window() = default;
+  bool Create(const WindowOptions& options);
+  void DrawFrame();
+
+  SDL_Window* window_ = nullptr;
+  SDL_Renderer* renderer_ = nullptr;
+  SDL_Surface* framebuffer_ = nullptr;
+  bool videoStarted_ = false;
+
+  static inline std::unique_ptr<Window> current_;
+  static inline uint64_t generation_ = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,73 @@
+#include "engine/ui/button.h"
+
+#include "engine/render/graphic.h"
+#include "engine/scene/game_object.h"
+#include "engine/ui/canvas_group.h"
+
+namespace engine {
+
+void Button::SetInteractable(bool value) {
+  interactable_ = value;
+  if (!value) pressed_ = false;
+  ApplyTint();
+}
+
+bool Button::IsInteractable() const {
+  return interactable_ && IsActiveAndEnabled() && CanvasGroup::AllowsInteraction(gameObject());
+}
+
+void Button::SetTargetGraphic(Graphic* graphic) {
+  if (Graphic* old = targetGraphic_.Get()) old->SetTint(glm::vec4(1.0f));
+  targetGraphic_ = graphic;
+  ApplyTint();
+}
+
+void Button::SetColors(const ColorBlock& colors) {
+  colors_ = colors;
+  ApplyTint();
+}
+
+void Button::OnPointerDown(const PointerEventData& /*event*/) {
+  if (!IsInteractable()) return;
+  pressed_ = true;
+  ApplyTint();
+}
+
+void Button::OnPointerUp(const PointerEventData& /*event*/) {
+  pressed_ = false;
+  ApplyTint();
+}
+
+void Button::OnPointerClick(const PointerEventData& /*event*/) {
+  if (IsInteractable()) onClick.Invoke();
+}
+
+void Button::Awake() {
+  if (!targetGraphic_) targetGraphic_ = GetComponent<Graphic>();
+  ApplyTint();
+}
+
+void Button::OnEnable() {
+  ApplyTint();
+}
+
+void Button::OnDisable() {
+  pressed_ = false;
+  if (Graphic* graphic = targetGraphic_.Get()) graphic->SetTint(colors_.normalColor);
+}
+
+// Every frame: a canvas group above may have changed.
+void Button::Update() {
+  ApplyTint();
+}
+
+void Button::ApplyTint() {
+  Graphic* graphic = targetGraphic_.Get();
+  if (!graphic || !IsActiveAndEnabled()) return;
+  if (!IsInteractable())
+    graphic->SetTint(colors_.disabledColor);
+  else
+    graphic->SetTint(pressed_ ? colors_.pressedColor : colors_.normalColor);
+}
+
+}  // namespace engine

@@ -1,0 +1,98 @@
+#include "engine/input/input.h"
+
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "engine/ui/ui_fixture.h"
+
+using engine::Input;
+using engine::PointerEvent;
+using Kind = engine::PointerEvent::Kind;
+
+namespace {
+
+class InputTest : public UiTest {
+ protected:
+  static void PushFinger(Uint32 type, SDL_FingerID finger, float x, float y) {
+    SDL_Event e{};
+    e.type = type;
+    e.tfinger.fingerId = finger;
+    e.tfinger.x = x;
+    e.tfinger.y = y;
+    SDL_PushEvent(&e);
+  }
+  static void PushMouseButton(Uint32 type, Uint32 which, int x, int y) {
+    SDL_Event e{};
+    e.type = type;
+    e.button.which = which;
+    e.button.button = SDL_BUTTON_LEFT;
+    e.button.x = x;
+    e.button.y = y;
+    SDL_PushEvent(&e);
+  }
+  static std::vector<Kind> Kinds() {
+    std::vector<Kind> kinds;
+    for (const PointerEvent& e : Input::frameEvents()) kinds.push_back(e.kind);
+    return kinds;
+  }
+};
+
+// Records pause notifications.
+class PauseProbe : public engine::Behaviour {
+ public:
+  std::vector<bool> pauses;
+
+ protected:
+  void OnApplicationPause(bool paused) override { pauses.push_back(paused); }
+};
+
+TEST_F(InputTest, FirstFingerAndLeftMouseAreOnePointer) {
+  PushFinger(SDL_FINGERDOWN, 7, 0.25f, 0.5f);
+  PushFinger(SDL_FINGERDOWN, 8, 0.9f, 0.9f);  // a second finger is ignored
+  // SDL's mouse copy of the touch: skipped, the finger already reported it.
+  PushMouseButton(SDL_MOUSEBUTTONDOWN, SDL_TOUCH_MOUSEID, 480, 540);
+  PushFinger(SDL_FINGERMOTION, 7, 0.5f, 0.5f);
+  PushFinger(SDL_FINGERUP, 7, 0.5f, 0.25f);
+  PushMouseButton(SDL_MOUSEBUTTONDOWN, 0, 100, 200);
+  Input::Update();
+
+  ASSERT_EQ(Kinds(), (std::vector<Kind>{Kind::Down, Kind::Move, Kind::Up, Kind::Down}));
+  const auto& events = Input::frameEvents();
+  EXPECT_EQ(events[0].position, glm::vec2(480, 540));
+  EXPECT_EQ(events[2].position, glm::vec2(960, 270));
+  EXPECT_EQ(events[3].position, glm::vec2(100, 200));
+  EXPECT_TRUE(Input::pointerHeld());
+}
+
+TEST_F(InputTest, InjectedEventsJoinTheNextInputPhaseAndWheelUsesThePointerPosition) {
+  Input::InjectPointerMove({300, 400});
+  Input::InjectWheel({0, 1});
+  EXPECT_TRUE(Input::frameEvents().empty());
+  Input::Update();
+  ASSERT_EQ(Kinds(), (std::vector<Kind>{Kind::Move, Kind::Wheel}));
+  EXPECT_EQ(Input::frameEvents()[1].position, glm::vec2(300, 400));
+  EXPECT_EQ(Input::frameEvents()[1].wheel, glm::vec2(0, 1));
+  Input::Update();
+  EXPECT_TRUE(Input::frameEvents().empty());
+}
+
+TEST_F(InputTest, QuitAndFocusChangesReachTheApplication) {
+  auto* probe = engine::GameObject::Create("Probe")->AddComponent<PauseProbe>();
+  SDL_Event e{};
+  e.type = SDL_WINDOWEVENT;
+  e.window.event = SDL_WINDOWEVENT_FOCUS_LOST;
+  SDL_PushEvent(&e);
+  e.window.event = SDL_WINDOWEVENT_FOCUS_GAINED;
+  SDL_PushEvent(&e);
+  SDL_Event quit{};
+  quit.type = SDL_QUIT;
+  SDL_PushEvent(&quit);
+
+  engine::Application::RunFrame(1.0f / 60);
+
+  EXPECT_EQ(probe->pauses, (std::vector<bool>{true, false}));
+  EXPECT_TRUE(engine::Application::quitRequested());
+}
+
+}  // namespace

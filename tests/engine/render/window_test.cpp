@@ -1,0 +1,58 @@
+#include "engine/render/window.h"
+
+#include <gtest/gtest.h>
+
+#include <SDL_image.h>
+
+#include "engine/platform/log.h"
+#include "engine/platform/temp_folder.h"
+#include "engine/ui/ui_fixture.h"
+
+namespace {
+
+class WindowTest : public UiTest {};
+
+TEST_F(WindowTest, ScreenshotWritesTheFrameAsAPngThatLoadsBack) {
+  engine::Window::Close();
+  OpenWindow(320, 180);
+  AddImage(canvas, "Red", {0, 0, 960, 1080}, {1, 0, 0, 1});
+  platform_test::TempFolder folder;
+  const std::string path = (folder.Path() / "shots" / "frame.png").string();
+
+  ASSERT_TRUE(engine::Window::Screenshot(path));
+
+  SDL_Surface* loaded = IMG_Load(path.c_str());
+  ASSERT_NE(loaded, nullptr) << IMG_GetError();
+  SDL_Surface* argb = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
+  EXPECT_EQ(argb->w, 320);
+  EXPECT_EQ(argb->h, 180);
+  auto pixel = [argb](int x, int y) {
+    return static_cast<uint32_t*>(argb->pixels)[y * argb->pitch / 4 + x] & 0xFFFFFFu;
+  };
+  EXPECT_EQ(pixel(40, 90), kRed);
+  EXPECT_EQ(pixel(280, 90), kBlack);
+  SDL_FreeSurface(argb);
+  SDL_FreeSurface(loaded);
+}
+
+TEST_F(WindowTest, ScreenshotWithoutAWindowFailsWithAnError) {
+  engine::Window::Close();
+  engine::Log::Capture capture;
+  EXPECT_FALSE(engine::Window::Screenshot("/tmp/never.png"));
+  EXPECT_TRUE(capture.Contains("[error] Cannot take screenshot /tmp/never.png"));
+}
+
+TEST_F(WindowTest, FramesDrawThroughTheRenderHookAndSurviveReopening) {
+  engine::Image* image = AddImage(canvas, "Sprite", {100, 100, 64, 64});
+  image->SetSprite(TwoToneSprite(64, 0xFFFF0000, 0xFFFF0000));
+  engine::Application::StepFrames(1);
+  EXPECT_EQ(PixelAt({130, 130}), kRed);
+
+  // The old renderer's textures are gone; the sprite makes new ones for the new window.
+  engine::Window::Close();
+  OpenWindow(kWidth, kHeight);
+  engine::Application::StepFrames(1);
+  EXPECT_EQ(PixelAt({130, 130}), kRed);
+}
+
+}  // namespace

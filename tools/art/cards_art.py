@@ -1,0 +1,358 @@
+"""Bonus card pictures (200x200, names from core.json BonusCards[].Icon) and the dungeon card
+backgrounds (420x520, from core.json DungeonDatas[].CardBG)."""
+
+from __future__ import annotations
+
+import json
+import math
+import os
+import random
+
+from artlib import (OUTLINE, ROOT, Canvas, Mat, capsule, circle, clip_convex, ellipse, hull, mix,
+                    rotate, rounded_star, rrect, scale, shade, spline, star, tint, translate, write)
+from ui_art import GOLD, STEEL, WOOD, CREAM, RED, BLUE, GREEN, skull, sword_shape
+
+SW = 4.0
+BRONZE = Mat("#e0a84a", "#b07a2a", "#f8d890")
+STONE = Mat("#b0a89c", "#807868", "#d8d0c4")
+FURM = Mat("#b07a44", "#80522c", "#d8a870")
+IRON = Mat("#9aa4b0", "#6a7480", "#c8d0d8")
+
+
+def inside(poly, p, margin=0.0) -> bool:
+    """Point in polygon (even-odd), at least margin away from the edges."""
+    x, y = p
+    res = False
+    for i in range(len(poly)):
+        (x1, y1), (x2, y2) = poly[i], poly[(i + 1) % len(poly)]
+        if (y1 > y) != (y2 > y) and x < x1 + (y - y1) * (x2 - x1) / (y2 - y1):
+            res = not res
+        dx, dy = x2 - x1, y2 - y1
+        t = max(0.0, min(1.0, ((x - x1) * dx + (y - y1) * dy) / ((dx * dx + dy * dy) or 1)))
+        if math.hypot(x - x1 - t * dx, y - y1 - t * dy) < margin:
+            return False
+    return res
+
+
+def backdrop(c: Canvas, col: str):
+    g = c.radial([(0, tint(col, 0.55), 1), (0.7, col, 0.55), (1, col, 0)], "50%", "50%", "50%")
+    c.poly(circle(100, 100, 96, 48), g)
+    for i in range(8):
+        a = math.radians(i * 45 + 22)
+        c.poly([(100, 100), (100 + 100 * math.cos(a - 0.12), 100 + 100 * math.sin(a - 0.12)),
+                (100 + 100 * math.cos(a + 0.12), 100 + 100 * math.sin(a + 0.12))], "#ffffff", opacity=0.12)
+
+
+def sparkle(c: Canvas, x, y, r, col="#ffffff"):
+    c.poly(star(x, y, r, r * 0.28, 4, -90), col, OUTLINE, 2.5)
+
+
+def sharp_flint(c):
+    backdrop(c, "#c8b090")
+    blade = spline([(58, 150), (70, 92), (108, 40), (150, 28), (140, 70), (104, 124), (74, 160)], True, 4)
+    c.shaded(blade, Mat("#8a8a98", "#5e5e70", "#c0c0d0"), SW, depth=12)
+    for p in ((90, 70, 112, 92), (110, 54, 130, 80), (76, 100, 98, 118)):
+        c.line([(p[0], p[1]), (p[2], p[3])], "#5e5e70", 2.5)
+    c.shaded(rotate(rrect(40, 140, 90, 168, 8), -40, (64, 154)), WOOD, SW, depth=6)
+    for k in (-10, 4):
+        c.line(rotate([(54 + k, 138), (60 + k, 170)], -40, (64, 154)), "#f4e4c0", 3)
+    sparkle(c, 150, 30, 16)
+    sparkle(c, 40, 60, 9)
+
+
+def thick_hide(c):
+    backdrop(c, "#d8b080")
+    pelt = spline([(100, 22), (128, 40), (168, 30), (160, 70), (180, 110), (150, 130), (158, 174), (120, 160), (100, 182),
+                   (80, 160), (42, 174), (50, 130), (20, 110), (40, 70), (32, 30), (72, 40)], True, 4)
+    c.shaded(pelt, FURM, SW, depth=14)
+    for x, y in ((80, 80), (120, 90), (100, 128), (70, 120), (132, 130), (104, 60)):
+        c.poly(ellipse(x, y, 9, 6, 14, rot=20), FURM.dark)
+
+
+def war_drums(c):
+    backdrop(c, "#e0a060")
+    c.shaded(rrect(44, 80, 156, 166, 20), Mat("#c8603a", "#98402a", "#f09068"), SW, depth=14)
+    for i in range(5):
+        x0 = 52 + i * 19.2
+        c.line([(x0, 86), (x0 + 20, 156)], "#f4e4c0", 3)
+        c.line([(x0 + 20, 86), (x0, 156)], "#f4e4c0", 3)
+    c.shaded(ellipse(100, 80, 56, 18, 36), CREAM, SW, depth=4)
+    c.shaded(rrect(40, 152, 160, 168, 6), WOOD, SW, depth=4)
+    for a, x in ((-30, 70), (30, 130)):
+        stick = rotate(capsule((x, 20), (x, 80), 4.5, 4.5), a, (x, 70))
+        c.shaded(stick, WOOD, SW, depth=2)
+        top = rotate([(x, 20)], a, (x, 70))[0]
+        c.shaded(circle(top[0], top[1], 10, 18), CREAM, SW, depth=3)
+    for x, y in ((34, 60), (166, 60)):
+        c.line([(x, y), (x + (8 if x < 100 else -8), y - 14)], OUTLINE, 3.5)
+
+
+def herbal_poultice(c):
+    backdrop(c, "#90c870")
+    leafm = Mat("#5fae4a", "#3f8034", "#96d67a")
+    for a in (-50, -15, 20, 55):
+        lf = rotate(spline([(100, 96), (88, 60), (100, 24), (112, 60)], True, 5), a, (100, 100))
+        c.shaded(lf, leafm, SW, depth=6)
+        c.line(rotate([(100, 92), (100, 36)], a, (100, 100)), leafm.dark, 2.5)
+    bowl = [(36, 100), (164, 100)] + ellipse(100, 100, 64, 62, 30, a0=0, a1=180)
+    c.shaded(bowl, Mat("#b8865a", "#8a5e3a", "#d8aa7a"), SW, depth=12)
+    c.poly(ellipse(100, 100, 64, 14, 30), "#7ab04a", OUTLINE, 3)
+    c.line([(60, 130), (140, 130)], "#8a5e3a", 3)
+    c.shaded(rrect(60, 160, 140, 172, 5), Mat("#b8865a", "#8a5e3a", "#d8aa7a"), SW, depth=3)
+    for x, y in ((70, 96), (120, 94), (96, 104)):
+        c.poly(circle(x, y, 5, 12), "#d8f0a0", OUTLINE, 2)
+
+
+def bronze_blades(c):
+    backdrop(c, "#e8b860")
+    for ang in (-45, -135):
+        s = 170
+        blade = [(-s * 0.07, s * 0.16), (-s * 0.1, -s * 0.45), (0, -s * 0.62), (s * 0.1, -s * 0.45), (s * 0.07, s * 0.16)]
+
+        def P(p):
+            return translate(rotate(p, ang + 90), 100, 104)
+        c.shaded(P(blade), BRONZE, SW, depth=5)
+        c.line(P([(0, s * 0.12), (0, -s * 0.5)]), BRONZE.dark, 2.5)
+        c.shaded(P(rrect(-s * 0.05, s * 0.24, s * 0.05, s * 0.42, 4)), WOOD, SW, depth=3)
+        c.shaded(P(rrect(-s * 0.2, s * 0.15, s * 0.2, s * 0.25, 5)), GOLD, SW, depth=3)
+        c.shaded(P(circle(0, s * 0.47, s * 0.06, 16)), GOLD, SW, depth=3)
+    sparkle(c, 150, 40, 14)
+
+
+def tower_shields(c):
+    backdrop(c, "#80a8e0")
+    for dx, col in ((-34, RED), (34, GREEN), (0, BLUE)):
+        sh = rrect(100 + dx - 40, 34 + (0 if dx == 0 else 14), 100 + dx + 40, 176 - (0 if dx == 0 else 10), 16)
+        c.shaded(sh, col, SW, depth=10)
+        c.poly(rrect(100 + dx - 30, 44 + (0 if dx == 0 else 14), 100 + dx + 30, 166 - (0 if dx == 0 else 10), 10),
+               None, GOLD.main, 4)
+        c.shaded(circle(100 + dx, 104, 14, 22), GOLD, SW, depth=4)
+
+
+def granary(c):
+    backdrop(c, "#e8c070")
+    body = rrect(46, 80, 154, 170, 8)
+    c.shaded(body, Mat("#e8c88a", "#c0a060", "#f8e4b0"), SW, depth=10)
+    c.shaded(spline([(34, 86), (100, 26), (166, 86)], True, 2), Mat("#c8603a", "#98402a", "#f09068"), SW, depth=10)
+    c.poly(rrect(84, 118, 116, 170, 14), "#5a3a2a", OUTLINE, SW)
+    for y in (100, 140):
+        c.line([(50, y), (80, y)], "#c0a060", 3)
+        c.line([(120, y), (150, y)], "#c0a060", 3)
+    sack = Mat("#d8c090", "#b09a68", "#f4e4c0")
+    for x in (38, 162):
+        c.shaded(spline([(x - 22, 176), (x - 18, 146), (x - 6, 136), (x + 6, 136), (x + 18, 146), (x + 22, 176)], True, 4),
+                 sack, SW, depth=6)
+        c.line([(x - 8, 140), (x + 8, 140)], OUTLINE, 3)
+    for x in (90, 100, 110):
+        c.line([(x, 30), (x + (x - 100) * 0.6, 8)], "#d8a030", 3.5)
+        c.poly(ellipse(x + (x - 100) * 0.6, 8, 4, 7, 10), "#f2c23a", OUTLINE, 2)
+
+
+def steel_forge(c):
+    backdrop(c, "#f09050")
+    anvil = [(40, 92), (150, 92), (168, 100), (150, 112), (126, 118), (118, 140), (140, 166), (60, 166), (82, 140),
+             (74, 118), (44, 112)]
+    c.shaded(anvil, IRON, SW, depth=12, highlight=True)
+    c.shaded(rrect(68, 84, 132, 94, 3), Mat("#ff8a2a", "#d0601c", "#ffd080"), SW, depth=2)
+    hammer = rotate(capsule((100, 70), (160, 20), 5, 5), 0)
+    c.shaded(hammer, WOOD, SW, depth=2)
+    c.shaded(rotate(rrect(80, 40, 124, 64, 5), 40, (102, 52)), IRON, SW, depth=5)
+    for x, y, r in ((50, 60, 10), (150, 70, 8), (70, 36, 7), (40, 90, 6)):
+        sparkle(c, x, y, r, "#ffe27a")
+
+
+def chainmail(c):
+    backdrop(c, "#a0b0d0")
+    shirt = [(60, 34), (80, 30), (100, 44), (120, 30), (140, 34), (176, 70), (160, 92), (148, 84), (146, 170),
+             (54, 170), (52, 84), (40, 92), (24, 70)]
+    c.shaded(shirt, IRON, SW, depth=12)
+    for y in range(46, 168, 10):
+        for x in range(30 + (y // 10 % 2) * 5, 172, 10):
+            if inside(shirt, (x, y), 5):
+                c.poly(circle(x, y, 3.2, 8), None, IRON.dark, 1.6)
+    c.shaded(spline([(80, 30), (100, 50), (120, 30), (112, 26), (100, 38), (88, 26)], True, 3), GOLD, SW, depth=2)
+    c.poly(shirt, None, OUTLINE, SW)
+
+
+def stone_walls(c):
+    backdrop(c, "#b0c0c8")
+    wall = rrect(24, 96, 176, 176, 4)
+    c.shaded(wall, STONE, SW, depth=10)
+    for y in range(110, 176, 22):
+        for x in range(28 + (y // 22 % 2) * 18, 170, 36):
+            c.poly(rrect(x, y - 8, x + 30, y + 8, 4), STONE.dark, opacity=0.35)
+    for x in range(24, 176, 30):
+        c.shaded(rrect(x, 80, x + 18, 98, 3), STONE, SW, depth=3)
+    c.shaded(rrect(74, 40, 126, 176, 4), STONE, SW, depth=10)
+    for x in range(74, 126, 18):
+        c.shaded(rrect(x, 24, x + 12, 42, 3), STONE, SW, depth=2)
+    c.poly(rrect(88, 120, 112, 176, 12), "#3a2e40", OUTLINE, SW)
+    c.poly(rrect(94, 60, 106, 84, 6), "#3a2e40")
+
+
+def dragon_banner(c):
+    backdrop(c, "#e07060")
+    c.shaded(rrect(46, 14, 56, 190, 4), WOOD, SW, depth=3)
+    c.shaded(circle(51, 14, 9, 16), GOLD, SW, depth=3)
+    cloth = [(56, 30), (170, 30), (160, 80), (170, 130), (56, 130)]
+    c.shaded(spline(cloth, True, 2), RED, SW, depth=10)
+    # a stylised dragon head in gold
+    head = spline([(76, 100), (90, 70), (120, 56), (150, 66), (158, 80), (138, 84), (150, 96), (126, 98), (110, 112),
+                   (88, 116)], True, 4)
+    c.shaded(head, GOLD, 3.5, depth=6)
+    c.poly(circle(126, 72, 5, 12), OUTLINE)
+    for hx, hy in ((100, 66), (112, 58)):
+        c.shaded([(hx, hy), (hx - 14, hy - 22), (hx + 6, hy - 4)], GOLD, 3, depth=2)
+    c.line([(140, 90), (126, 92)], OUTLINE, 3)
+    for x in (66, 96, 126, 156):
+        c.poly([(x - 8, 130), (x + 8, 130), (x, 146)], GOLD.main, OUTLINE, 3)
+
+
+def golden_idol(c):
+    backdrop(c, "#f0d060")
+    c.shaded(rrect(52, 150, 148, 180, 6), STONE, SW, depth=6)
+    body = spline([(64, 152), (60, 110), (72, 92), (128, 92), (140, 110), (136, 152)], True, 4)
+    c.shaded(body, GOLD, SW, depth=10)
+    head = ellipse(100, 66, 40, 42, 40)
+    c.shaded(head, GOLD, SW, depth=10, highlight=True)
+    for x in (84, 116):
+        c.poly(ellipse(x, 62, 9, 6, 16), "#3fd0f0", OUTLINE, 3)
+    c.line([(88, 86), (112, 86)], OUTLINE, 3.5)
+    c.shaded([(60, 40), (100, 10), (140, 40), (120, 36), (100, 24), (80, 36)], GOLD, SW, depth=4)
+    c.poly(rounded_star(100, 124, 12, 6), "#e84a5a", OUTLINE, 3)
+    sparkle(c, 160, 40, 14)
+    sparkle(c, 36, 110, 10)
+
+
+PICTURES = {
+    "sharp_flint": sharp_flint, "thick_hide": thick_hide, "war_drums": war_drums,
+    "herbal_poultice": herbal_poultice, "bronze_blades": bronze_blades, "tower_shields": tower_shields,
+    "granary": granary, "steel_forge": steel_forge, "chainmail": chainmail, "stone_walls": stone_walls,
+    "dragon_banner": dragon_banner, "golden_idol": golden_idol,
+}
+
+
+# ---------------------------------------------------------------------------------------------
+# dungeon card backgrounds 420x520
+
+DW, DH = 420, 520
+
+
+def zombie_crypt(c):
+    g = c.linear([(0, "#1e2a40", 1), (1, "#4a5a6a", 1)], "0%", "0%", "0%", "100%")
+    c.poly([(0, 0), (DW, 0), (DW, DH), (0, DH)], g)
+    c.poly(circle(300, 90, 50, 36), "#f4f0d0", OUTLINE, 3.5)
+    c.poly(circle(286, 80, 10, 14), "#d8d4b0")
+    c.poly([(0, 300), (60, 250), (140, 280), (240, 240), (330, 270), (420, 240), (420, 520), (0, 520)], "#2e3a4a")
+    # crypt
+    stone = Mat("#8a90a0", "#62687a", "#b0b6c4")
+    c.shaded(rrect(120, 200, 300, 380, 4), stone, 4, depth=14)
+    c.shaded([(100, 210), (210, 130), (320, 210)], stone, 4, depth=10)
+    c.poly([(170, 380), (170, 290)] + ellipse(210, 290, 40, 40, 20, a0=180, a1=360) + [(250, 380)], "#141820", OUTLINE, 4)
+    for x in (186, 234):
+        c.poly(circle(x, 320, 5, 10), "#8aff6a")
+    c.poly(rrect(196, 150, 224, 158, 2), stone.dark)
+    c.poly(rrect(206, 140, 214, 176, 2), stone.dark)
+    # graves
+    for x, y, a in ((60, 400, -8), (350, 410, 6), (110, 450, 4), (300, 460, -5)):
+        t = rotate(rrect(x - 24, y - 50, x + 24, y + 10, 18), a, (x, y))
+        c.shaded(t, stone, 3.5, depth=6)
+        c.line(rotate([(x - 10, y - 24), (x + 10, y - 24)], a, (x, y)), stone.dark, 3)
+    c.poly([(0, 430), (420, 410), (420, 520), (0, 520)], "#3a4a3a")
+    # fog
+    for x, y, w in ((80, 470, 140), (260, 490, 180), (380, 450, 120), (170, 420, 120)):
+        c.poly(ellipse(x, y, w, 26, 28), "#a8f0a0", opacity=0.22)
+    hand = [(230, 520), (232, 470), (226, 450), (232, 446), (238, 462), (240, 440), (246, 440), (248, 462), (254, 446),
+            (260, 450), (256, 480), (258, 520)]
+    c.shaded(hand, Mat("#9cbf7a", "#6a8a52", "#c4e0a4"), 3.5, depth=4)
+
+
+def titan_lair(c):
+    g = c.linear([(0, "#5a2a2a", 1), (1, "#c8603a", 1)], "0%", "0%", "0%", "100%")
+    c.poly([(0, 0), (DW, 0), (DW, DH), (0, DH)], g)
+    rockm = Mat("#6a5a5a", "#4a3c40", "#8a7a78")
+    c.shaded([(-10, 520), (-10, 120), (80, 40), (200, 20), (340, 50), (430, 140), (430, 520)], rockm, 4, depth=20)
+    mouth = spline([(80, 420), (90, 240), (150, 160), (270, 150), (340, 230), (350, 420)], True, 5)
+    c.poly(mouth, "#1a1014", OUTLINE, 4)
+    c.poly(ellipse(215, 400, 130, 30, 30), "#ff7a2a", opacity=0.35)
+    for x in (170, 260):
+        c.poly(ellipse(x, 260, 22, 13, 18), "#ffd23a", OUTLINE, 3)
+        c.poly(ellipse(x + 4, 260, 7, 10, 12), "#1a1014")
+    c.line([(140, 236), (196, 248)], "#ff9a3a", 5)
+    c.line([(290, 236), (234, 248)], "#ff9a3a", 5)
+    for x in (110, 150, 190, 230, 270, 310):
+        c.shaded([(x - 14, 170 + abs(x - 210) * 0.3), (x + 14, 170 + abs(x - 210) * 0.3), (x, 220 + abs(x - 210) * 0.3)],
+                 Mat("#f4ecd8", "#d2c6a8", "#ffffff"), 3, depth=3)
+    c.poly([(0, 430), (420, 430), (420, 520), (0, 520)], "#3a2a2a")
+    for x in range(0, 420, 60):
+        c.poly(spline([(x, 520), (x + 20, 460), (x + 40, 520)], True, 3), "#ff7a2a", OUTLINE, 3)
+        c.poly(spline([(x + 10, 520), (x + 20, 482), (x + 30, 520)], True, 3), "#ffd23a")
+    skull(c, 350, 450, 60, 3.5)
+    skull(c, 70, 470, 44, 3.5)
+
+
+def myth_gate(c):
+    g = c.linear([(0, "#2a1a5a", 1), (1, "#7a4aa8", 1)], "0%", "0%", "0%", "100%")
+    c.poly([(0, 0), (DW, 0), (DW, DH), (0, DH)], g)
+    rnd = random.Random(4)
+    for i in range(40):
+        c.poly(circle(rnd.uniform(0, DW), rnd.uniform(0, 260), rnd.choice((1.5, 2, 3)), 8), "#ffffff",
+               opacity=rnd.uniform(0.4, 1))
+    stone = Mat("#c8c0b0", "#9a9282", "#ece4d4")
+    c.poly([(0, 420), (420, 400), (420, 520), (0, 520)], "#3a2a5a")
+    # portal
+    vortex = c.radial([(0, "#ffffff", 1), (0.35, "#ff9af0", 1), (0.75, "#8a4ae8", 1), (1, "#4a2a9a", 1)],
+                      "50%", "50%", "50%")
+    c.poly(ellipse(210, 260, 100, 140, 48), vortex)
+    for k in range(3):
+        arc = ellipse(210, 260, 80 - k * 22, 112 - k * 30, 30, a0=200 + k * 40, a1=330 + k * 40)
+        c.line(arc, "#ffffff", 4, opacity=0.6)
+    outer = ellipse(210, 260, 130, 170, 48)
+    inner = ellipse(210, 260, 100, 140, 48)
+    c.poly(outer + inner[::-1], stone.main, OUTLINE, 4, rule="evenodd")
+    for a in range(0, 360, 30):
+        t = math.radians(a)
+        p1 = (210 + 100 * math.cos(t), 260 + 140 * math.sin(t))
+        p2 = (210 + 130 * math.cos(t), 260 + 170 * math.sin(t))
+        c.line([p1, p2], stone.dark, 3)
+    for a in (-90, 30, 150):
+        t = math.radians(a)
+        c.poly(rounded_star(210 + 115 * math.cos(t), 260 + 155 * math.sin(t), 12, 6, 4), "#5fe3ff", OUTLINE, 3)
+    c.shaded(rrect(70, 420, 350, 450, 6), stone, 4, depth=6)
+    for x, y, r in ((50, 180, 26), (370, 140, 20), (380, 330, 16), (40, 360, 14)):
+        c.shaded(spline([(x - r, y), (x - r * 0.5, y - r * 0.7), (x + r * 0.6, y - r * 0.6), (x + r, y + r * 0.1),
+                         (x + r * 0.3, y + r * 0.8), (x - r * 0.6, y + r * 0.6)], True, 3), stone, 3.5, depth=r * 0.3)
+        c.poly(ellipse(x, y + r + 14, r * 0.8, 4, 14), "#ff9af0", opacity=0.4)
+
+
+DUNGEONS = {"zombie_crypt": zombie_crypt, "titan_lair": titan_lair, "myth_gate": myth_gate}
+
+
+def all_cards():
+    core = json.load(open(os.path.join(ROOT, "..", "config", "core.json"), encoding="utf-8"))
+    missing = []
+    for card in core.get("BonusCards", []):
+        path = card["Icon"]
+        assert path.startswith("art/")
+        rel = path[4:]
+        key = os.path.splitext(os.path.basename(rel))[0]
+        fn = PICTURES.get(key)
+        if fn is None:
+            missing.append(path)
+            continue
+        c = Canvas()
+        fn(c)
+        write(rel, c, 200, 200, f"bonus card picture: {card['Name']} ({card['Rarity']})")
+    for d in core.get("DungeonDatas", []):
+        path = d["CardBG"]
+        rel = path[4:]
+        key = os.path.splitext(os.path.basename(rel))[0]
+        fn = DUNGEONS.get(key)
+        if fn is None:
+            missing.append(path)
+            continue
+        c = Canvas()
+        fn(c)
+        write(rel, c, DW, DH, f"dungeon card background: {d['Name']} (behind ui/dungeon_card.svg)")
+    if missing:
+        print("no drawing for:", ", ".join(missing))

@@ -133,13 +133,25 @@ void Preferences::DeleteAll() {
   LoadedState().Values().clear();
 }
 
+namespace {
+Json ToJson(const std::map<std::string, Value, std::less<>>& values) {
+  Json root = Json::object();
+  for (const auto& [key, value] : values) {
+    std::visit([&root, &key](const auto& held) { root[key] = held; }, value);
+  }
+  return root;
+}
+}  // namespace
+
+nlohmann::json Preferences::Snapshot() {
+  LoadedState loaded;
+  return ToJson(loaded.Values());
+}
+
 Result<void> Preferences::Save() {
   // Holding the lock through the write keeps a slower, older save from landing last.
   LoadedState loaded;
-  Json root = Json::object();
-  for (const auto& [key, value] : loaded.Values()) {
-    std::visit([&root, &key](const auto& held) { root[key] = held; }, value);
-  }
+  const Json root = ToJson(loaded.Values());
   // Invalid UTF-8 in a string must not throw; it is stored with replacement characters.
   return Storage::WriteAtomic(kFileName,
                               root.dump(2, ' ', false, Json::error_handler_t::replace) + "\n");

@@ -3,6 +3,8 @@
 #include <string>
 #include <string_view>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/platform/result.h"
 
 namespace engine {
@@ -24,6 +26,8 @@ class Preferences {
   static void DeleteKey(std::string_view key);
   static void DeleteAll();
 
+  // Every entry as a JSON object (ints as numbers, strings as strings), unsaved changes included.
+  static nlohmann::json Snapshot();
   static Result<void> Save();
   // Re-reads the file now, dropping unsaved changes. A damaged file is moved aside and logged,
   // and the preferences start empty.

@@ -464,6 +464,7 @@ void FillAnalyticsSettings(ObjectReader& r, AnalyticsSettings& out) {
   r.Text("APPSFLYER_SDK_KEY", out.APPSFLYER_SDK_KEY, TextRule::Any);
   CheckSdkKey(r, "APPSFLYER_SDK_KEY", out.APPSFLYER_SDK_KEY, kAttributionKeyLength);
   r.Text("fileName", out.fileName, TextRule::FileName);
+  r.Text("adsEventsFileName", out.adsEventsFileName, TextRule::FileName);
   r.Bool("bUseAutoInit", out.bUseAutoInit);
   r.Bool("bSubscribeOnStart", out.bSubscribeOnStart);
   r.Bool("bSendAdRevenue", out.bSendAdRevenue);

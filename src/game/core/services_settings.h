@@ -27,6 +27,8 @@ struct AnalyticsSettings {
   std::string APPSFLYER_SDK_KEY;
   // A plain file name in the data folder; one JSON line per event.
   std::string fileName;
+  // The second analytics service's file, like fileName; the ad rules send "ads_events" there.
+  std::string adsEventsFileName;
   bool bUseAutoInit = true;
   bool bSubscribeOnStart = true;
   bool bSendAdRevenue = true;

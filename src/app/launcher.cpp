@@ -1,0 +1,218 @@
+#include "app/launcher.h"
+
+#include <cmath>
+#include <cstdio>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <SDL.h>
+#include <fmt/core.h>
+
+#include "app/asset_root.h"
+#include "app/engine_script_target.h"
+#include "app/frame_pacer.h"
+#include "app/run_options.h"
+#include "app/script_parser.h"
+#include "app/script_runner.h"
+#include "engine/audio/audio.h"
+#include "engine/audio/audio_clip_cache.h"
+#include "engine/automation/launch_options.h"
+#include "engine/core/application.h"
+#include "engine/input/input.h"
+#include "engine/platform/clock.h"
+#include "engine/platform/culture.h"
+#include "engine/platform/log.h"
+#include "engine/platform/random.h"
+#include "engine/platform/storage.h"
+#include "engine/render/assets.h"
+#include "engine/render/font_cache.h"
+#include "engine/render/sprite_cache.h"
+#include "engine/render/window.h"
+#include "engine/scene/scene_manager.h"
+#include "engine/ui/event_system.h"
+
+namespace app {
+namespace {
+
+using engine::Application;
+
+constexpr int kExitOk = 0;
+constexpr int kExitFailure = 1;
+constexpr int kExitUsage = 2;
+// The game's designer data is broken: the player sees why instead of a crash.
+constexpr int kExitData = 3;
+
+void ApplyOptions(const RunOptions& options) {
+  const bool headless = options.windowMode == WindowMode::Headless;
+  if (options.dataDir) engine::Storage::SetDataFolder(*options.dataDir);
+  if (options.seed) engine::Random::Seed(*options.seed);
+  // The parser only lets known cultures through.
+  if (options.culture) (void)engine::Culture::SetCurrent(*options.culture);
+  // Headless, the game's clock moves with the frames, so a run repeats exactly.
+  if (headless) engine::Clock::Freeze();
+  if (options.clock) engine::Clock::Set(*options.clock);
+  engine::LaunchOptions::Set({options.adsMode, options.demo, headless});
+}
+
+// The window (or headless framebuffer) and the audio device; a game without sound still runs.
+bool OpenDevices(const RunOptions& options, const LaunchTarget& target) {
+  engine::WindowOptions window;
+  window.title = target.windowTitle;
+  window.fullscreen = options.windowMode == WindowMode::Fullscreen;
+  window.headless = options.windowMode == WindowMode::Headless;
+  if (!engine::Window::Open(window)) return false;
+  if (window.headless) SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
+  engine::Audio::Open();
+  return true;
+}
+
+// Every fault of the designer data, logged; empty when the data is sound.
+std::vector<std::string> LoadData(const LaunchTarget& target) {
+  if (!target.loadData) return {};
+  auto faults = target.loadData(engine::Assets::root());
+  for (const auto& fault : faults) engine::Log::Error(fault);
+  return faults;
+}
+
+// Before any window opens, so the message is all there is to see.
+void ShowDataFaults(const RunOptions& options, const LaunchTarget& target,
+                    const std::vector<std::string>& faults) {
+  std::string message = "The game data is broken and the game cannot start:\n";
+  for (const auto& fault : faults) message += "  " + fault + "\n";
+  std::fputs(message.c_str(), stderr);
+  if (options.windowMode != WindowMode::Headless) {
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, target.windowTitle.c_str(), message.c_str(),
+                             nullptr);
+  }
+}
+
+// Builds scene 0 before the first frame, as it is on screen when the player first sees it.
+void StartGame(const LaunchTarget& target) {
+  target.registerScenes();
+  engine::SceneManager::LoadScene(0);
+  engine::SceneManager::ApplyPendingLoad();
+}
+
+// A player's quit followed by a fresh start in this process; the window, the data folder and
+// the clock stay.
+engine::Result<void> RestartGame(const LaunchTarget& target) {
+  Application::Quit();
+  Application::Shutdown();
+  engine::Input::Reset();
+  engine::EventSystem::Reset();
+  // A fresh process reads its data again: run-time flags of the last run are gone.
+  if (const auto faults = LoadData(target); !faults.empty()) return engine::Failure{faults.front()};
+  StartGame(target);
+  return {};
+}
+
+// What the caches opened goes back before the devices close.
+void ReleaseCaches() {
+  engine::AudioClipCache::Clear();
+  engine::SpriteCache::Clear();
+  engine::FontCache::Clear();
+}
+
+void KeepScreenAwake() {
+  const bool never = Application::sleepTimeout() == Application::kNeverSleep;
+  if (never && SDL_IsScreenSaverEnabled()) SDL_DisableScreenSaver();
+  if (!never && !SDL_IsScreenSaverEnabled()) SDL_EnableScreenSaver();
+}
+
+// Moves the frozen headless clock by a frame step, to the nearest nanosecond.
+void AdvanceClock(float step) {
+  engine::Clock::Advance(std::chrono::nanoseconds(std::llround(step * 1e9)));
+}
+
+// Runs frames until the game quits, the script stops or a --frames/--seconds limit is reached.
+int RunFrames(const RunOptions& options, const LaunchTarget& target, std::optional<Script> script) {
+  const bool headless = options.windowMode == WindowMode::Headless;
+  FramePacer pacer(headless);
+  EngineScriptTarget scriptTarget([&target] { return RestartGame(target); });
+  std::optional<ScriptRunner> runner;
+  if (script) runner.emplace(std::move(*script), scriptTarget);
+
+  std::int64_t frames = 0;
+  double seconds = 0;
+  int exitCode = kExitOk;
+  while (!Application::quitRequested()) {
+    if ((options.frames && frames >= *options.frames) ||
+        (options.seconds && seconds >= *options.seconds - 1e-6)) {
+      break;
+    }
+    const float step = pacer.NextFrame();
+    if (runner) {
+      const auto status = runner->BeforeFrame(step);
+      if (status == ScriptRunner::Status::Failed) {
+        std::fprintf(stderr, "%s\n", runner->error().c_str());
+        exitCode = kExitFailure;
+      }
+      if (status != ScriptRunner::Status::Running) break;
+    }
+    if (headless) AdvanceClock(step);
+    if (!headless) KeepScreenAwake();
+    Application::RunFrame(step);
+    ++frames;
+    seconds += step;
+  }
+  // A player's quit, also when the window was closed; a no-op when the game quit itself.
+  Application::Quit();
+  return exitCode;
+}
+
+}  // namespace
+
+int RunLauncher(int argc, const char* const* argv, const LaunchTarget& target) {
+  const auto parsed = ParseCommandLine(argc, argv);
+  if (!parsed) {
+    std::fprintf(stderr, "%s: %s\n%s", target.program.c_str(), parsed.Error().c_str(),
+                 Usage(target.program).c_str());
+    return kExitUsage;
+  }
+  const RunOptions& options = *parsed;
+  if (options.help) {
+    std::fputs(Usage(target.program).c_str(), stdout);
+    return kExitOk;
+  }
+  if (options.version) {
+    std::printf("%s %s\n", target.program.c_str(), EPOCH_VERSION);
+    return kExitOk;
+  }
+
+  std::optional<Script> script;
+  if (options.script) {
+    auto loaded = LoadScript(*options.script);
+    if (!loaded) {
+      std::fprintf(stderr, "%s\n", loaded.Error().c_str());
+      return kExitFailure;
+    }
+    script = std::move(loaded).Value();
+  }
+
+  const auto executable = ExecutablePath();
+  const auto assets = FindAssetRoot(executable);
+  if (!assets) {
+    engine::Log::Error("no assets folder beside {}", executable.string());
+    return kExitFailure;
+  }
+  engine::Assets::SetRoot(assets->string());
+  ApplyOptions(options);
+  if (const auto faults = LoadData(target); !faults.empty()) {
+    ShowDataFaults(options, target, faults);
+    return kExitData;
+  }
+  if (!OpenDevices(options, target)) return kExitFailure;
+
+  StartGame(target);
+  const int exitCode = RunFrames(options, target, std::move(script));
+  Application::Shutdown();
+  ReleaseCaches();
+  engine::Audio::Close();
+  engine::Window::Close();
+  // SDL's own helpers (D-Bus for the screen saver) go too.
+  SDL_Quit();
+  return exitCode;
+}
+
+}  // namespace app

@@ -1,0 +1,169 @@
+#include "app/run_options.h"
+
+#include <charconv>
+#include <cmath>
+#include <functional>
+#include <span>
+#include <utility>
+
+#include <fmt/core.h>
+
+#include "app/utc_text.h"
+#include "engine/platform/culture.h"
+
+namespace app {
+namespace {
+
+// An empty text means the value was accepted.
+using Apply = std::function<std::string(RunOptions&, std::string_view)>;
+
+struct Flag {
+  std::string_view name;
+  std::string_view valueName;  // empty for switches
+  std::string_view help;
+  Apply apply;
+};
+
+template <typename T>
+std::optional<T> ParseNumber(std::string_view text) {
+  T value{};
+  auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
+  return value;
+}
+
+Apply Switch(bool RunOptions::*field) {
+  return [field](RunOptions& o, std::string_view) {
+    o.*field = true;
+    return std::string();
+  };
+}
+
+Apply PathOf(std::optional<std::filesystem::path> RunOptions::*field) {
+  return [field](RunOptions& o, std::string_view value) {
+    o.*field = value;
+    return std::string();
+  };
+}
+
+Apply Set(WindowMode mode) {
+  return [mode](RunOptions& o, std::string_view) {
+    o.windowMode = mode;
+    return std::string();
+  };
+}
+
+std::string ApplySeed(RunOptions& o, std::string_view value) {
+  o.seed = ParseNumber<std::uint64_t>(value);
+  if (o.seed) return "";
+  return fmt::format("--seed needs a whole number from 0 up, not '{}'", value);
+}
+
+std::string ApplyClock(RunOptions& o, std::string_view value) {
+  o.clock = ParseUtc(value);
+  if (o.clock) return "";
+  return fmt::format("--clock needs a UTC time like 2026-12-23T10:00:00Z, not '{}'", value);
+}
+
+std::string ApplyCulture(RunOptions& o, std::string_view value) {
+  if (!engine::Culture::Find(value)) return fmt::format("--culture: unknown culture '{}'", value);
+  o.culture = std::string(value);
+  return "";
+}
+
+std::string ApplyAds(RunOptions& o, std::string_view value) {
+  static constexpr std::pair<std::string_view, engine::AdsMode> kModes[] = {
+      {"fill", engine::AdsMode::Fill},
+      {"none", engine::AdsMode::None},
+      {"fail", engine::AdsMode::Fail}};
+  for (const auto& [name, mode] : kModes) {
+    if (value != name) continue;
+    o.adsMode = mode;
+    return "";
+  }
+  return fmt::format("--ads needs fill, none or fail, not '{}'", value);
+}
+
+std::string ApplyFrames(RunOptions& o, std::string_view value) {
+  o.frames = ParseNumber<std::int64_t>(value);
+  if (o.frames && *o.frames > 0) return "";
+  return fmt::format("--frames needs a whole number above 0, not '{}'", value);
+}
+
+std::string ApplySeconds(RunOptions& o, std::string_view value) {
+  o.seconds = ParseNumber<double>(value);
+  if (o.seconds && std::isfinite(*o.seconds) && *o.seconds > 0) return "";
+  return fmt::format("--seconds needs a number above 0, not '{}'", value);
+}
+
+std::span<const Flag> Flags() {
+  static const Flag kFlags[] = {
+      {"--help", "", "print this text and exit", Switch(&RunOptions::help)},
+      {"--version", "", "print the version and exit", Switch(&RunOptions::version)},
+      {"--windowed", "", "run in a window (the default)", Set(WindowMode::Windowed)},
+      {"--fullscreen", "", "run full screen", Set(WindowMode::Fullscreen)},
+      {"--headless", "", "run without a display, 1/60 s a frame, as fast as possible",
+       Set(WindowMode::Headless)},
+      {"--data-dir", "DIR", "keep settings and saves in DIR", PathOf(&RunOptions::dataDir)},
+      {"--seed", "N", "seed the random source", ApplySeed},
+      {"--clock", "UTC", "start the game's clock at UTC (2026-12-23T10:00:00Z)", ApplyClock},
+      {"--culture", "NAME", "number and date formats of NAME (en-US, de-DE, ...)", ApplyCulture},
+      {"--script", "FILE", "run the automation script FILE, then quit",
+       PathOf(&RunOptions::script)},
+      {"--ads", "MODE", "ads answer with fill, none or fail", ApplyAds},
+      {"--demo", "", "let the demo bot play", Switch(&RunOptions::demo)},
+      {"--frames", "N", "quit after N frames", ApplyFrames},
+      {"--seconds", "S", "quit after S seconds of frames", ApplySeconds},
+  };
+  return kFlags;
+}
+
+const Flag* FindFlag(std::string_view name) {
+  for (const Flag& flag : Flags())
+    if (flag.name == name) return &flag;
+  return nullptr;
+}
+
+}  // namespace
+
+engine::Result<RunOptions> ParseCommandLine(int argc, const char* const* argv) {
+  RunOptions options;
+  for (int i = 1; i < argc; ++i) {
+    std::string_view arg = argv[i];
+    std::optional<std::string_view> inlineValue;
+    if (const size_t eq = arg.find('='); arg.starts_with("--") && eq != std::string_view::npos) {
+      inlineValue = arg.substr(eq + 1);
+      arg = arg.substr(0, eq);
+    }
+    const Flag* flag = FindFlag(arg);
+    if (!flag) return engine::Failure{fmt::format("unknown flag '{}'", arg)};
+    std::string_view value;
+    if (flag->valueName.empty()) {
+      if (inlineValue) return engine::Failure{fmt::format("{} takes no value", arg)};
+    } else if (inlineValue) {
+      value = *inlineValue;
+    } else if (i + 1 < argc && !std::string_view(argv[i + 1]).starts_with("--")) {
+      value = argv[++i];
+    }
+    if (!flag->valueName.empty() && value.empty()) {
+      return engine::Failure{fmt::format("{} needs a value ({})", arg, flag->valueName)};
+    }
+    if (std::string error = flag->apply(options, value); !error.empty()) {
+      return engine::Failure{std::move(error)};
+    }
+  }
+  return options;
+}
+
+std::string Usage(std::string_view program) {
+  std::string text = fmt::format("usage: {} [flags]\n", program);
+  for (const Flag& flag : Flags()) {
+    const std::string left = flag.valueName.empty()
+                                 ? std::string(flag.name)
+                                 : fmt::format("{} {}", flag.name, flag.valueName);
+    text += fmt::format("  {:<17} {}\n", left, flag.help);
+  }
+  return text;
+}
+
+}  // namespace app

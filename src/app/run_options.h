@@ -1,0 +1,40 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+
+#include "engine/automation/launch_options.h"
+#include "engine/platform/clock.h"
+#include "engine/platform/result.h"
+
+namespace app {
+
+enum class WindowMode { Windowed, Fullscreen, Headless };
+
+// Everything the command line can ask for; unset options leave the engine's defaults alone.
+struct RunOptions {
+  bool help = false;
+  bool version = false;
+  WindowMode windowMode = WindowMode::Windowed;
+  std::optional<std::filesystem::path> dataDir;
+  std::optional<std::uint64_t> seed;
+  std::optional<engine::Clock::TimePoint> clock;
+  std::optional<std::string> culture;
+  std::optional<std::filesystem::path> script;
+  engine::AdsMode adsMode = engine::AdsMode::Fill;
+  bool demo = false;
+  // The run ends after this many frames or real seconds (whichever comes first, script or not).
+  std::optional<std::int64_t> frames;
+  std::optional<double> seconds;
+};
+
+// Reads argv[1..argc); "--flag value" and "--flag=value" both work, a later flag wins over an
+// earlier one. The failure is one line naming the flag and the fault.
+engine::Result<RunOptions> ParseCommandLine(int argc, const char* const* argv);
+
+// The usage text, one flag a line, for program.
+std::string Usage(std::string_view program);
+
+}  // namespace app

@@ -1,0 +1,10 @@
+#include "app/launcher.h"
+#include "app/sample/sample_scene.h"
+
+int main(int argc, char** argv) {
+  return app::RunLauncher(argc, argv,
+                          {.program = "engine-sample",
+                           .windowTitle = "Engine sample",
+                           .loadData = {},
+                           .registerScenes = app::sample::RegisterScenes});
+}

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "engine/platform/clock.h"
+
+namespace app {
+
+namespace command {
+struct Wait {
+  double seconds;
+};
+struct Tap {
+  std::string widget;
+};
+struct Press {
+  std::string widget;
+};
+struct Release {
+  std::string widget;
+};
+struct AdvanceClock {
+  engine::Clock::Duration by;
+};
+struct SetClock {
+  engine::Clock::TimePoint to;
+};
+struct Screenshot {
+  std::filesystem::path file;
+};
+struct Dump {
+  std::filesystem::path file;
+};
+struct Restart {};
+struct Quit {};
+}  // namespace command
+
+using Command = std::variant<command::Wait, command::Tap, command::Press, command::Release,
+                             command::AdvanceClock, command::SetClock, command::Screenshot,
+                             command::Dump, command::Restart, command::Quit>;
+
+// One command with the script line it came from, for error reports.
+struct ScriptLine {
+  int line;
+  Command command;
+};
+
+using Script = std::vector<ScriptLine>;
+
+}  // namespace app

@@ -1,0 +1,144 @@
+#include "app/script_parser.h"
+
+#include <charconv>
+#include <cmath>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+#include <utility>
+
+#include <fmt/core.h>
+
+#include "app/utc_text.h"
+
+namespace app {
+namespace {
+
+using ParsedCommand = engine::Result<Command>;
+
+bool IsBlank(char c) {
+  return c == ' ' || c == '\t' || c == '\r';
+}
+
+std::string_view Trim(std::string_view text) {
+  while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
+  while (!text.empty() && IsBlank(text.back())) text.remove_suffix(1);
+  return text;
+}
+
+// A "#" opens a comment only where a word could start, so names may still contain one.
+std::string_view StripComment(std::string_view text) {
+  for (size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == '#' && (i == 0 || IsBlank(text[i - 1]))) return text.substr(0, i);
+  }
+  return text;
+}
+
+engine::Failure Fault(std::string text) {
+  return engine::Failure{std::move(text)};
+}
+
+ParsedCommand ParseWait(std::string_view arg) {
+  double seconds = 0;
+  auto [end, error] = std::from_chars(arg.data(), arg.data() + arg.size(), seconds);
+  if (arg.empty() || error != std::errc() || end != arg.data() + arg.size() ||
+      !std::isfinite(seconds) || seconds < 0) {
+    return Fault(fmt::format("wait needs seconds (a number from 0 up), not '{}'", arg));
+  }
+  return Command{command::Wait{seconds}};
+}
+
+// "+90m", "+2h", "+30s"; at most a century, so the step cannot overflow the clock.
+ParsedCommand ParseClockAdvance(std::string_view arg) {
+  const auto bad = Fault(fmt::format("clock needs +N followed by h, m or s, not '{}'", arg));
+  if (arg.size() < 3 || arg.front() != '+') return bad;
+  const std::string_view digits = arg.substr(1, arg.size() - 2);
+  long long amount = 0;
+  auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), amount);
+  if (error != std::errc() || end != digits.data() + digits.size() || amount < 0) return bad;
+  long long unitSeconds = 0;
+  switch (arg.back()) {
+    case 'h':
+      unitSeconds = 3600;
+      break;
+    case 'm':
+      unitSeconds = 60;
+      break;
+    case 's':
+      unitSeconds = 1;
+      break;
+    default:
+      return bad;
+  }
+  constexpr long long kCentury = 100LL * 366 * 24 * 3600;
+  if (amount > kCentury / unitSeconds)
+    return Fault(fmt::format("clock step '{}' is too long", arg));
+  return Command{command::AdvanceClock{std::chrono::seconds(amount * unitSeconds)}};
+}
+
+// First word and the trimmed rest.
+std::pair<std::string_view, std::string_view> SplitWord(std::string_view text) {
+  const size_t blank = text.find_first_of(" \t");
+  if (blank == std::string_view::npos) return {text, {}};
+  return {text.substr(0, blank), Trim(text.substr(blank))};
+}
+
+ParsedCommand ParseClock(std::string_view arg) {
+  if (arg.starts_with("+")) return ParseClockAdvance(arg);
+  const auto [word, time] = SplitWord(arg);
+  if (word != "set") return Fault(fmt::format("clock needs +N{{h|m|s}} or set UTC, not '{}'", arg));
+  if (auto to = ParseUtc(time)) return Command{command::SetClock{*to}};
+  return Fault(fmt::format("clock set needs a UTC time like 2026-12-23T10:00:00Z, not '{}'", time));
+}
+
+template <typename T>
+ParsedCommand WithText(std::string_view word, std::string_view arg, std::string_view what) {
+  if (arg.empty()) return Fault(fmt::format("{} needs {}", word, what));
+  return Command{T{std::string(arg)}};
+}
+
+template <typename T>
+ParsedCommand Bare(std::string_view word, std::string_view arg) {
+  if (!arg.empty()) return Fault(fmt::format("{} takes no argument, got '{}'", word, arg));
+  return Command{T{}};
+}
+
+ParsedCommand ParseCommand(std::string_view word, std::string_view arg) {
+  if (word == "wait") return ParseWait(arg);
+  if (word == "tap") return WithText<command::Tap>(word, arg, "a widget name");
+  if (word == "press") return WithText<command::Press>(word, arg, "a widget name");
+  if (word == "release") return WithText<command::Release>(word, arg, "a widget name");
+  if (word == "clock") return ParseClock(arg);
+  if (word == "screenshot") return WithText<command::Screenshot>(word, arg, "a file name");
+  if (word == "dump") return WithText<command::Dump>(word, arg, "a file name");
+  if (word == "restart") return Bare<command::Restart>(word, arg);
+  if (word == "quit") return Bare<command::Quit>(word, arg);
+  return Fault(fmt::format("unknown command '{}'", word));
+}
+
+}  // namespace
+
+engine::Result<Script> ParseScript(std::string_view text) {
+  Script script;
+  std::istringstream lines{std::string(text)};
+  std::string raw;
+  for (int lineNumber = 1; std::getline(lines, raw); ++lineNumber) {
+    const std::string_view line = Trim(StripComment(raw));
+    if (line.empty()) continue;
+    const auto [word, arg] = SplitWord(line);
+    ParsedCommand command = ParseCommand(word, arg);
+    if (!command) return Fault(fmt::format("script:{}: {}", lineNumber, command.Error()));
+    script.push_back({lineNumber, std::move(command).Value()});
+  }
+  return script;
+}
+
+engine::Result<Script> LoadScript(const std::filesystem::path& file) {
+  std::error_code error;
+  std::ifstream in;
+  if (std::filesystem::is_regular_file(file, error)) in.open(file, std::ios::binary);
+  if (!in.is_open()) return Fault(fmt::format("script: cannot read '{}'", file.string()));
+  return ParseScript(std::string(std::istreambuf_iterator<char>(in), {}));
+}
+
+}  // namespace app

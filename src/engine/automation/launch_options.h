@@ -1,0 +1,21 @@
+#pragma once
+
+namespace engine {
+
+// How the rewarded and interstitial ad stand-ins answer: with an ad, with nothing to show, or
+// with a failure.
+enum class AdsMode { Fill, None, Fail };
+
+// What the launcher was asked for on its command line, for game code that cannot see the launcher.
+// Set once before the first scene loads; read-only for everyone else.
+struct LaunchOptions {
+  AdsMode adsMode = AdsMode::Fill;
+  // The demo bot plays instead of the player.
+  bool demo = false;
+  bool headless = false;
+
+  static const LaunchOptions& Get();
+  static void Set(const LaunchOptions& options);
+};
+
+}  // namespace engine

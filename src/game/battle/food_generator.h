@@ -1,0 +1,28 @@
+#pragma once
+
+#include "engine/scene/behaviour.h"
+
+namespace game {
+
+// A battlefield's food: it grows every frame at the food upgrade's rate in scaled time, so it
+// stops while the game is paused, and is charged when a unit is spawned. It produces whenever
+// its object is active.
+class FoodGenerator : public engine::Behaviour {
+ public:
+  // The food held; the scene sets its initial value.
+  float foodCount = 0;
+
+  // foodCount rounded down.
+  int FoodCount() const;
+  // Seconds needed to produce one food; infinite while nothing is produced.
+  float FoodProccesDuration() const;
+
+  // Also advances an active food-spending daily quest by count.
+  void ReduceFood(float count);
+  void IncreaseFood(float count);
+
+ protected:
+  void Update() override;
+};
+
+}  // namespace game

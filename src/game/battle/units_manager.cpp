@@ -1,0 +1,128 @@
+#include "game/battle/units_manager.h"
+
+#include <algorithm>
+
+#include "engine/platform/random.h"
+#include "engine/scene/game_object.h"
+#include "engine/scene/transform.h"
+#include "game/battle/food_generator.h"
+#include "game/battle/game_modes_manager.h"
+#include "game/battle/level_manager.h"
+#include "game/combat/home.h"
+#include "game/combat/sound_manager.h"
+#include "game/combat/unit.h"
+#include "game/core/age_data.h"
+#include "game/core/enums.h"
+#include "game/core/unit_data.h"
+#include "game/progression/quests_manager.h"
+#include "game/scene/templates.h"
+#include "game/ui/tutorial_manager.h"
+
+namespace game {
+
+namespace {
+
+constexpr int kSpawnTutorialStep = 2;
+
+// A copy of the unit's template under the mode's units parent, at point plus a random offset of
+// length 1, with its stats and side filled in before it starts.
+Unit* Spawn(const UnitData& data, const engine::Ref<engine::Transform>& parent,
+            const engine::Transform* point, bool playerUnit) {
+  engine::GameObject* object = Templates::Instantiate(data.UnitPrefab, parent.Get());
+  if (!object) return nullptr;
+  Unit* unit = object->GetComponent<Unit>();
+  if (unit) {
+    unit->SetUnitStats(data.UnitStats);
+    unit->SetPlayerUnit(playerUnit);
+  }
+  if (point) object->transform()->SetPosition(point->position() + engine::Random::OnUnitSphere());
+  return unit;
+}
+
+void AdvanceSpawnQuests(const UnitData& unit) {
+  QuestsManager* quests = QuestsManager::Instance();
+  if (!quests || !quests->IsAnyQuestActive()) return;
+  if (quests->activeQuestType() == QuestType::SpawnAnyUnit) quests->QuestStepComplete(1);
+  if (quests->activeQuestType() != QuestType::SpawnSpecificUnit) return;
+  const LevelManager* levels = LevelManager::Instance();
+  const AgeData* age = levels ? levels->PlayerAge() : nullptr;
+  const int index = quests->specificUnitIndex();
+  if (age && index >= 0 && index < static_cast<int>(age->unitDatas.size()) &&
+      age->unitDatas[index].Name == unit.Name)
+    quests->QuestStepComplete(1);
+}
+
+void CompleteSpawnTutorialStep() {
+  TutorialManager* tutorial = TutorialManager::Instance();
+  if (tutorial && tutorial->TutorialActive() && tutorial->TutorialStepId() == kSpawnTutorialStep)
+    tutorial->StepComplete();
+}
+
+}  // namespace
+
+void UnitsManager::Start() {
+  if (LevelManager* levels = LevelManager::Instance())
+    battleStart_ = levels->OnBattleStart().Subscribe([this] { Init(); });
+}
+
+void UnitsManager::Update() {
+  SortUIObjectsByY();
+}
+
+void UnitsManager::Init() {
+  GameModesManager* modes = GameModesManager::Instance();
+  GameModeMainData* mode = modes ? modes->CurrentGameMode() : nullptr;
+  if (!mode) return;
+  if (mode->LevelData.PlayerHome)
+    playerUnits_.emplace_back(mode->LevelData.PlayerHome->transform());
+  if (mode->LevelData.EnemyHome) enemyUnits_.emplace_back(mode->LevelData.EnemyHome->transform());
+}
+
+void UnitsManager::BuyUnit(const UnitData& unit) {
+  GameModesManager* modes = GameModesManager::Instance();
+  GameModeMainData* mode = modes ? modes->CurrentGameMode() : nullptr;
+  if (!mode) return;
+  const GameModeUnitsData& d = mode->UnitsData;
+  if (d.FoodGenerator) d.FoodGenerator->ReduceFood(static_cast<float>(unit.FoodPrice));
+  Unit* spawned = Spawn(unit, d.UnitsParent, d.PlayerSpawnPoint.Get(), true);
+  if (spawned) playerUnits_.emplace_back(spawned->transform());
+  if (GameModesManager::CurrentModeType == GameMode::Default) {
+    AdvanceSpawnQuests(unit);
+    CompleteSpawnTutorialStep();
+  }
+  if (SoundManager* sound = SoundManager::Instance()) sound->ClickSound();
+}
+
+Unit* UnitsManager::EnemyUnit(const UnitData& unit, std::function<void()> onUnitDieAction) {
+  GameModesManager* modes = GameModesManager::Instance();
+  GameModeMainData* mode = modes ? modes->CurrentGameMode() : nullptr;
+  if (!mode) return nullptr;
+  const GameModeUnitsData& d = mode->UnitsData;
+  const engine::Transform* point = nullptr;
+  if (!d.EnemiesSpawnPoints.empty()) {
+    const int pick = engine::Random::Range(0, static_cast<int>(d.EnemiesSpawnPoints.size()));
+    point = d.EnemiesSpawnPoints[pick].Get();
+  }
+  Unit* spawned = Spawn(unit, d.UnitsParent, point, false);
+  if (!spawned) return nullptr;
+  if (onUnitDieAction && GameModesManager::CurrentModeType == GameMode::Zombie)
+    spawned->DieAction = std::move(onUnitDieAction);
+  enemyUnits_.emplace_back(spawned->transform());
+  return spawned;
+}
+
+void UnitsManager::SortUIObjectsByY() {
+  GameModesManager* modes = GameModesManager::Instance();
+  GameModeMainData* mode = modes ? modes->CurrentGameMode() : nullptr;
+  if (!mode || !mode->UnitsData.UnitsParent) return;
+  engine::Transform* parent = mode->UnitsData.UnitsParent.Get();
+  std::vector<engine::Transform*> children;
+  children.reserve(parent->childCount());
+  for (int i = 0; i < parent->childCount(); ++i) children.push_back(parent->GetChild(i));
+  std::ranges::stable_sort(children, {},
+                           [](const engine::Transform* t) { return t->position().y; });
+  std::ranges::reverse(children);
+  for (int i = 0; i < static_cast<int>(children.size()); ++i) children[i]->SetSiblingIndex(i);
+}
+
+}  // namespace game

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include "engine/core/event.h"
+#include "engine/core/ref.h"
+#include "engine/core/singleton.h"
+
+namespace engine {
+class Transform;
+}  // namespace engine
+
+namespace game {
+
+class Unit;
+struct UnitData;
+
+// Spawns every unit on the battlefield, keeps the lists of living targets of both sides and
+// draws the battlefield's units in height order, the lowest in front.
+class UnitsManager : public engine::Singleton<UnitsManager> {
+ public:
+  // The player's base and living units; a unit removes itself when it dies.
+  std::vector<engine::Ref<engine::Transform>>& playerUnits() { return playerUnits_; }
+  // The enemy's base and living units; a unit removes itself when it dies.
+  std::vector<engine::Ref<engine::Transform>>& enemyUnits() { return enemyUnits_; }
+
+  // Runs on LevelManager::OnBattleStart: puts the current mode's bases into the lists.
+  void Init();
+  // Charges the unit's food and spawns it for the player.
+  void BuyUnit(const UnitData& unit);
+  // onUnitDieAction, if given, becomes the unit's death callback in the zombie mode only.
+  Unit* EnemyUnit(const UnitData& unit, std::function<void()> onUnitDieAction);
+  // Orders the units parent's children by world height: the highest is drawn first. Ties flip
+  // every call, since the stable ascending order is reversed.
+  void SortUIObjectsByY();
+
+ protected:
+  void Start() override;
+  void Update() override;
+
+ private:
+  engine::Subscription battleStart_;
+  std::vector<engine::Ref<engine::Transform>> playerUnits_;
+  std::vector<engine::Ref<engine::Transform>> enemyUnits_;
+};
+
+}  // namespace game

@@ -1,0 +1,75 @@
+#include "game/combat/health_bar_view.h"
+
+#include "engine/scene/game_object.h"
+#include "engine/tween/tween_manager.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "engine/ui/ui_tweens.h"
+#include "game/battle/level_manager.h"
+#include "game/combat/health_controller.h"
+#include "game/core/helper.h"
+
+namespace game {
+
+namespace {
+
+constexpr float kTrailDuration = 0.3f;
+
+// A controller whose health was never set has no maximum: it shows as empty.
+float Fraction(float health, float maxHealth) {
+  return maxHealth > 0 ? health * (1 / maxHealth) : 0.0f;
+}
+
+}  // namespace
+
+void HealthBarView::Start() {
+  SetSliderActive(ShowFullHealth);
+  if (!InitOnBattleStart) {
+    Init();
+    return;
+  }
+  if (LevelManager* levels = LevelManager::Instance())
+    battleStart_ = levels->OnBattleStart().Subscribe([this] { Init(); });
+}
+
+void HealthBarView::Init() {
+  UpdateHealthView();
+  if (healthController) {
+    takeDamage_ = healthController->OnTakeDamage().Subscribe(
+        [this](float damage, float healthBefore) { TakeDamageAnimate(damage, healthBefore); });
+  }
+}
+
+void HealthBarView::Update() {
+  UpdateHealthView();
+}
+
+void HealthBarView::OnDisable() {
+  takeDamage_.Reset();
+}
+
+void HealthBarView::UpdateHealthView() {
+  if (!healthController) return;
+  const float health = healthController->Health();
+  const float maxHealth = healthController->MaxHealth();
+  if (maxHealth > health) SetSliderActive(true);
+  if (health <= 0) {
+    SetSliderActive(false);
+    return;
+  }
+  if (healthTxt) healthTxt->SetText(Helper::FormatNumber(health));
+  if (fillImage) fillImage->SetFillAmount(Fraction(health, maxHealth));
+}
+
+void HealthBarView::TakeDamageAnimate(float /*damage*/, float healthBefore) {
+  if (!animationImage || !healthController) return;
+  engine::TweenManager::Complete(animationImage.Get(), true);
+  animationImage->SetFillAmount(Fraction(healthBefore, healthController->MaxHealth()));
+  engine::DOFillAmount(animationImage.Get(), 0, kTrailDuration).SetEase(engine::Ease::InCubic);
+}
+
+void HealthBarView::SetSliderActive(bool active) {
+  if (slider && slider->activeSelf() != active) slider->SetActive(active);
+}
+
+}  // namespace game

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "engine/core/event.h"
+#include "engine/core/ref.h"
+#include "engine/scene/behaviour.h"
+
+namespace engine {
+class GameObject;
+class Image;
+class Text;
+}  // namespace engine
+
+namespace game {
+
+class HealthController;
+
+// The health bar of a base or a unit: a fill for the current health and, behind it, a trailing
+// fill that shows the health lost by the latest hit and drains away.
+class HealthBarView : public engine::Behaviour {
+ public:
+  engine::Ref<HealthController> healthController;
+  // Show the bar while the health is still full.
+  bool ShowFullHealth = false;
+  // The bar's root, shown and hidden; a child of this object, so hiding it keeps the view running.
+  engine::Ref<engine::GameObject> slider;
+  engine::Ref<engine::Image> fillImage;
+  engine::Ref<engine::Image> animationImage;
+  // Optional: the health as a number.
+  engine::Ref<engine::Text> healthTxt;
+  // Connect at LevelManager::OnBattleStart instead of at start: a bar whose object is switched
+  // off and on before the battle (a base's battlefield) would otherwise lose its connection.
+  bool InitOnBattleStart = false;
+
+  void Init();
+  // Subscribed to HealthController::OnTakeDamage by Init.
+  void TakeDamageAnimate(float damage, float healthBefore);
+
+ protected:
+  void Start() override;
+  void Update() override;
+  // Disconnects from the health; nothing connects it again when the bar comes back.
+  void OnDisable() override;
+
+ private:
+  void UpdateHealthView();
+  void SetSliderActive(bool active);
+
+  engine::Subscription battleStart_;
+  engine::Subscription takeDamage_;
+};
+
+}  // namespace game

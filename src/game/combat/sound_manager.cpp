@@ -1,0 +1,197 @@
+#include "game/combat/sound_manager.h"
+
+#include <initializer_list>
+#include <string>
+
+#include "engine/audio/audio_clip.h"
+#include "engine/audio/audio_clip_cache.h"
+#include "engine/audio/audio_source.h"
+#include "engine/audio/audio_tweens.h"
+#include "engine/render/assets.h"
+#include "engine/scene/game_object.h"
+#include "engine/tween/tween_manager.h"
+#include "game/core/config_loader.h"
+#include "game/core/save_manager.h"
+#include "game/scene/game_scenes.h"
+
+namespace game {
+
+namespace {
+
+constexpr float kFadeDuration = 2;
+
+std::shared_ptr<engine::AudioClip> Clip(const std::string& name) {
+  return engine::AudioClipCache::Get(engine::Assets::Path("sound/" + name + ".wav"));
+}
+
+std::vector<std::shared_ptr<engine::AudioClip>> Clips(std::initializer_list<const char*> names) {
+  std::vector<std::shared_ptr<engine::AudioClip>> clips;
+  for (const char* name : names) clips.push_back(Clip(name));
+  return clips;
+}
+
+engine::AudioSource* MakeSource(const std::string& name, engine::Transform* parent) {
+  return engine::GameObject::Create(name, parent)->AddComponent<engine::AudioSource>();
+}
+
+engine::Tween Fade(const engine::Ref<engine::AudioSource>& source, float volume) {
+  if (!source) return {};
+  return engine::DOFade(source.Get(), volume, kFadeDuration);
+}
+
+void SetVolume(const engine::Ref<engine::AudioSource>& source, float volume) {
+  if (source) source->SetVolume(volume);
+}
+
+SaveData* Record() {
+  SaveManager* saves = SaveManager::Instance();
+  return saves ? &saves->GameData() : nullptr;
+}
+
+}  // namespace
+
+void SoundManager::OnAwake() {
+  engine::Transform* root = transform();
+  ClickSource = MakeSource("ClickSource", root);
+  WinBattleSource = MakeSource("WinBattleSource", root);
+  AmbientSource = MakeSource("AmbientSource", root);
+  OSTSource = MakeSource("OSTSource", root);
+  ambientMusic = Clips({"ambience_1", "ambience_2", "ambience_3"});
+  ostMusic = Clips({"music_1", "music_2", "music_3"});
+  winBattleMusic = Clip("win");
+  clickFxSound = Clip("click");
+  arrowSound = Clip("arrow");
+  const SoundSettings& settings = CurrentConfig().scene.sound;
+  defaulVolume = settings.defaulVolume;
+  ambientDelayInMin = settings.ambientDelayInMin;
+}
+
+void SoundManager::Init() {
+  for (const auto* source : {&ClickSource, &WinBattleSource, &AmbientSource, &OSTSource}) {
+    // With callbacks: a fade-out begun before the reload must still end its routine.
+    if (*source) engine::TweenManager::Complete(source->Get(), true);
+  }
+  if (const SaveData* record = Record()) {
+    mainSound_ = record->mainSound;
+    musicSound_ = record->musicSound;
+  }
+  for (const auto* source : {&ClickSource, &WinBattleSource, &AmbientSource, &OSTSource}) {
+    SetVolume(*source, 0);
+  }
+  UpdateSound();
+}
+
+void SoundManager::Play(const std::shared_ptr<engine::AudioClip>& clip,
+                        const engine::Ref<engine::AudioSource>& source) {
+  if (!source) return;
+  const float volume = !mainSound_ ? 0.0f : (clip && clip == arrowSound ? 1.0f : defaulVolume);
+  source->SetVolume(volume);
+  source->SetClip(clip);
+  source->Play();
+}
+
+void SoundManager::ClickSound() {
+  Play(clickFxSound, ClickSource);
+}
+
+void SoundManager::WinBattleSound() {
+  Play(winBattleMusic, WinBattleSource);
+}
+
+void SoundManager::UpdateSound() {
+  Fade(WinBattleSource, mainSound_ ? defaulVolume : 0);
+  Fade(ClickSource, mainSound_ ? 1 : 0);
+  Fade(OSTSource, musicSound_ ? defaulVolume : 0);
+  Fade(AmbientSource, musicSound_ ? defaulVolume : 0);
+}
+
+void SoundManager::ChangeMainSound() {
+  mainSound_ = !mainSound_;
+  if (SaveData* record = Record()) record->mainSound = mainSound_;
+  UpdateSound();
+}
+
+void SoundManager::ChangeMusicSound() {
+  musicSound_ = !musicSound_;
+  if (SaveData* record = Record()) record->musicSound = musicSound_;
+  UpdateSound();
+}
+
+void SoundManager::PlayMusic() {
+  if (ostCoroutine) {
+    // A fade-out still under way would end the music just asked for.
+    if (!musicFadeOut.IsActive()) return;
+    musicFadeOut.Kill();
+  } else {
+    ostCoroutine = StartRoutine(MusicRoutine());
+  }
+  Fade(OSTSource, defaulVolume);
+}
+
+void SoundManager::StopMusic() {
+  if (!ostCoroutine || musicFadeOut.IsActive()) return;
+  musicFadeOut = Fade(OSTSource, 0);
+  if (!musicFadeOut.IsActive()) {
+    StopRoutine(ostCoroutine);
+    ostCoroutine = {};
+    return;
+  }
+  musicFadeOut.OnComplete([this] {
+    StopRoutine(ostCoroutine);
+    ostCoroutine = {};
+  });
+}
+
+void SoundManager::PlayAmbient() {
+  if (!musicSound_) return;
+  // The handle is the only way to end a routine: never drop one that still runs.
+  StopRoutine(ambientCoroutine);
+  ambientCoroutine = StartRoutine(AmbientRoutine());
+  Fade(AmbientSource, defaulVolume);
+}
+
+void SoundManager::StopAmbient() {
+  const engine::RoutineHandle running = ambientCoroutine;
+  engine::Tween fade = Fade(AmbientSource, 0);
+  if (!fade.IsActive()) {
+    StopRoutine(running);
+    return;
+  }
+  fade.OnComplete([this, running] { StopRoutine(running); });
+}
+
+engine::Routine SoundManager::MusicRoutine() {
+  for (;;) {
+    bool played = false;
+    for (size_t i = 0; i < ostMusic.size(); ++i) {
+      // A copy: the playlist may be reassigned while this clip plays.
+      const std::shared_ptr<engine::AudioClip> clip = ostMusic[i];
+      if (!clip || !OSTSource) continue;
+      OSTSource->SetClip(clip);
+      OSTSource->Play();
+      played = true;
+      co_await engine::Wait(clip->length());
+    }
+    // Without a single playable clip the loop would never yield.
+    if (!played) co_return;
+  }
+}
+
+engine::Routine SoundManager::AmbientRoutine() {
+  for (;;) {
+    bool played = false;
+    for (size_t i = 0; i < ambientMusic.size(); ++i) {
+      co_await engine::Wait(ambientDelayInMin * 60);
+      if (i >= ambientMusic.size()) break;
+      const std::shared_ptr<engine::AudioClip> clip = ambientMusic[i];
+      if (!clip || !AmbientSource) continue;
+      AmbientSource->SetClip(clip);
+      AmbientSource->Play();
+      played = true;
+      co_await engine::Wait(clip->length());
+    }
+    if (!played) co_return;
+  }
+}
+
+}  // namespace game

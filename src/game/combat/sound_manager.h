@@ -1,0 +1,81 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "engine/core/ref.h"
+#include "engine/core/singleton.h"
+#include "engine/routine/routine.h"
+#include "engine/tween/tween.h"
+
+namespace engine {
+class AudioClip;
+class AudioSource;
+}  // namespace engine
+
+namespace game {
+
+// Plays every sound of the game and owns the effects and music settings. One instance lives for
+// the whole run, and so do its music and ambience routines: they belong to its own object, which
+// survives scene loads. Fades and waits run in scaled game time.
+class SoundManager : public engine::PersistentSingleton<SoundManager> {
+ public:
+  engine::Ref<engine::AudioSource> ClickSource;
+  engine::Ref<engine::AudioSource> WinBattleSource;
+  engine::Ref<engine::AudioSource> AmbientSource;
+  engine::Ref<engine::AudioSource> OSTSource;
+  std::vector<std::shared_ptr<engine::AudioClip>> ambientMusic;
+  std::vector<std::shared_ptr<engine::AudioClip>> ostMusic;
+  std::shared_ptr<engine::AudioClip> winBattleMusic;
+  std::shared_ptr<engine::AudioClip> clickFxSound;
+  // Played at volume 1 instead of defaulVolume.
+  std::shared_ptr<engine::AudioClip> arrowSound;
+  float defaulVolume = 0.4f;
+  // Minutes of silence before each ambience clip.
+  float ambientDelayInMin = 0;
+  // The running music routine; empty while the music is stopped.
+  engine::RoutineHandle ostCoroutine;
+
+  // Effects on.
+  bool mainSound() const { return mainSound_; }
+  // Music and ambience on.
+  bool musicSound() const { return musicSound_; }
+
+  // Takes the settings from the save record and fades the sources to them. Runs again after
+  // every scene load.
+  void Init();
+  // Plays clip on source; with effects off it still plays, at volume 0.
+  void Play(const std::shared_ptr<engine::AudioClip>& clip,
+            const engine::Ref<engine::AudioSource>& source);
+  void ClickSound();
+  void WinBattleSound();
+  // Does nothing while the music already runs, except take back a fade-out still under way.
+  void PlayMusic();
+  // Fades the ambience out, then ends the ambience routine that was running at the call.
+  void StopAmbient();
+  // Fades the music out, then ends the music routine.
+  void StopMusic();
+  // Starts nothing while music is off.
+  void PlayAmbient();
+  // Each toggle flips its setting, stores it in the in-memory save record and fades the sources.
+  void ChangeMainSound();
+  void ChangeMusicSound();
+  // Fades the four sources to the volumes the settings give.
+  void UpdateSound();
+
+ protected:
+  // Builds the sources and assigns the game's clips and the scene's sound settings to whatever
+  // the scene left unset.
+  void OnAwake() override;
+
+ private:
+  engine::Routine MusicRoutine();
+  engine::Routine AmbientRoutine();
+
+  bool mainSound_ = true;
+  bool musicSound_ = true;
+  engine::RoutineHandle ambientCoroutine;
+  engine::Tween musicFadeOut;
+};
+
+}  // namespace game

@@ -1,0 +1,209 @@
+#include "game/core/game_manager.h"
+
+#include <fmt/format.h>
+
+#include "engine/automation/dump_registry.h"
+#include "engine/core/application.h"
+#include "engine/core/time.h"
+#include "engine/platform/clock.h"
+#include "engine/platform/culture.h"
+#include "engine/platform/log.h"
+#include "engine/platform/preferences.h"
+#include "engine/scene/scene.h"
+#include "engine/scene/scene_manager.h"
+#include "engine/tween/tween_manager.h"
+#include "engine/tween/tweens.h"
+#include "engine/ui/aspect_ratio_fitter.h"
+#include "engine/ui/button.h"
+#include "engine/ui/text.h"
+#include "game/battle/level_manager.h"
+#include "game/combat/sound_manager.h"
+#include "game/core/core_scriptable.h"
+#include "game/core/currency_manager.h"
+#include "game/core/save_manager.h"
+#include "game/progression/bonus_cards_manager.h"
+#include "game/progression/dungeons_manager.h"
+#include "game/progression/quests_manager.h"
+#include "game/progression/upgrade_manager.h"
+#include "game/rewards/my_ads_manager.h"
+#include "game/services/ads_manager.h"
+#include "game/services/analytics_manager.h"
+#include "game/ui/rate_us.h"
+#include "game/ui/settings_window.h"
+#include "game/ui/tutorial_manager.h"
+#include "game/ui/ui_manager.h"
+
+namespace game {
+
+namespace {
+
+constexpr float kLoadStep = 0.2f;
+constexpr float kLoadingExitY = 4000;
+constexpr float kLoadingExitDuration = 0.5f;
+constexpr float kPlayTimeInterval = 60;
+constexpr float kRateUsHours = 72;
+constexpr int kRateUsBattles = 3;
+
+void SetProgress(const engine::Ref<engine::Text>& text, int percent) {
+  if (text) text->SetText(fmt::format("{0}%", percent));
+}
+
+template <typename Manager>
+void InitManager() {
+  if (Manager* manager = Manager::Instance()) manager->Init();
+}
+
+}  // namespace
+
+void GameManager::OnAwake() {
+  engine::Time::SetTargetFrameRate(60);
+  engine::Application::SetSleepTimeout(engine::Application::kNeverSleep);
+  RegisterDumpMembers();
+}
+
+void GameManager::RegisterDumpMembers() {
+  using Json = nlohmann::ordered_json;
+  dumpMembers_.push_back(engine::DumpRegistry::Add("scene", [] {
+    return Json(engine::SceneManager::GetActiveScene()->name());
+  }));
+  dumpMembers_.push_back(engine::DumpRegistry::Add("save", [] {
+    SaveManager* saves = SaveManager::Instance();
+    return saves ? Json::parse(saves->GameData().ToJson()) : Json();
+  }));
+  dumpMembers_.push_back(engine::DumpRegistry::Add("prefs", [] {
+    return Json::parse(engine::Preferences::Snapshot().dump());
+  }));
+}
+
+void GameManager::Start() {
+  if (settingsBtn) {
+    settingsBtn->onClick.RemoveAllListeners();
+    settingsBtn->onClick.AddListener([this] { OpenSettings(); });
+    settingsBtn->onClick.AddListener([] {
+      if (auto* sound = SoundManager::Instance()) sound->ClickSound();
+    });
+  }
+  ShowLoading();
+  InvokeRepeating([this] { SendPlayTimeEvent(); }, kPlayTimeInterval, kPlayTimeInterval);
+}
+
+void GameManager::Update() {
+  playTime += engine::Time::deltaTime();
+  engine::Time::SetTimeScale(paused ? 0 : CurrentTimeScale);
+}
+
+void GameManager::GameStart() { StartRoutine(WaitForAdsManagerInit()); }
+
+engine::Routine GameManager::WaitForAdsManagerInit() {
+  // Waiting without a limit would lock out a device whose ad service never starts.
+  float waited = 0;
+  while (!AdsManager::Ready()) {
+    if (waited >= kAdsWaitLimit) {
+      engine::Log::Error("ads manager not ready after {} s; starting without rewarded ads",
+                         kAdsWaitLimit);
+      AdsManager::MarkUnavailable();
+      break;
+    }
+    co_await engine::NextFrame();
+    waited += engine::Time::unscaledDeltaTime();
+  }
+  InitManagers();
+  StartRoutine(LoadCoroutine());
+}
+
+void GameManager::InitManagers() {
+  InitManager<CurrencyManager>();
+  InitManager<LevelManager>();
+  InitManager<UpgradeManager>();
+  InitManager<UIManager>();
+  InitManager<MyAdsManager>();
+  InitManager<TutorialManager>();
+  InitManager<BonusCardsManager>();
+  InitManager<QuestsManager>();
+  InitManager<DungeonsManager>();
+  InitManager<SoundManager>();
+}
+
+void GameManager::ShowLoading() {
+  if (!loadingWindow) return;
+  loadingWindow->gameObject()->SetActive(true);
+  if (auto* fitter = loadingWindow->GetComponent<engine::AspectRatioFitter>())
+    fitter->SetEnabled(true);
+  SetProgress(loadProgressTxt, 0);
+}
+
+engine::Routine GameManager::LoadCoroutine() {
+  SetProgress(loadProgressTxt, 0);
+  co_await engine::Wait(kLoadStep);
+  int counter = 0;
+  SetProgress(loadProgressTxt, counter);
+  co_await engine::Wait(kLoadStep);
+  for (counter += 50; counter < 100; counter += 50) {
+    SetProgress(loadProgressTxt, counter);
+    co_await engine::Wait(kLoadStep);
+  }
+  SetProgress(loadProgressTxt, 100);
+  if (!loadingWindow) co_return;
+  if (auto* fitter = loadingWindow->GetComponent<engine::AspectRatioFitter>())
+    fitter->SetEnabled(false);
+  glm::vec3 out = loadingWindow->position();
+  out.y = kLoadingExitY;
+  engine::Tweens::Move(loadingWindow.Get(), out, kLoadingExitDuration)
+      .SetEase(engine::Ease::InCubic)
+      .OnComplete([this] {
+        if (loadingWindow) loadingWindow->gameObject()->SetActive(false);
+        loadFinished_ = true;
+        onLoadEnd_.Invoke();
+        ShowRateUs();
+      });
+}
+
+void GameManager::ShowRateUs() {
+  SaveManager* saves = SaveManager::Instance();
+  LevelManager* levels = LevelManager::Instance();
+  if (!saves || !levels) return;
+  auto& data = saves->GameData();
+  if (data.rated || levels->battleCounter() < kRateUsBattles) return;
+  const engine::Culture& culture = engine::Culture::Current();
+  if (!data.rateUsTime.empty()) {
+    float hours = 0;
+    if (auto shown = culture.ParseDateTime(data.rateUsTime)) {
+      const auto seconds = engine::Clock::UtcNow().ToUtcTimePoint() - shown->ToUtcTimePoint();
+      hours = static_cast<float>(seconds.count()) / 60.0f / 60.0f;
+    }
+    engine::Log::Info("Time from rate us showed: {0}h", culture.FormatFloat(hours));
+    if (hours < kRateUsHours) return;
+  }
+  data.rateUsTime = culture.FormatDateTime(engine::Clock::UtcNow());
+  if (rateUsWindow) {
+    rateUsWindow->Show(true);
+    rateUsWindow->Init();
+  }
+  data.rated = true;
+}
+
+void GameManager::ReloadScene() {
+  engine::TweenManager::CompleteAll();
+  engine::TweenManager::KillAll();
+  engine::SceneManager::LoadScene(engine::SceneManager::GetActiveScene()->buildIndex());
+}
+
+void GameManager::OpenSettings() {
+  if (!settingsWindow) return;
+  settingsWindow->Show(true);
+  settingsWindow->Init();
+}
+
+void GameManager::SendPlayTimeEvent() {
+  AnalyticsManager::CustomEvent("play-time", {{"play-time", playTime}}, false);
+}
+
+void GameManager::OnApplicationQuit() {
+  Singleton::OnApplicationQuit();
+  if (!CoreSettings) return;
+  // Bought units come back from preferences at the next start; the starting unit stays.
+  for (auto& age : CoreSettings->AgeDatas)
+    for (size_t i = 1; i < age.unitDatas.size(); ++i) age.unitDatas[i].Bought = false;
+}
+
+}  // namespace game

@@ -1,0 +1,78 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/core/event.h"
+#include "engine/core/ref.h"
+#include "engine/core/singleton.h"
+#include "engine/routine/routine.h"
+
+namespace engine {
+class Button;
+class Text;
+class Transform;
+}  // namespace engine
+
+namespace game {
+
+struct CoreScriptable;
+class RateUs;
+class SettingsWindow;
+
+// The spine of a scene load: frame rate, the start-up sequence of every manager once the ad
+// facade is ready, the loading screen, pause and time scale, play time, the rating prompt and
+// scene reloads.
+class GameManager : public engine::Singleton<GameManager> {
+ public:
+  // How long start-up waits for the ad facade before the game goes on without rewarded ads.
+  static constexpr float kAdsWaitLimit = 10.0f;
+
+  // Raised when the loading screen has left the screen.
+  engine::Event<>& OnLoadEnd() { return onLoadEnd_; }
+
+  CoreScriptable* CoreSettings = nullptr;
+  engine::Ref<engine::Transform> loadingWindow;
+  engine::Ref<engine::Text> loadProgressTxt;
+  engine::Ref<RateUs> rateUsWindow;
+  engine::Ref<SettingsWindow> settingsWindow;
+  engine::Ref<engine::Button> settingsBtn;
+
+  // Survive scene reloads: the menu plays its reward particles after the next load.
+  static inline bool CollectCoins = false;
+  static inline bool CollectCrystals = false;
+
+  float CurrentTimeScale = 1;
+
+  void GameStart();
+  engine::Routine WaitForAdsManagerInit();
+  void ShowLoading();
+  engine::Routine LoadCoroutine();
+  void ShowRateUs();
+  void RateUsAction() {}
+  void GamePause() { paused = true; }
+  void GameUnpause() { paused = false; }
+  bool IsPaused() const { return paused; }
+  void ReloadScene();
+  void OpenSettings();
+  void SendPlayTimeEvent();
+  float PlayTime() const { return playTime; }
+  bool LoadFinished() const { return loadFinished_; }
+
+ protected:
+  void OnAwake() override;
+  void Start() override;
+  void Update() override;
+  void OnApplicationQuit() override;
+
+ private:
+  void InitManagers();
+  void RegisterDumpMembers();
+
+  engine::Event<> onLoadEnd_;
+  std::vector<engine::Subscription> dumpMembers_;
+  float playTime = 0;
+  bool paused = false;
+  bool loadFinished_ = false;
+};
+
+}  // namespace game

@@ -1,0 +1,218 @@
+#include "game/rewards/my_ads_manager.h"
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+#include "engine/automation/dump_registry.h"
+#include "engine/core/time.h"
+#include "engine/platform/clock.h"
+#include "engine/platform/culture.h"
+#include "engine/platform/log.h"
+#include "game/battle/battle_field.h"
+#include "game/battle/game_mode_main_data.h"
+#include "game/battle/game_modes_manager.h"
+#include "game/battle/level_manager.h"
+#include "game/core/config_loader.h"
+#include "game/core/currency_manager.h"
+#include "game/core/enums.h"
+#include "game/core/game_manager.h"
+#include "game/core/save_manager.h"
+#include "game/progression/quests_manager.h"
+#include "game/progression/upgrade_manager.h"
+#include "game/scene/game_scenes.h"
+#include "game/services/ads_manager.h"
+#include "game/services/analytics_manager.h"
+#include "game/services/analytics_sink.h"
+#include "game/services/local_analytics_sink.h"
+#include "game/ui/ui_manager.h"
+
+namespace game {
+
+namespace {
+
+SaveData* Save() {
+  SaveManager* saves = SaveManager::Instance();
+  return saves ? &saves->GameData() : nullptr;
+}
+
+GameModeLevelData* CurrentLevelData() {
+  GameModesManager* modes = GameModesManager::Instance();
+  GameModeMainData* mode = modes ? modes->CurrentGameMode() : nullptr;
+  return mode ? &mode->LevelData : nullptr;
+}
+
+bool BattleStarted() {
+  const GameModeLevelData* level = CurrentLevelData();
+  return level && level->BattleStart;
+}
+
+}  // namespace
+
+MyAdsManager::MyAdsManager() {
+  const RewardAdSettings& settings = CurrentConfig().scene.rewardAds;
+  freeCrystalsReloadTime = settings.freeCrystalsReloadTime;
+  maxFreeCrystalsAds_ = settings.maxFreeCrystalsAds;
+  const std::string& fileName = CurrentConfig().services.analytics.adsEventsFileName;
+  if (!fileName.empty()) adsEventsSink_ = std::make_unique<LocalAnalyticsSink>(fileName);
+}
+
+MyAdsManager::~MyAdsManager() = default;
+
+void MyAdsManager::OnAwake() {
+  dump_ = engine::DumpRegistry::Add("ads", [this] {
+    return nlohmann::ordered_json{{"currentFreeCrystalsAds", currentFreeCrystalsAds_},
+                                  {"maxFreeCrystalsAds", maxFreeCrystalsAds_},
+                                  {"crystalsReloadTimer", crystalsReloadTimer_},
+                                  {"freeCrystalsAdsWatchCount", freeCrystalsAdsWatchCount_},
+                                  {"foodBoostWatched", foodBoostWatched_},
+                                  {"foodForce", foodForce_},
+                                  {"timeScale", engine::Time::timeScale()}};
+  });
+}
+
+void MyAdsManager::SetAdsEventsSink(std::unique_ptr<AnalyticsSink> sink) {
+  adsEventsSink_ = std::move(sink);
+}
+
+bool MyAdsManager::RewardedAdsReady() const {
+  return AdsManager::HasLoadedAd(AdsManager::EAdType::REWARDED);
+}
+
+int MyAdsManager::AdsFoodBoostValue() const {
+  const UpgradeManager* upgrades = UpgradeManager::Instance();
+  if (!upgrades) return 0;
+  // The default rounding mode sends halves to the even neighbour: 2.5 gives 2, 3.5 gives 4.
+  return static_cast<int>(std::nearbyint(upgrades->FoodPerMinute() * 0.5f));
+}
+
+bool MyAdsManager::FoodBoostAvailable() const {
+  const LevelManager* levels = LevelManager::Instance();
+  const bool earlyInAge = !levels || levels->AgeBattleNumber() <= 2;
+  return RewardedAdsReady() && !foodBoostWatched_ && (foodForce_ || !earlyInAge);
+}
+
+bool MyAdsManager::SpeedBoostAvailable() const {
+  const LevelManager* levels = LevelManager::Instance();
+  return RewardedAdsReady() && levels && levels->battleCounter() > 1;
+}
+
+bool MyAdsManager::FreeCrystalsAvailable() const {
+  return currentFreeCrystalsAds_ > 0;
+}
+
+void MyAdsManager::Init() {
+  inited_ = true;
+  SaveData* save = Save();
+  if (save) {
+    currentFreeCrystalsAds_ = save->freeCrystalsAdsCount;
+    freeCrystalsAdsWatchCount_ = save->freeCrystalsWatchCount;
+  }
+  SpeedBoostActive = true;
+  foodForce_ = std::exchange(foodBoostWatched_, false);
+  // Below 0 (an edited save) would never reload again: it counts as used up.
+  if (currentFreeCrystalsAds_ <= 0) ResumeReload(save ? save->freeCrystalsWatchTime : "");
+  onInited_.Invoke();
+}
+
+void MyAdsManager::ResumeReload(const std::string& watchTime) {
+  if (watchTime.empty()) {
+    ReplanishAds();
+    return;
+  }
+  const engine::Culture& culture = engine::Culture::Current();
+  double seconds = 0;
+  if (auto watched = culture.ParseDateTime(watchTime)) {
+    seconds = static_cast<double>(
+        (engine::Clock::UtcNow().ToUtcTimePoint() - watched->ToUtcTimePoint()).count());
+  }
+  const double hours = seconds / 60 / 60;
+  engine::Log::Info("Time from replanished ads: {0}h",
+                    culture.FormatFloat(static_cast<float>(hours)));
+  if (hours >= kReplanishHours) {
+    ReplanishAds();
+    return;
+  }
+  // A clock set back before the last ad must not stretch the wait past a full reload.
+  crystalsReloadTimer_ = freeCrystalsReloadTime - static_cast<float>(std::max(0.0, seconds));
+}
+
+void MyAdsManager::Update() {
+  if (!inited_) return;
+  SpeedBoostActive = true;
+  if (GameManager* game = GameManager::Instance())
+    game->CurrentTimeScale = BattleStarted() ? kBattleTimeScale : 1.0f;
+  if (currentFreeCrystalsAds_ > 0) return;
+  crystalsReloadTimer_ -= engine::Time::deltaTime();
+  if (crystalsReloadTimer_ <= 0) {
+    crystalsReloadTimer_ = 0;
+    ReplanishAds();
+  }
+}
+
+void MyAdsManager::ReplanishAds() {
+  currentFreeCrystalsAds_ = maxFreeCrystalsAds_;
+  if (SaveData* save = Save()) save->freeCrystalsAdsCount = currentFreeCrystalsAds_;
+}
+
+void MyAdsManager::ShowRewarded(std::function<void()> rewardedAction,
+                                const std::string& placement) {
+  rewardAction_ = std::move(rewardedAction);
+  rewardPlacement_ = placement;
+  // The facade calls back only while this object exists, so capturing this is safe.
+  AdsManager::ShowRewarded(
+      this, [this](bool success) { OnFinishAds(success); }, placement);
+}
+
+void MyAdsManager::OnFinishAds(bool Success) {
+  if (!Success) return;
+  QuestsManager* quests = QuestsManager::Instance();
+  if (quests && quests->QuestsEnable() && quests->activeQuestType() == QuestType::WatchAds)
+    quests->QuestStepComplete(1);
+  if (rewardAction_) {
+    // A copy: the reward may start the next ad, which replaces the stored one.
+    auto reward = rewardAction_;
+    reward();
+  }
+  onRVWatched_.Invoke();
+  AnalyticsProgress(rewardPlacement_);
+}
+
+void MyAdsManager::AnalyticsProgress(const std::string& name) {
+  if (!adsEventsSink_) {
+    engine::Log::Info("[Tambrel] second analytics service missing, event dropped: ads_events");
+    return;
+  }
+  adsEventsSink_->Send("ads_events", nlohmann::ordered_json{{name, 1}});
+}
+
+void MyAdsManager::FoodBoostReward() {
+  const GameModeLevelData* level = CurrentLevelData();
+  if (level && level->BattleField)
+    level->BattleField->IncreaseFoodCount(static_cast<float>(AdsFoodBoostValue()));
+  foodForce_ = false;
+  foodBoostWatched_ = true;
+}
+
+void MyAdsManager::FreeCrystalsReward() {
+  freeCrystalsAdsWatchCount_ += 1;
+  // A view that ends after the allowance ran out still pays, but must not push it below 0,
+  // where it would never reload.
+  if (currentFreeCrystalsAds_ > 0 && --currentFreeCrystalsAds_ == 0)
+    crystalsReloadTimer_ = freeCrystalsReloadTime;
+  // The record is complete before the crystals' change writes the file, so a crash after the
+  // reward cannot hand the same ad out again.
+  if (SaveData* save = Save()) {
+    save->freeCrystalsAdsCount = currentFreeCrystalsAds_;
+    save->freeCrystalsWatchCount = freeCrystalsAdsWatchCount_;
+    save->freeCrystalsWatchTime =
+        engine::Culture::Current().FormatDateTime(engine::Clock::UtcNow());
+  }
+  if (CurrencyManager* currency = CurrencyManager::Instance())
+    currency->SetCrystalsCount(currency->CrystalsCount() + kFreeCrystalsReward);
+  if (UIManager* ui = UIManager::Instance()) ui->PlayCrystalsParticle();
+  AnalyticsManager::CustomEvent("free-crystals", {{"watch-count", freeCrystalsAdsWatchCount_}},
+                                false);
+}
+
+}  // namespace game

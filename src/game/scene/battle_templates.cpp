@@ -1,0 +1,170 @@
+#include "game/scene/battle_templates.h"
+
+#include <algorithm>
+#include <cctype>
+#include <string>
+
+#include "engine/render/sprite_cache.h"
+#include "engine/scene/game_object.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
+#include "game/battle/buy_unit_card.h"
+#include "game/battle/unit_button.h"
+#include "game/combat/unit.h"
+#include "game/core/core_scriptable.h"
+#include "game/scene/templates.h"
+#include "game/scene/unit_rig.h"
+#include "game/scene/widget_factory.h"
+
+namespace game {
+
+namespace {
+
+using namespace widgets;
+
+constexpr const char* kZombieFolder = "zombies";
+
+// In-battle unit card.
+constexpr glm::vec2 kUnitCardSize{150, 184};
+constexpr glm::vec2 kUnitCardIconPos{0, 20};
+constexpr glm::vec2 kUnitCardIconSize{120, 120};
+constexpr glm::vec2 kUnitCardFoodIconPos{-44, -66};
+constexpr glm::vec2 kUnitCardFoodIconSize{40, 40};
+constexpr glm::vec2 kUnitCardPricePos{16, -66};
+constexpr glm::vec2 kUnitCardPriceSize{90, 40};
+constexpr int kUnitCardPriceFont = 32;
+constexpr glm::vec2 kFingerPos{40, -60};
+constexpr glm::vec2 kFingerSize{110, 110};
+
+// Purchase card of the roster, laid out on the card picture's window and price strip.
+constexpr glm::vec2 kBuyCardSize{220, 288};
+constexpr glm::vec2 kBuyCardIconPos{0, 36};
+constexpr glm::vec2 kBuyCardIconSize{140, 140};
+constexpr glm::vec2 kBuyCardNamePos{0, -54};
+constexpr glm::vec2 kBuyCardNameSize{190, 34};
+constexpr int kBuyCardNameFont = 26;
+constexpr glm::vec2 kBuyButtonPos{0, -101};
+constexpr glm::vec2 kBuyButtonSize{196, 52};
+constexpr glm::vec2 kBuyCoinPos{-62, 0};
+constexpr glm::vec2 kBuyCoinSize{40, 40};
+constexpr glm::vec2 kBuyPricePos{16, 0};
+constexpr glm::vec2 kBuyPriceSize{120, 46};
+constexpr int kBuyPriceFont = 30;
+
+// A unit whose drawing has no rig shows its icon standing on its feet.
+constexpr glm::vec2 kFallbackBodySize{140, 140};
+
+const glm::vec4 kOutline{0.17f, 0.12f, 0.13f, 1.0f};
+
+// Art folder names: lower case, spaces as underscores.
+std::string FolderName(const std::string& name) {
+  std::string folder = name;
+  std::ranges::transform(folder, folder.begin(), [](unsigned char c) {
+    return c == ' ' ? '_' : static_cast<char>(std::tolower(c));
+  });
+  return folder;
+}
+
+engine::Image* Decoration(const std::string& name, engine::Transform* parent,
+                          const std::string& sprite, const Anchor& anchor, glm::vec2 position,
+                          glm::vec2 size) {
+  engine::Image* image = MakeImage(name, parent, sprite, anchor, position, size);
+  image->SetRaycastTarget(false);
+  return image;
+}
+
+engine::Text* Label(const std::string& name, engine::Transform* parent, int fontSize,
+                    glm::vec2 position, glm::vec2 size, const Anchor& anchor = kCentre) {
+  engine::Text* text = MakeText(name, parent, "", fontSize, anchor, position, size);
+  text->SetOutline(kOutline, 3);
+  return text;
+}
+
+engine::GameObject* BuildUnitCard(engine::Transform* parent) {
+  engine::Button* root =
+      MakeButton("UnitCard", parent, "art/ui/unit_card.svg", "", kCentre, {0, 0}, kUnitCardSize);
+  engine::Transform* card = root->transform();
+  auto* view = root->gameObject()->AddComponent<UnitButton>();
+  view->selectBtn = root;
+  view->iconPoint = MakeRect("_IconPoint", card, kCentre, kUnitCardIconPos, kUnitCardIconSize);
+  Decoration("_FoodIcon", card, "art/ui/icon_food.svg", kCentre, kUnitCardFoodIconPos,
+             kUnitCardFoodIconSize);
+  view->priceTxt =
+      Label("UnitCardPrice", card, kUnitCardPriceFont, kUnitCardPricePos, kUnitCardPriceSize);
+  // Drawn over the whole card and a raycast target, so a locked card takes no press.
+  view->lockImg =
+      MakeImage("UnitCardLock", card, "art/ui/unit_card_locked.svg", kStretch, {0, 0}, {0, 0});
+  engine::Image* finger =
+      Decoration("_TutorialFinger", card, "art/ui/finger.svg", kCentre, kFingerPos, kFingerSize);
+  finger->gameObject()->SetActive(false);
+  view->tutorialFinger = finger->gameObject();
+  return root->gameObject();
+}
+
+engine::GameObject* BuildBuyUnitCard(engine::Transform* parent, const std::string& background) {
+  engine::RectTransform* root = MakeRect("BuyUnitCard", parent, kCentre, {0, 0}, kBuyCardSize);
+  auto* view = root->gameObject()->AddComponent<BuyUnitCard>();
+  view->canvasGroup = root->gameObject()->AddComponent<engine::CanvasGroup>();
+  view->BackgroundImg = Decoration("_Background", root, background, kStretch, {0, 0}, {0, 0});
+  view->iconPoint = MakeRect("_IconPoint", root, kCentre, kBuyCardIconPos, kBuyCardIconSize);
+  view->nameTxt =
+      Label("BuyUnitCardName", root, kBuyCardNameFont, kBuyCardNamePos, kBuyCardNameSize);
+  engine::Button* buy = MakeButton("BuyUnitCardButton", root, "art/ui/button_green.svg", "",
+                                   kCentre, kBuyButtonPos, kBuyButtonSize);
+  view->buyBtn = buy;
+  Decoration("_Coin", buy->transform(), "art/ui/icon_coin.svg", kCentre, kBuyCoinPos, kBuyCoinSize);
+  view->priceTxt =
+      Label("BuyUnitCardPrice", buy->transform(), kBuyPriceFont, kBuyPricePos, kBuyPriceSize);
+  return root->gameObject();
+}
+
+engine::GameObject* BuildIcon(engine::Transform* parent, const std::string& sprite) {
+  engine::Image* icon = Decoration("_Icon", parent, sprite, kStretch, {0, 0}, {0, 0});
+  icon->SetPreserveAspect(true);
+  return icon->gameObject();
+}
+
+engine::GameObject* BuildUnit(engine::Transform* parent, const std::string& name,
+                              const std::string& folder) {
+  engine::RectTransform* root = MakeRect("_" + name, parent, kCentre, {0, 0}, {0, 0});
+  root->gameObject()->AddComponent<Unit>();
+  engine::RectTransform* body = MakeRect("_Body", root, kCentre, {0, 0}, {0, 0});
+  if (const auto rig = LoadUnitRig(folder)) {
+    BuildUnitBody(*rig, body);
+  } else {
+    engine::Image* icon =
+        Decoration("_Icon", body, folder + "/icon.svg", kCentre, {0, 0}, kFallbackBodySize);
+    static_cast<engine::RectTransform*>(icon->transform())->SetPivot({0.5f, 0});
+  }
+  return root->gameObject();
+}
+
+void RegisterRoster(const std::vector<UnitData>& roster, const std::string& ageFolder) {
+  for (const UnitData& unit : roster) {
+    const std::string folder = "art/units/" + ageFolder + "/" + FolderName(unit.Name);
+    const std::string name = unit.Name;
+    Templates::Register(unit.IconObj, [folder](engine::Transform* parent) {
+      return BuildIcon(parent, folder + "/icon.svg");
+    });
+    Templates::Register(unit.UnitPrefab, [name, folder](engine::Transform* parent) {
+      return BuildUnit(parent, name, folder);
+    });
+  }
+}
+
+}  // namespace
+
+void RegisterBattleTemplates(const CoreScriptable& core) {
+  Templates::Register(core.UnitCardRef, BuildUnitCard);
+  Templates::Register(core.BuyUnitCardRef,
+                      [background = core.BuyCardDefaultBGImg](engine::Transform* parent) {
+                        return BuildBuyUnitCard(parent, background);
+                      });
+  for (const AgeData& age : core.AgeDatas) RegisterRoster(age.unitDatas, FolderName(age.ageName));
+  RegisterRoster(core.ZombiUnitsDatas, kZombieFolder);
+}
+
+}  // namespace game

@@ -1,0 +1,32 @@
+#include "game/scene/bootstrap_scene.h"
+
+#include <memory>
+
+#include "engine/automation/launch_options.h"
+#include "engine/scene/game_object.h"
+#include "game/core/loader.h"
+#include "game/scene/game_scenes.h"
+#include "game/core/config_loader.h"
+#include "game/services/ads_manager.h"
+#include "game/services/analytics_manager.h"
+#include "game/services/local_analytics_sink.h"
+#include "game/services/simulated_ad_network.h"
+
+namespace game {
+
+void BuildBootstrapScene() {
+  const ServicesSettings& services = CurrentConfig().services;
+  auto* analyticsObject = engine::GameObject::Create("AnalyticsManager");
+  auto* analytics = analyticsObject->AddComponent<AnalyticsManager>();
+  analytics->SetSink(std::make_unique<LocalAnalyticsSink>(services.analytics.fileName));
+
+  auto* adsObject = engine::GameObject::Create("AdsManager");
+  auto* network = adsObject->AddComponent<SimulatedAdNetwork>();
+  auto* ads = adsObject->AddComponent<AdsManager>();
+  ads->Init(network);
+  network->Init(services.ads, engine::LaunchOptions::Get().adsMode);
+
+  engine::GameObject::Create("Loader")->AddComponent<Loader>();
+}
+
+}  // namespace game

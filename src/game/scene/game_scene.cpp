@@ -1,0 +1,93 @@
+#include "game/scene/game_scene.h"
+
+#include <string>
+
+#include "engine/scene/game_object.h"
+#include "engine/ui/button.h"
+#include "engine/ui/text.h"
+#include "game/battle/game_modes_manager.h"
+#include "game/battle/level_manager.h"
+#include "game/battle/units_manager.h"
+#include "game/combat/object_pooling_manager.h"
+#include "game/combat/sound_manager.h"
+#include "game/core/config_loader.h"
+#include "game/core/currency_manager.h"
+#include "game/core/game_manager.h"
+#include "game/core/save_manager.h"
+#include "game/progression/bonus_cards_manager.h"
+#include "game/progression/dungeons_manager.h"
+#include "game/progression/evolution_manager.h"
+#include "game/progression/quests_manager.h"
+#include "game/progression/upgrade_manager.h"
+#include "game/rewards/my_ads_manager.h"
+#include "game/scene/battle_wiring.h"
+#include "game/scene/game_scenes.h"
+#include "game/scene/loading_screen_builder.h"
+#include "game/scene/menu_builder.h"
+#include "game/scene/menu_wiring.h"
+#include "game/scene/popup_builder.h"
+#include "game/scene/upgrades_panel_builder.h"
+#include "game/ui/rate_us.h"
+#include "game/ui/settings_window.h"
+#include "game/ui/tutorial_manager.h"
+#include "game/ui/ui_manager.h"
+
+namespace game {
+
+namespace {
+
+template <typename Manager>
+Manager* AddManager(engine::Transform* parent, const std::string& name) {
+  return engine::GameObject::Create(name, parent)->AddComponent<Manager>();
+}
+
+// Persistent managers sit on roots of their own: surviving a load takes the whole root along.
+template <typename Manager>
+Manager* AddPersistentManager(const std::string& name) {
+  return engine::GameObject::Create(name)->AddComponent<Manager>();
+}
+
+}  // namespace
+
+void BuildGameScene() {
+  engine::Transform* managers = engine::GameObject::Create("Managers")->transform();
+  // The save record must exist before any other manager wakes.
+  auto* saves = AddManager<SaveManager>(managers, "SaveManager");
+  auto* gameManager = AddManager<GameManager>(managers, "GameManager");
+  auto* currencies = AddManager<CurrencyManager>(managers, "CurrencyManager");
+  AddManager<LevelManager>(managers, "LevelManager");
+  AddManager<EvolutionManager>(managers, "EvolutionManager");
+  auto* upgrades = AddManager<UpgradeManager>(managers, "UpgradeManager");
+  AddManager<UIManager>(managers, "UIManager");
+  AddManager<TutorialManager>(managers, "TutorialManager");
+  AddManager<BonusCardsManager>(managers, "BonusCardsManager");
+  AddManager<QuestsManager>(managers, "QuestsManager");
+  AddManager<DungeonsManager>(managers, "DungeonsManager");
+  AddManager<GameModesManager>(managers, "GameModesManager");
+  AddManager<UnitsManager>(managers, "UnitsManager");
+  AddManager<ObjectPoolingManager>(managers, "ObjectPoolingManager");
+  AddPersistentManager<MyAdsManager>("MyAdsManager");
+  AddPersistentManager<SoundManager>("SoundManager");
+
+  gameManager->CoreSettings = &CurrentConfig().core;
+  saves->SetStartupLauncher([] {
+    if (auto* manager = GameManager::Instance()) manager->GameStart();
+  });
+
+  const Menu menu = BuildMenu();
+  gameManager->settingsBtn = menu.settingsButton;
+  currencies->coinsLabel = menu.currency.coinsLabel;
+  currencies->crystalsLabel = menu.currency.crystalsLabel;
+  currencies->coinsPoint = menu.currency.coinsPoint;
+  ConnectUpgradesPanel(*upgrades, BuildUpgradesPanel(menu.upgradesContent));
+  const Popups popups = BuildPopups();
+  gameManager->settingsWindow = popups.settings;
+  gameManager->rateUsWindow = popups.rateUs;
+  WireMenu(menu, popups);
+  WireBattle(menu, BuildBattlefields(CurrentConfig()), BuildBattleUis());
+  const LoadingScreen loading = BuildLoadingScreen();
+  gameManager->loadingWindow = loading.window;
+  gameManager->loadProgressTxt = loading.progress;
+}
+
+}  // namespace game

@@ -1,0 +1,109 @@
+#include "game/scene/popup_builder.h"
+
+#include <string>
+
+#include "engine/scene/game_object.h"
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
+#include "game/scene/widget_factory.h"
+#include "game/ui/rate_us.h"
+#include "game/ui/settings_window.h"
+#include "game/ui/ui_pause_window.h"
+
+namespace game {
+
+namespace {
+
+using namespace widgets;
+
+constexpr int kPopupOrder = 500;
+const glm::vec4 kDim{0, 0, 0, 0.55f};
+const glm::vec4 kTitle{1.0f, 0.95f, 0.82f, 1.0f};
+const glm::vec4 kBody{0.24f, 0.17f, 0.1f, 1.0f};
+const glm::vec2 kPanelSize{800, 600};
+const glm::vec2 kWideButton{340, 110};
+const glm::vec2 kSwitchSize{150, 110};
+
+// A hidden window: a dimmed backdrop that takes every press, a panel and its title.
+template <typename Window>
+Window* MakeWindow(engine::Transform* canvas, const std::string& name, const std::string& title,
+                   engine::Transform*& panel) {
+  engine::RectTransform* root = MakeRect(name, canvas, kStretch, {0, 0}, {0, 0});
+  MakeImage(name + "Backdrop", root, "", kStretch, {0, 0}, {0, 0}, kDim);
+  panel = MakeImage(name + "Panel", root, "art/ui/panel.svg", kCentre, {0, 0}, kPanelSize)
+              ->transform();
+  engine::Text* heading =
+      MakeText(name + "Title", panel, title, 54, kTop, {0, -22}, {700, 90}, kTitle);
+  heading->SetOutline({0.25f, 0.12f, 0.05f, 1}, 3);
+  auto* window = root->gameObject()->AddComponent<Window>();
+  root->gameObject()->SetActive(false);
+  return window;
+}
+
+engine::Button* MakeSwitch(engine::Transform* panel, const std::string& name,
+                           const std::string& icon, glm::vec2 position, const std::string& sprite) {
+  engine::Button* button =
+      MakeButton(name, panel, sprite, "", kCentre, position, kSwitchSize);
+  MakeImage(name + "Icon", button->transform(), icon, kCentre, {0, 0}, {90, 90});
+  return button;
+}
+
+SettingsWindow* BuildSettings(engine::Transform* canvas) {
+  engine::Transform* panel = nullptr;
+  auto* window = MakeWindow<SettingsWindow>(canvas, "SettingsWindow", "Settings", panel);
+  MakeText("SettingsEffectsLabel", panel, "Sound effects", 42, kCentre, {-130, 90}, {420, 80},
+           kBody, engine::TextAnchor::MiddleLeft);
+  MakeText("SettingsMusicLabel", panel, "Music", 42, kCentre, {-130, -50}, {420, 80}, kBody,
+           engine::TextAnchor::MiddleLeft);
+  window->mainSoundSwitch0 = MakeSwitch(panel, "SettingsEffectsOff", "art/ui/icon_sound_off.svg",
+                                        {230, 90}, "art/ui/button_grey.svg");
+  window->mainSoundSwitch1 = MakeSwitch(panel, "SettingsEffectsOn", "art/ui/icon_sound_on.svg",
+                                        {230, 90}, "art/ui/button_green.svg");
+  window->battleSoundSwitch0 = MakeSwitch(panel, "SettingsMusicOff", "art/ui/icon_music_off.svg",
+                                          {230, -50}, "art/ui/button_grey.svg");
+  window->battleSoundSwitch1 = MakeSwitch(panel, "SettingsMusicOn", "art/ui/icon_music_on.svg",
+                                          {230, -50}, "art/ui/button_green.svg");
+  window->closeBtn = MakeButton("SettingsClose", panel, "art/ui/button_orange.svg", "Close",
+                                kBottom, {0, 40}, kWideButton);
+  return window;
+}
+
+RateUs* BuildRateUs(engine::Transform* canvas) {
+  engine::Transform* panel = nullptr;
+  auto* window = MakeWindow<RateUs>(canvas, "RateUsWindow", "Enjoying the game?", panel);
+  engine::Text* body = MakeText("RateUsMessage", panel,
+                                "If you like Epoch Lanes, a rating helps us a lot!", 38, kCentre,
+                                {0, 60}, {680, 180}, kBody);
+  body->SetWrap(true);
+  window->actionBtn = MakeButton("RateUsAction", panel, "art/ui/button_green.svg", "Rate it",
+                                 kBottom, {-180, 50}, kWideButton);
+  window->notMuchBtn = MakeButton("RateUsNotMuch", panel, "art/ui/button_grey.svg", "Not now",
+                                  kBottom, {180, 50}, kWideButton);
+  window->closeBtn = MakeButton("RateUsClose", panel, "art/ui/button_round.svg", "", kTopRight,
+                                {30, 30}, {100, 100});
+  MakeImage("RateUsCloseIcon", window->closeBtn->transform(), "art/ui/icon_close.svg", kCentre,
+            {0, 0}, {64, 64});
+  return window;
+}
+
+UIPauseWindow* BuildPause(engine::Transform* canvas) {
+  engine::Transform* panel = nullptr;
+  auto* window = MakeWindow<UIPauseWindow>(canvas, "PauseWindow", "Paused", panel);
+  window->backBtn = MakeButton("PauseBack", panel, "art/ui/button_green.svg", "Back to battle",
+                               kCentre, {0, 40}, {460, 120});
+  window->leaveBtn = MakeButton("PauseLeave", panel, "art/ui/button_red.svg", "Leave battle",
+                                kCentre, {0, -120}, {460, 120});
+  return window;
+}
+
+}  // namespace
+
+Popups BuildPopups() {
+  engine::Transform* canvas = MakeCanvas("PopupCanvas", kPopupOrder)->transform();
+  return {BuildSettings(canvas), BuildRateUs(canvas), BuildPause(canvas)};
+}
+
+}  // namespace game

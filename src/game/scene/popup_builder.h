@@ -1,0 +1,22 @@
+#pragma once
+
+namespace engine {
+class Transform;
+}
+
+namespace game {
+
+class RateUs;
+class SettingsWindow;
+class UIPauseWindow;
+
+// The pop-up windows over the menu and the battle, built hidden under their own canvas.
+struct Popups {
+  SettingsWindow* settings = nullptr;
+  RateUs* rateUs = nullptr;
+  UIPauseWindow* pause = nullptr;
+};
+
+Popups BuildPopups();
+
+}  // namespace game

@@ -1,0 +1,35 @@
+#include "game/ui/location_title_view.h"
+
+#include <fmt/format.h>
+
+#include "engine/ui/text.h"
+#include "game/battle/level_manager.h"
+#include "game/core/age_data.h"
+#include "game/core/core_scriptable.h"
+#include "game/core/game_manager.h"
+
+namespace game {
+
+void LocationTitleView::Start() {
+  if (LevelManager* levels = LevelManager::Instance())
+    onChangeAge_ = levels->OnChangeAge().Subscribe([this] { UpdateDisplay(); });
+  UpdateDisplay();
+}
+
+void LocationTitleView::UpdateDisplay() {
+  const LevelManager* levels = LevelManager::Instance();
+  const GameManager* manager = GameManager::Instance();
+  const AgeData* age = levels ? levels->EnemyAge() : nullptr;
+  if (!titleLabel || !age || !manager || !manager->CoreSettings) return;
+  const auto& ages = manager->CoreSettings->AgeDatas;
+  // The enemy's age is one of the configured ages: its place there is the location number.
+  for (size_t i = 0; i < ages.size(); ++i) {
+    if (&ages[i] == age) {
+      titleLabel->SetText(fmt::format("Location {0}: {1} Age", i + 1, age->ageName));
+      return;
+    }
+  }
+  titleLabel->SetText(fmt::format("{0} Age", age->ageName));
+}
+
+}  // namespace game

@@ -1,0 +1,177 @@
+#include "game/ui/ui_manager.h"
+
+#include <optional>
+
+#include "engine/particles/particle_system.h"
+#include "engine/scene/game_object.h"
+#include "engine/ui/button.h"
+#include "engine/ui/text.h"
+#include "game/battle/game_mode_main_data.h"
+#include "game/battle/game_modes_manager.h"
+#include "game/battle/level_manager.h"
+#include "game/combat/sound_manager.h"
+#include "game/core/game_manager.h"
+#include "game/core/save_manager.h"
+#include "game/services/analytics_manager.h"
+#include "game/ui/tabs_window.h"
+#include "game/ui/ui_pause_window.h"
+#include "game/ui/ui_tab_button.h"
+#include "game/ui/ui_tab_panel.h"
+
+namespace game {
+
+namespace {
+
+// Bar positions of the starting tab.
+constexpr size_t kDefaultStartTab = 2;
+constexpr size_t kAfterDungeonStartTab = 0;
+
+void ClickSound() {
+  if (SoundManager* sound = SoundManager::Instance()) sound->ClickSound();
+}
+
+void ResumeGame() {
+  if (GameManager* manager = GameManager::Instance()) manager->GameUnpause();
+}
+
+// Shows the first panel of type after hiding them all; returns it, or nullptr when none has it.
+UITabPanel* ShowOnly(const std::vector<engine::Ref<UITabPanel>>& panels,
+                     std::optional<TabType> type) {
+  for (const auto& panel : panels)
+    if (panel) panel->Hide(false);
+  if (!type) return nullptr;
+  for (const auto& panel : panels) {
+    if (panel && panel->TabType() == *type) {
+      panel->Show(false);
+      return panel.Get();
+    }
+  }
+  return nullptr;
+}
+
+void SetActive(const engine::Ref<engine::GameObject>& object, bool active) {
+  if (object) object->SetActive(active);
+}
+
+}  // namespace
+
+void UIManager::Init() {
+  if (mainTabsWindow)
+    for (const TabData& entry : tabDatas) mainTabsWindow->AddTab(entry);
+  SelectStartingTab();
+  BindBattleButton();
+  BindPauseButton();
+  BindPauseWindow();
+  if (GameManager* manager = GameManager::Instance()) {
+    if (GameManager::CollectCoins)
+      coinsParticleOnLoadEnd_ = manager->OnLoadEnd().Subscribe([this] { PlayCoinsParticle(); });
+    if (GameManager::CollectCrystals)
+      crystalsParticleOnLoadEnd_ =
+          manager->OnLoadEnd().Subscribe([this] { PlayCrystalsParticle(); });
+  }
+}
+
+void UIManager::SelectStartingTab() {
+  if (!mainTabsWindow) return;
+  const size_t position = GameModesManager::CurrentModeType == GameMode::Zombie
+                              ? kAfterDungeonStartTab
+                              : kDefaultStartTab;
+  const auto& tabs = mainTabsWindow->ActiveTabs();
+  if (position < tabs.size() && tabs[position]) tabs[position]->Select();
+}
+
+void UIManager::BindBattleButton() {
+  if (!battleBtn) return;
+  battleBtn->onClick.RemoveAllListeners();
+  battleBtn->onClick.AddListener([this] { DisableMenuUI(); });
+  battleBtn->onClick.AddListener([this] { EnableBattleUI(); });
+  battleBtn->onClick.AddListener([] {
+    GameModesManager::CurrentModeType = GameMode::Default;
+    if (LevelManager* levels = LevelManager::Instance()) levels->StartLevel();
+    ClickSound();
+  });
+}
+
+void UIManager::BindPauseButton() {
+  if (!pauseBtn) return;
+  pauseBtn->onClick.RemoveAllListeners();
+  pauseBtn->onClick.AddListener([this] { Pause(); });
+  pauseBtn->onClick.AddListener(ClickSound);
+}
+
+void UIManager::BindPauseWindow() {
+  if (!pauseWindow) return;
+  auto leave = [] {
+    const int battles = LevelManager::Instance() ? LevelManager::Instance()->battleCounter() : 0;
+    AnalyticsManager::CustomEvent("leave-battle", {{"battle-count", battles}}, false);
+    if (SaveManager* saves = SaveManager::Instance()) saves->SaveData();
+    if (GameManager* manager = GameManager::Instance()) manager->ReloadScene();
+    ResumeGame();
+    ClickSound();
+  };
+  auto back = [this] {
+    ResumeGame();
+    ClickSound();
+    Unpause();
+  };
+  pauseWindow->Init(leave, back);
+}
+
+void UIManager::ChangeTab() {
+  if (!mainTabsWindow) return;
+  UITabPanel* shown = ShowOnly(tabPanels, mainTabsWindow->CurrentTabType());
+  if (!shown || !tabNameLabel) return;
+  for (const TabData& entry : tabDatas) {
+    if (entry.tabType == shown->TabType()) {
+      tabNameLabel->SetText(entry.name);
+      return;
+    }
+  }
+}
+
+void UIManager::ChangeUpgradeTab() {
+  if (upgradeTabsWindow) ShowOnly(upgradeTabPanels, upgradeTabsWindow->CurrentTabType());
+}
+
+void UIManager::HideMainPanels() {
+  ShowOnly(tabPanels, std::nullopt);
+}
+
+void UIManager::DisableMenuUI() {
+  HideMainPanels();
+  if (battleBtn) battleBtn->gameObject()->SetActive(false);
+  if (mainTabsWindow) mainTabsWindow->Hide(false);
+}
+
+void UIManager::EnableBattleUI() {
+  HideMainPanels();
+  GameModesManager* modes = GameModesManager::Instance();
+  if (GameModeMainData* mode = modes ? modes->CurrentGameMode() : nullptr)
+    SetActive(mode->UIData.BattleUI, true);
+}
+
+void UIManager::DisableBattleUI() {
+  SetActive(battleUI, false);
+  SetActive(dungeonBattleUI, false);
+}
+
+void UIManager::Pause() {
+  if (GameManager* manager = GameManager::Instance()) manager->GamePause();
+  if (pauseBtn) pauseBtn->gameObject()->SetActive(false);
+  if (pauseWindow) pauseWindow->Show(true);
+}
+
+void UIManager::Unpause() {
+  if (pauseBtn) pauseBtn->gameObject()->SetActive(true);
+  if (pauseWindow) pauseWindow->Hide(true);
+}
+
+void UIManager::PlayCoinsParticle() {
+  if (coinsParticle) coinsParticle->Play();
+}
+
+void UIManager::PlayCrystalsParticle() {
+  if (crystalsParticle) crystalsParticle->Play();
+}
+
+}  // namespace game

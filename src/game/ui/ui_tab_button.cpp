@@ -1,0 +1,166 @@
+#include "game/ui/ui_tab_button.h"
+
+#include <optional>
+#include <string>
+
+#include "engine/render/sprite_cache.h"
+#include "engine/scene/game_object.h"
+#include "engine/tween/tween_manager.h"
+#include "engine/tween/tweens.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
+#include "engine/ui/ui_tweens.h"
+#include "game/core/core_scriptable.h"
+#include "game/core/game_manager.h"
+#include "game/ui/tabs_window.h"
+#include "game/ui/tutorial_manager.h"
+
+namespace game {
+
+namespace {
+
+constexpr float kAnimDuration = 0.1f;
+constexpr float kSelectedY = 25;
+constexpr float kDeselectedY = -50;
+constexpr float kSelectedScale = 0.2f;
+
+// The tab steps of the tutorial: the step a press completes, for any tab when type is empty.
+struct TutorialTabStep {
+  int step;
+  std::optional<TabType> type;
+};
+// Selecting the dungeons tab at this step also finishes the step after it.
+constexpr int kDungeonsTabStep = 15;
+constexpr TutorialTabStep kTutorialTabSteps[] = {{4, std::nullopt},
+                                                 {7, TabType::MainUpgrades},
+                                                 {8, TabType::SubEvolution},
+                                                 {12, TabType::MainCards},
+                                                 {kDungeonsTabStep, TabType::MainDungeons}};
+
+// Widget names by TabType value.
+const char* const kWidgetNames[] = {"TabBattle",   "TabUpgrades",    "TabCards",       "TabShop",
+                                    "TabDungeons", "TabSubUpgrades", "TabSubEvolution"};
+
+bool TutorialAt(const TutorialManager* tutorial, int step) {
+  return tutorial && tutorial->TutorialActive() && tutorial->TutorialStepId() == step;
+}
+
+void SetActive(const engine::Ref<engine::GameObject>& object, bool active) {
+  if (object) object->SetActive(active);
+}
+
+}  // namespace
+
+void UITabButton::Init(const game::TabData& tabData, TabsWindow* origin) {
+  tabData_ = tabData;
+  tabType = tabData.tabType;
+  parentWindow = origin;
+  NameWidgets();
+  if (backgroundImg) backgroundImg->SetSprite(tabData.background);
+  if (iconImg) iconImg->SetSprite(tabData.icon);
+  if (nameTxt) nameTxt->SetText(tabData.name);
+  if (selectBtn) {
+    selectBtn->onClick.RemoveAllListeners();
+    selectBtn->onClick.AddListener([this] { Select(); });
+  }
+}
+
+void UITabButton::NameWidgets() const {
+  const std::string name = kWidgetNames[static_cast<int>(tabType)];
+  if (selectBtn) selectBtn->gameObject()->SetName(name);
+  if (nameTxt) nameTxt->gameObject()->SetName(name + "Label");
+  if (lockPart) lockPart->SetName(name + "Lock");
+}
+
+void UITabButton::Select() {
+  if (!parentWindow || !parentWindow->SelectTab(this)) return;
+  Animate(true);
+  CompleteTutorialSteps();
+}
+
+void UITabButton::Diselect() {
+  Animate(false);
+}
+
+void UITabButton::Lock() {
+  SetActive(lockPart, true);
+}
+
+void UITabButton::Unlock() {
+  SetActive(lockPart, false);
+}
+
+void UITabButton::ShowTutorialFinger() {
+  SetActive(tutorialFinger, true);
+}
+
+void UITabButton::HideTutorialFinger() {
+  SetActive(tutorialFinger, false);
+}
+
+void UITabButton::Animate(bool selected) {
+  if (!parentWindow) return;
+  switch (parentWindow->tabsAnim) {
+    case TabAnimType::None:
+      break;
+    case TabAnimType::MoveUp:
+      MoveBackground(selected ? kSelectedY : kDeselectedY);
+      break;
+    case TabAnimType::Scale:
+      ScaleBackground(selected ? kSelectedScale : 1.0f);
+      break;
+    case TabAnimType::AlphaChange:
+      FadeGroup(selected ? 1.0f : 0.0f);
+      break;
+    case TabAnimType::SpriteSwap:
+      SwapBackground(selected);
+      break;
+  }
+}
+
+// Each animation first stops the one before it on the same target, so a quick reselect ends
+// where the last press asked.
+void UITabButton::MoveBackground(float anchoredY) {
+  auto* rect =
+      backgroundImg ? dynamic_cast<engine::RectTransform*>(backgroundImg->transform()) : nullptr;
+  if (!rect) return;
+  engine::TweenManager::Kill(rect);
+  engine::DOAnchorPos(rect, {rect->anchoredPosition().x, anchoredY}, kAnimDuration);
+}
+
+void UITabButton::ScaleBackground(float scale) {
+  if (!backgroundImg) return;
+  engine::TweenManager::Kill(backgroundImg->transform());
+  engine::Tweens::Scale(backgroundImg->transform(), scale, kAnimDuration);
+}
+
+void UITabButton::FadeGroup(float alpha) {
+  if (!canvasGroupImg) return;
+  engine::TweenManager::Kill(canvasGroupImg.Get());
+  engine::DOFade(canvasGroupImg.Get(), alpha, kAnimDuration);
+}
+
+void UITabButton::SwapBackground(bool selected) {
+  const GameManager* manager = GameManager::Instance();
+  if (!backgroundImg || !manager || !manager->CoreSettings) return;
+  const CoreScriptable& core = *manager->CoreSettings;
+  backgroundImg->SetSprite(
+      engine::SpriteCache::Load(selected ? core.TabSelectedSprite : core.TabDiselectedSprite));
+}
+
+void UITabButton::CompleteTutorialSteps() const {
+  // Each test reads the tutorial as the previous one left it.
+  for (const TutorialTabStep& hook : kTutorialTabSteps) {
+    TutorialManager* tutorial = TutorialManager::Instance();
+    if (!TutorialAt(tutorial, hook.step) || (hook.type && *hook.type != tabType)) continue;
+    tutorial->StepComplete();
+    // Only while the tutorial still waits at the next step: a shorter step list may have ended.
+    if (hook.step == kDungeonsTabStep && TutorialAt(tutorial, kDungeonsTabStep + 1))
+      tutorial->StepComplete();
+  }
+}
+
+}  // namespace game

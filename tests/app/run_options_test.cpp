@@ -1,0 +1,106 @@
+#include "app/run_options.h"
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "app/utc_text.h"
+
+namespace app {
+namespace {
+
+engine::Result<RunOptions> Parse(std::vector<std::string> args) {
+  args.insert(args.begin(), "epoch-lanes");
+  std::vector<const char*> argv;
+  for (const auto& a : args) argv.push_back(a.c_str());
+  return ParseCommandLine(static_cast<int>(argv.size()), argv.data());
+}
+
+struct Accepted {
+  std::vector<std::string> args;
+  std::function<bool(const RunOptions&)> holds;
+};
+
+TEST(ParseCommandLine, AcceptsEveryFlagAndStoresItsValue) {
+  const auto clock = ParseUtc("2026-12-23T10:00:00Z");
+  const Accepted cases[] = {
+      {{},
+       [](const RunOptions& o) {
+         return o.windowMode == WindowMode::Windowed && !o.seed && !o.script &&
+                o.adsMode == engine::AdsMode::Fill && !o.demo && !o.frames;
+       }},
+      {{"--help"}, [](const RunOptions& o) { return o.help; }},
+      {{"--version"}, [](const RunOptions& o) { return o.version; }},
+      {{"--fullscreen"},
+       [](const RunOptions& o) { return o.windowMode == WindowMode::Fullscreen; }},
+      {{"--headless"}, [](const RunOptions& o) { return o.windowMode == WindowMode::Headless; }},
+      {{"--headless", "--windowed"},
+       [](const RunOptions& o) { return o.windowMode == WindowMode::Windowed; }},
+      {{"--data-dir", "/tmp/x y"}, [](const RunOptions& o) { return o.dataDir == "/tmp/x y"; }},
+      {{"--seed", "18446744073709551615"},
+       [](const RunOptions& o) { return o.seed == 18446744073709551615ULL; }},
+      {{"--seed=0"}, [](const RunOptions& o) { return o.seed == 0u; }},
+      {{"--clock", "2026-12-23T10:00:00Z"}, [&](const RunOptions& o) { return o.clock == clock; }},
+      {{"--culture", "de-DE"}, [](const RunOptions& o) { return o.culture == "de-DE"; }},
+      {{"--script", "run.txt"}, [](const RunOptions& o) { return o.script == "run.txt"; }},
+      {{"--ads", "none"}, [](const RunOptions& o) { return o.adsMode == engine::AdsMode::None; }},
+      {{"--ads=fail"}, [](const RunOptions& o) { return o.adsMode == engine::AdsMode::Fail; }},
+      {{"--ads", "fill"}, [](const RunOptions& o) { return o.adsMode == engine::AdsMode::Fill; }},
+      {{"--demo"}, [](const RunOptions& o) { return o.demo; }},
+      {{"--frames", "120"}, [](const RunOptions& o) { return o.frames == 120; }},
+      {{"--seconds", "2.5"}, [](const RunOptions& o) { return o.seconds == 2.5; }},
+      {{"--seed", "1", "--seed", "2"}, [](const RunOptions& o) { return o.seed == 2u; }},
+  };
+  for (const auto& c : cases) {
+    const auto parsed = Parse(c.args);
+    ASSERT_TRUE(parsed.Ok()) << ::testing::PrintToString(c.args) << ": " << parsed.Error();
+    EXPECT_TRUE(c.holds(*parsed)) << ::testing::PrintToString(c.args);
+  }
+}
+
+TEST(ParseCommandLine, RefusesBadInputWithOneLineNamingTheFlag) {
+  struct Refused {
+    std::vector<std::string> args;
+    std::string mentions;
+  };
+  const Refused cases[] = {
+      {{"--bogus"}, "'--bogus'"},
+      {{"headless"}, "'headless'"},
+      {{"--seed"}, "--seed needs a value"},
+      {{"--seed", "--headless"}, "--seed needs a value"},
+      {{"--seed", "abc"}, "'abc'"},
+      {{"--seed", "-1"}, "'-1'"},
+      {{"--seed", "12x"}, "'12x'"},
+      {{"--seed", "99999999999999999999"}, "--seed"},
+      {{"--clock", "2026-12-23 10:00:00"}, "--clock"},
+      {{"--clock", "2026-02-30T10:00:00Z"}, "--clock"},
+      {{"--culture", "xx-YY"}, "unknown culture 'xx-YY'"},
+      {{"--ads", "maybe"}, "fill, none or fail"},
+      {{"--ads="}, "--ads needs a value"},
+      {{"--demo=yes"}, "--demo takes no value"},
+      {{"--frames", "0"}, "--frames"},
+      {{"--seconds", "nan"}, "--seconds"},
+      {{"--script"}, "--script needs a value (FILE)"},
+  };
+  for (const auto& c : cases) {
+    const auto parsed = Parse(c.args);
+    ASSERT_FALSE(parsed.Ok()) << ::testing::PrintToString(c.args);
+    EXPECT_NE(parsed.Error().find(c.mentions), std::string::npos) << parsed.Error();
+    EXPECT_EQ(parsed.Error().find('\n'), std::string::npos) << parsed.Error();
+  }
+}
+
+TEST(Usage, ListsEveryFlagWithItsValueName) {
+  const std::string usage = Usage("epoch-lanes");
+  EXPECT_TRUE(usage.starts_with("usage: epoch-lanes"));
+  for (const char* flag : {"--help", "--version", "--windowed", "--fullscreen", "--headless",
+                           "--data-dir DIR", "--seed N", "--clock UTC", "--culture NAME",
+                           "--script FILE", "--ads MODE", "--demo", "--frames N", "--seconds S"}) {
+    EXPECT_NE(usage.find(flag), std::string::npos) << flag;
+  }
+}
+
+}  // namespace
+}  // namespace app

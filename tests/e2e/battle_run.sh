@@ -1,0 +1,57 @@
+#!/usr/bin/env bash
+# Plays the start of a first battle in the real game, headless, on a fresh save, and checks the
+# dumps and the screenshots.
+#   battle_run.sh EPOCH_LANES PNG_CHECK SCRIPT WORK_DIR
+set -euo pipefail
+game=$1 png_check=$2 script=$3 work=$4
+
+rm -rf "$work"
+mkdir -p "$work"
+cd "$work"
+"$game" --headless --data-dir "$work/data" --seed 1 --clock 2026-12-23T10:00:00Z \
+  --culture en-US --script "$script"
+
+# Canvas region around the player's spawn point (300, 450) up to a unit's head; it mirrors
+# src/game/scene/battlefield_builder.cpp.
+"$png_check" changed shots/before_spawn.png shots/battle.png 250 450 110 180
+
+python3 - <<'PY'
+import json, sys
+def load(name):
+    return json.load(open(f"shots/{name}.json"))
+def widgets(dump):
+    return {w["name"]: w for w in dump["widgets"]}
+def fail(why):
+    print(why, file=sys.stderr)
+    sys.exit(1)
+def expect(what, got, wanted):
+    if got != wanted:
+        fail(f"{what} is {got!r}, expected {wanted!r}")
+
+menu, before, after = load("menu"), load("before_spawn"), load("after_spawn")
+w = widgets(menu)
+expect("menu: the starting unit's buy button", w.get("BuyUnitCard0", {}).get("visible"), False)
+expect("menu: BuyUnitCard1 interactable", w.get("BuyUnitCard1", {}).get("interactable"), True)
+expect("menu: BuyUnitCard1 price", w.get("BuyUnitCard1Price", {}).get("text"), "300")
+expect("menu: mode", menu["level"]["mode"], "Default")
+expect("menu: battle started", menu["level"]["battleStarted"], False)
+
+level = before["level"]
+expect("battle: started", level["battleStarted"], True)
+expect("battle: battle counter", level["battleCounter"], 1)
+expect("battle: cards", [c["unit"] for c in level["cards"]], ["Clubman"])
+expect("battle: first card locked", level["cards"][0]["locked"], False)
+expect("battle: UnitCard0 interactable", widgets(before).get("UnitCard0", {}).get("interactable"), True)
+expect("battle: PauseButton interactable", widgets(before).get("PauseButton", {}).get("interactable"), True)
+expect("battle: player units before the tap", level["playerUnits"], 0)
+price = level["cards"][0]["foodPrice"]
+if level["food"] < price:
+    fail(f"food {level['food']} never reached the price {price}")
+
+spent = level["foodCount"] - after["level"]["foodCount"]
+expect("battle: player units after the tap", after["level"]["playerUnits"], 1)
+# The tap takes two frames of food growth.
+if not price - 0.5 <= spent <= price:
+    fail(f"the tap took {spent} food, expected the price {price}")
+PY
+echo "battle run: all checks passed"

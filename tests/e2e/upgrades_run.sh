@@ -1,0 +1,45 @@
+#!/usr/bin/env bash
+# Buys food upgrades by tap and by hold in the real game, headless, and checks the dumps.
+#   upgrades_run.sh EPOCH_LANES SCRIPT WORK_DIR
+set -euo pipefail
+game=$1 script=$2 work=$3
+
+rm -rf "$work"
+mkdir -p "$work/first"
+cd "$work"
+run() {
+  "$game" --headless --data-dir "$work/data" --seed 1 --clock 2026-12-23T10:00:00Z \
+    --culture en-US --script "$1"
+}
+
+# A first start creates the save; then the player has 1000 coins.
+printf 'wait 5\n' > first/start.script
+run first/start.script
+sed -i 's/"coinsCount":[0-9-]*/"coinsCount":1000/' data/general.json
+run "$script"
+
+python3 - shots/bought.json shots/restarted.json <<'PY'
+import json, sys
+
+def load(path):
+    with open(path) as f:
+        dump = json.load(f)
+    widgets = {w["name"]: w for w in dump["widgets"]}
+    return dump, widgets
+
+def expect(what, got, want):
+    if got != want:
+        sys.exit(f"{what}: got {got!r}, want {want!r}")
+
+# Prices from scene.json, 150 × 1.3^(level − 1) truncated: 150, then 194 (the float 1.3 lies a
+# hair below 1.3), then 253; food 2.5/s plus 0.25/s a level.
+for path in sys.argv[1:]:
+    dump, widgets = load(path)
+    expect(f"{path} food level", dump["upgrades"]["foodLevel"], 3)
+    expect(f"{path} health level", dump["upgrades"]["healthLevel"], 1)
+    expect(f"{path} coins", dump["save"]["coinsCount"], 1000 - 150 - 194)
+    expect(f"{path} value label", widgets["UpgradeFoodValue"]["text"], "3/s")
+    expect(f"{path} price label", widgets["UpgradeFoodPrice"]["text"], "253")
+    expect(f"{path} button visible", widgets["UpgradeFoodButton"]["visible"], True)
+print("upgrades run: all checks passed")
+PY

@@ -1,0 +1,123 @@
+#include "game/core/game_manager.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+
+#include "engine/core/time.h"
+#include "engine/platform/log.h"
+#include "engine/platform/storage.h"
+#include "engine/scene/game_object.h"
+#include "engine/scene/scene.h"
+#include "engine/scene/scene_manager.h"
+#include "engine/ui/text.h"
+#include "game/combat/sound_manager.h"
+#include "game/core/core_scriptable.h"
+#include "game/core/save_manager.h"
+#include "game/game_scene_fixture.h"
+#include "game/rewards/my_ads_manager.h"
+#include "game/services/ads_manager.h"
+
+namespace {
+
+using game::GameManager;
+using game_test::GameSceneTest;
+
+int CountEvents(const std::vector<std::string>& lines, const std::string& event) {
+  return static_cast<int>(std::count_if(lines.begin(), lines.end(), [&](const std::string& l) {
+    return l.find("\"event\":\"" + event + "\"") != std::string::npos;
+  }));
+}
+
+TEST_F(GameSceneTest, StartupRunsTheLoadingScreenToItsEnd) {
+  Launch();
+  ASSERT_EQ(engine::SceneManager::GetActiveScene()->name(), "Game");
+  GameManager* manager = GameManager::Instance();
+  ASSERT_NE(manager, nullptr);
+  int loadEnds = 0;
+  auto subscription = manager->OnLoadEnd().Subscribe([&] { ++loadEnds; });
+  engine::Application::StepSeconds(4);
+  EXPECT_TRUE(manager->LoadFinished());
+  EXPECT_EQ(loadEnds, 1);
+  EXPECT_EQ(manager->loadProgressTxt->text(), "100%");
+  EXPECT_FALSE(manager->loadingWindow->gameObject()->activeSelf());
+  EXPECT_EQ(engine::Time::targetFrameRate(), 60);
+  EXPECT_EQ(engine::Application::sleepTimeout(), engine::Application::kNeverSleep);
+}
+
+TEST_F(GameSceneTest, WithoutAReadyAdFacadeLoadingWaitsAtZeroThenGoesOnWithoutAds) {
+  Launch();
+  // The facade never comes up on this device.
+  engine::GameObject::Destroy(game::AdsManager::Instance()->gameObject());
+  engine::Application::StepFrames(1);
+  GameManager* manager = GameManager::Instance();
+  engine::Log::Capture log;
+  engine::Application::StepSeconds(9);
+  EXPECT_EQ(manager->loadProgressTxt->text(), "0%");
+  EXPECT_FALSE(manager->LoadFinished());
+  engine::Application::StepSeconds(3);
+  EXPECT_TRUE(log.Contains("[error] ads manager not ready"));
+  EXPECT_TRUE(manager->LoadFinished());
+  EXPECT_FALSE(game::AdsManager::HasLoadedAd(game::AdsManager::EAdType::REWARDED));
+}
+
+TEST_F(GameSceneTest, SecondGameManagerDestroysItselfAndTheFirstStays) {
+  LaunchAndLoad();
+  GameManager* first = GameManager::Instance();
+  auto* second = engine::GameObject::Create("GameManager2")->AddComponent<GameManager>();
+  EXPECT_TRUE(second->gameObject()->IsDestroying());
+  engine::Application::StepFrames(1);
+  EXPECT_EQ(GameManager::Instance(), first);
+}
+
+TEST_F(GameSceneTest, ReloadRebuildsSceneManagersAndKeepsThePersistentOnes) {
+  LaunchAndLoad();
+  engine::Ref<GameManager> before = GameManager::Instance();
+  game::SoundManager* sound = game::SoundManager::Instance();
+  game::MyAdsManager* ads = game::MyAdsManager::Instance();
+  ASSERT_NE(sound, nullptr);
+  ASSERT_NE(ads, nullptr);
+  before->ReloadScene();
+  engine::Application::StepFrames(2);
+  EXPECT_FALSE(before);
+  ASSERT_NE(GameManager::Instance(), nullptr);
+  EXPECT_EQ(game::SoundManager::Instance(), sound);
+  EXPECT_EQ(game::MyAdsManager::Instance(), ads);
+  int soundManagers = 0;
+  for (const auto& root : engine::SceneManager::GetActiveScene()->rootObjects())
+    if (root->name() == "SoundManager") ++soundManagers;
+  EXPECT_EQ(soundManagers, 0);
+  engine::Application::StepSeconds(4);
+  EXPECT_TRUE(GameManager::Instance()->LoadFinished());
+}
+
+TEST_F(GameSceneTest, PlayTimeIsReportedEveryMinuteAndFreezesWhilePaused) {
+  LaunchAndLoad();
+  GameManager* manager = GameManager::Instance();
+  engine::Application::StepSeconds(121);
+  EXPECT_EQ(CountEvents(AnalyticsLines(), "play-time"), 2);
+  manager->GamePause();
+  engine::Application::StepFrames(1);
+  const float frozen = manager->PlayTime();
+  engine::Application::StepSeconds(180);
+  EXPECT_EQ(engine::Time::timeScale(), 0.0f);
+  EXPECT_FLOAT_EQ(manager->PlayTime(), frozen);
+  EXPECT_EQ(CountEvents(AnalyticsLines(), "play-time"), 2);
+  manager->GameUnpause();
+  engine::Application::StepSeconds(60);
+  EXPECT_EQ(CountEvents(AnalyticsLines(), "play-time"), 3);
+  EXPECT_NE(AnalyticsLines().back().find("\"params\":{\"play-time\":"), std::string::npos);
+}
+
+TEST_F(GameSceneTest, QuitForgetsBoughtUnitsButTheStartingOne) {
+  LaunchAndLoad();
+  auto& ages = GameManager::Instance()->CoreSettings->AgeDatas;
+  ages[0].unitDatas[1].Bought = true;
+  engine::Application::Quit();
+  EXPECT_TRUE(ages[0].unitDatas[0].Bought);
+  EXPECT_FALSE(ages[0].unitDatas[1].Bought);
+  EXPECT_EQ(GameManager::Instance(), nullptr);
+}
+
+}  // namespace

@@ -1,0 +1,117 @@
+#include "game/services/ads_manager.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <vector>
+
+#include "engine/core/application.h"
+#include "engine/core/time.h"
+#include "engine/scene/game_object.h"
+#include "engine/ui/button.h"
+#include "game/core/services_settings.h"
+#include "game/services/simulated_ad_network.h"
+
+namespace {
+
+using game::AdsManager;
+using Result = AdsManager::EResultCode;
+
+class AdsManagerTest : public ::testing::Test {
+ protected:
+  void SetUp() override { engine::Application::Shutdown(); }
+  void TearDown() override { engine::Application::Shutdown(); }
+
+  void Start(engine::AdsMode mode) {
+    auto* object = engine::GameObject::Create("AdsManager");
+    network = object->AddComponent<game::SimulatedAdNetwork>();
+    object->AddComponent<AdsManager>()->Init(network);
+    game::AdNetworkSettings settings;
+    settings.initDelay = 0.5f;
+    settings.loadDelay = 1.0f;
+    settings.adLength = 5.0f;
+    network->Init(settings, mode);
+    asker = engine::GameObject::Create("Asker");
+  }
+  Result Show() {
+    return AdsManager::ShowRewarded(asker, [this](bool r) { outcomes.push_back(r); }, "Test");
+  }
+  static void PressClose() {
+    auto* close = engine::GameObject::Find("AdCloseButton")->GetComponent<engine::Button>();
+    close->onClick.Invoke();
+  }
+
+  game::SimulatedAdNetwork* network = nullptr;
+  engine::GameObject* asker = nullptr;
+  std::vector<bool> outcomes;
+};
+
+TEST_F(AdsManagerTest, ReadyOnceTheNetworkHasInitialisedAndLoadsAnAdAfterwards) {
+  Start(engine::AdsMode::Fill);
+  EXPECT_FALSE(AdsManager::Ready());
+  engine::Application::StepSeconds(0.6f);
+  EXPECT_TRUE(AdsManager::Ready());
+  EXPECT_FALSE(AdsManager::HasLoadedAd(AdsManager::EAdType::REWARDED));
+  engine::Application::StepSeconds(1.1f);
+  EXPECT_TRUE(AdsManager::HasLoadedAd(AdsManager::EAdType::REWARDED));
+  EXPECT_FALSE(AdsManager::HasLoadedAd(AdsManager::EAdType::INTER));
+}
+
+TEST_F(AdsManagerTest, ShowingWithoutALoadedAdNeverCallsBack) {
+  Start(engine::AdsMode::None);
+  engine::Application::StepSeconds(10);
+  EXPECT_TRUE(AdsManager::Ready());
+  EXPECT_EQ(Show(), Result::NOT_LOADED);
+  engine::Application::StepSeconds(10);
+  EXPECT_TRUE(outcomes.empty());
+}
+
+TEST_F(AdsManagerTest, WatchedToTheEndRewardsExactlyOnceAndLoadsTheNextAd) {
+  Start(engine::AdsMode::Fill);
+  engine::Application::StepSeconds(2);
+  ASSERT_EQ(Show(), Result::OK);
+  EXPECT_NE(engine::GameObject::Find("AdOverlay"), nullptr);
+  // Real time: the ad runs on while the game is paused.
+  engine::Time::SetTimeScale(0);
+  engine::Application::StepSeconds(5.1f);
+  EXPECT_EQ(outcomes, std::vector<bool>{true});
+  EXPECT_EQ(engine::GameObject::Find("AdOverlay"), nullptr);
+  engine::Application::StepSeconds(1.1f);
+  EXPECT_TRUE(AdsManager::HasLoadedAd(AdsManager::EAdType::REWARDED));
+  EXPECT_EQ(outcomes.size(), 1u);
+}
+
+TEST_F(AdsManagerTest, ClosedEarlyReportsFalseOnce) {
+  Start(engine::AdsMode::Fill);
+  engine::Application::StepSeconds(2);
+  ASSERT_EQ(Show(), Result::OK);
+  engine::Application::StepSeconds(1);
+  PressClose();
+  engine::Application::StepSeconds(6);
+  EXPECT_EQ(outcomes, std::vector<bool>{false});
+}
+
+TEST_F(AdsManagerTest, FailedDisplayReportsFalse) {
+  Start(engine::AdsMode::Fail);
+  engine::Application::StepSeconds(2);
+  ASSERT_EQ(Show(), Result::OK);
+  engine::Application::StepFrames(1);
+  EXPECT_EQ(outcomes, std::vector<bool>{false});
+}
+
+TEST_F(AdsManagerTest, NoCallbackWhenTheAskerIsGone) {
+  Start(engine::AdsMode::Fill);
+  engine::Application::StepSeconds(2);
+  ASSERT_EQ(Show(), Result::OK);
+  engine::GameObject::Destroy(asker);
+  engine::Application::StepSeconds(6);
+  EXPECT_TRUE(outcomes.empty());
+}
+
+TEST_F(AdsManagerTest, WithoutTheFacadeShowIsAnError) {
+  EXPECT_FALSE(AdsManager::Ready());
+  EXPECT_FALSE(AdsManager::HasLoadedAd(AdsManager::EAdType::REWARDED));
+  EXPECT_EQ(AdsManager::ShowRewarded(nullptr, [](bool) {}, "Test"), Result::ERROR);
+}
+
+}  // namespace

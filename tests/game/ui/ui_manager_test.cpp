@@ -1,0 +1,157 @@
+#include "game/ui/ui_manager.h"
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "engine/core/time.h"
+#include "engine/particles/particle_system.h"
+#include "engine/platform/storage.h"
+#include "engine/ui/button.h"
+#include "engine/ui/text.h"
+#include "game/battle/level_manager.h"
+#include "game/core/save_data.h"
+#include "game/core/save_manager.h"
+#include "game/ui/menu_fixture.h"
+#include "game/ui/ui_pause_window.h"
+#include "game/ui/ui_tab_panel.h"
+
+namespace {
+
+using game::GameManager;
+using game::GameMode;
+using game::TabType;
+using game_test::MenuTest;
+
+struct StartCase {
+  GameMode mode;
+  TabType tab;
+  std::string panel;
+  std::string title;
+};
+
+class StartingTabTest : public MenuTest, public ::testing::WithParamInterface<StartCase> {};
+
+TEST_P(StartingTabTest, ALoadOpensOnTheThirdTabAndOnTheFirstAfterADungeon) {
+  game::GameModesManager::CurrentModeType = GetParam().mode;
+  LoadMenu();
+  EXPECT_EQ(MainBar().CurrentTabType(), GetParam().tab);
+  std::vector<std::string> active;
+  for (const auto& panel : Ui().tabPanels)
+    if (panel->gameObject()->activeSelf()) active.push_back(panel->gameObject()->name());
+  EXPECT_EQ(active, std::vector<std::string>{GetParam().panel});
+  EXPECT_EQ(Ui().tabNameLabel->text(), GetParam().title);
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, StartingTabTest,
+                         ::testing::Values(StartCase{GameMode::Default, TabType::MainBattle,
+                                                     "BattlePanel", "Battle"},
+                                           StartCase{GameMode::Zombie, TabType::MainDungeons,
+                                                     "DungeonsPanel", "Dungeons"}),
+                         [](const auto& info) {
+                           return info.param.mode == GameMode::Default ? "Default" : "AfterDungeon";
+                         });
+
+TEST_F(MenuTest, TheBattleButtonSwapsTheMenuForTheBattleInterface) {
+  LoadMenu();
+  ASSERT_TRUE(Ui().battleUI);
+  Tap("BattleButton");
+  EXPECT_FALSE(Active("BattleButton"));
+  EXPECT_FALSE(Active("MainTabs"));
+  for (const auto& panel : Ui().tabPanels) EXPECT_FALSE(panel->gameObject()->activeSelf());
+  EXPECT_TRUE(Ui().battleUI->activeSelf());
+  EXPECT_FALSE(Ui().dungeonBattleUI->activeSelf());
+  EXPECT_EQ(game::GameModesManager::CurrentModeType, GameMode::Default);
+}
+
+TEST_F(MenuTest, ThePauseWindowAnimatesWhilePausedAndBackResumes) {
+  LoadMenu();
+  Tap("BattleButton");
+  game::UIPauseWindow& window = *Ui().pauseWindow;
+  Tap("PauseButton");
+  EXPECT_TRUE(GameManager::Instance()->IsPaused());
+  EXPECT_FALSE(Active("PauseButton"));
+  engine::Application::StepSeconds(0.2f);
+  EXPECT_EQ(engine::Time::timeScale(), 0.0f);
+  EXPECT_TRUE(window.gameObject()->activeSelf());
+  EXPECT_EQ(window.transform()->localScale(), glm::vec3(1.0f));
+
+  Tap("PauseBack");
+  EXPECT_FALSE(GameManager::Instance()->IsPaused());
+  EXPECT_TRUE(Active("PauseButton"));
+  engine::Application::StepSeconds(0.2f);
+  EXPECT_FALSE(window.gameObject()->activeSelf());
+  EXPECT_EQ(window.transform()->localScale(), glm::vec3(1.0f));
+}
+
+TEST_F(MenuTest, PausingAgainWhileTheWindowClosesOpensItAtItsNormalSize) {
+  LoadMenu();
+  Tap("BattleButton");
+  game::UIPauseWindow& window = *Ui().pauseWindow;
+  Tap("PauseButton");
+  engine::Application::StepSeconds(0.2f);
+  Tap("PauseBack");
+  // The two frames of a tap are shorter than the window's 0.1 s close.
+  Tap("PauseButton");
+  engine::Application::StepSeconds(0.2f);
+  EXPECT_TRUE(window.gameObject()->activeSelf());
+  EXPECT_EQ(window.transform()->localScale(), glm::vec3(1.0f));
+}
+
+TEST_F(MenuTest, LeavingABattleReportsItSavesTheRecordAndReloadsTheScene) {
+  LoadMenu();
+  Tap("BattleButton");
+  const int battles = game::LevelManager::Instance()->battleCounter();
+  engine::Ref<game::UIManager> before = game::UIManager::Instance();
+  // Only the leave action writes the record between here and the reload.
+  game::SaveManager::Instance()->GameData().rated = true;
+  Tap("PauseButton");
+  engine::Application::StepSeconds(0.2f);
+  Tap("PauseLeave");
+
+  EXPECT_FALSE(before);
+  const std::string expected =
+      "\"event\":\"leave-battle\",\"params\":{\"battle-count\":" + std::to_string(battles) + "}";
+  const std::vector<std::string> lines = AnalyticsLines();
+  EXPECT_EQ(std::count_if(
+                lines.begin(), lines.end(),
+                [&](const std::string& line) { return line.find(expected) != std::string::npos; }),
+            1);
+  EXPECT_TRUE(game::SaveManager::Instance()->GameData().rated);
+  RunUntilLoaded();
+  EXPECT_FALSE(GameManager::Instance()->IsPaused());
+  EXPECT_EQ(MainBar().CurrentTabType(), TabType::MainBattle);
+}
+
+struct ParticleCase {
+  bool coins;
+  bool crystals;
+};
+
+class RewardParticlesTest : public MenuTest, public ::testing::WithParamInterface<ParticleCase> {};
+
+TEST_P(RewardParticlesTest, PlayWhenTheLoadingScreenClosesOnlyForTheCollectedReward) {
+  GameManager::CollectCoins = GetParam().coins;
+  GameManager::CollectCrystals = GetParam().crystals;
+  Launch();
+  engine::Application::StepSeconds(0.5f);
+  ASSERT_FALSE(LoadFinished());
+  EXPECT_FALSE(Ui().coinsParticle->isPlaying());
+  EXPECT_FALSE(Ui().crystalsParticle->isPlaying());
+  RunUntilLoaded();
+  EXPECT_EQ(Ui().coinsParticle->isPlaying(), GetParam().coins);
+  EXPECT_EQ(Ui().crystalsParticle->isPlaying(), GetParam().crystals);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rewards, RewardParticlesTest,
+                         ::testing::Values(ParticleCase{true, false}, ParticleCase{false, true},
+                                           ParticleCase{false, false}),
+                         [](const auto& info) {
+                           return info.param.coins      ? "Coins"
+                                  : info.param.crystals ? "Crystals"
+                                                        : "None";
+                         });
+
+}  // namespace

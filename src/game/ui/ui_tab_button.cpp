@@ -25,6 +25,7 @@ namespace {
 constexpr float kAnimDuration = 0.1f;
 constexpr float kSelectedY = 25;
 constexpr float kDeselectedY = -50;
+// The Scale animation shrinks the selected background to a fifth (not a 1.2 zoom).
 constexpr float kSelectedScale = 0.2f;
 
 // The tab steps of the tutorial: the step a press completes, for any tab when type is empty.

@@ -3,10 +3,16 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <string>
 
+#include <fmt/format.h>
+
 #include "engine/core/time.h"
+#include "engine/platform/clock.h"
+#include "engine/platform/culture.h"
 #include "engine/platform/log.h"
+#include "engine/platform/preferences.h"
 #include "engine/platform/storage.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/scene.h"
@@ -14,10 +20,12 @@
 #include "engine/ui/text.h"
 #include "game/combat/sound_manager.h"
 #include "game/core/core_scriptable.h"
+#include "game/core/save_data.h"
 #include "game/core/save_manager.h"
 #include "game/game_scene_fixture.h"
 #include "game/rewards/my_ads_manager.h"
 #include "game/services/ads_manager.h"
+#include "game/ui/rate_us.h"
 
 namespace {
 
@@ -119,5 +127,67 @@ TEST_F(GameSceneTest, QuitForgetsBoughtUnitsButTheStartingOne) {
   EXPECT_FALSE(ages[0].unitDatas[1].Bought);
   EXPECT_EQ(GameManager::Instance(), nullptr);
 }
+
+}  // namespace
+
+namespace {
+
+struct RatingCase {
+  const char* name;
+  int battles;
+  bool rated;
+  int hoursSinceShown;  // -1: never shown
+  bool shown;
+};
+
+class RatingPromptTest : public GameSceneTest,
+                         public ::testing::WithParamInterface<RatingCase> {
+ protected:
+  // A save from an earlier session, so the first-run rule leaves it alone.
+  void WriteSave(const RatingCase& c) {
+    game::SaveData data;
+    data.battleNumber = c.battles;
+    data.rated = c.rated;
+    if (c.hoursSinceShown >= 0) {
+      const auto shownAt = engine::Clock::Now() - std::chrono::hours(c.hoursSinceShown);
+      data.rateUsTime = engine::Culture::Current().FormatDateTime(engine::DateTime::FromUtc(shownAt));
+    }
+    ASSERT_TRUE(engine::Storage::WriteAtomic("general.json", data.ToJson()));
+    engine::Preferences::SetInt("firstRun", 1);
+    ASSERT_TRUE(engine::Preferences::Save());
+  }
+  static bool PromptVisible() {
+    GameManager* manager = GameManager::Instance();
+    return manager->rateUsWindow && manager->rateUsWindow->gameObject()->activeInHierarchy();
+  }
+};
+
+TEST_P(RatingPromptTest, ShowsOnceAfterTheThirdBattleAndNotWithin72Hours) {
+  const RatingCase& c = GetParam();
+  WriteSave(c);
+  engine::Log::Capture log;
+  LaunchAndLoad();
+  EXPECT_EQ(PromptVisible(), c.shown);
+  auto& data = game::SaveManager::Instance()->GameData();
+  EXPECT_EQ(data.rated, c.rated || c.shown);
+  if (c.hoursSinceShown >= 0 && !c.rated && c.battles >= 3) {
+    EXPECT_TRUE(log.Contains(fmt::format("Time from rate us showed: {}h", c.hoursSinceShown)));
+  }
+  if (!c.shown) return;
+  // Marked as shown: a later load never offers it again.
+  game::SaveManager::Instance()->SaveData();
+  GameManager::Instance()->ReloadScene();
+  engine::Application::StepSeconds(4);
+  EXPECT_FALSE(PromptVisible());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, RatingPromptTest,
+    ::testing::Values(RatingCase{"TwoBattles", 2, false, -1, false},
+                      RatingCase{"ThreeBattlesNeverShown", 3, false, -1, true},
+                      RatingCase{"AlreadyRated", 5, true, -1, false},
+                      RatingCase{"TenHoursAgo", 4, false, 10, false},
+                      RatingCase{"SeventyTwoHoursAgo", 4, false, 72, true}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

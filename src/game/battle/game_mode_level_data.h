@@ -9,14 +9,14 @@ class Transform;
 namespace game {
 
 class BattleField;
+class EndBattleWindow;
 class Home;
-class UIWindow;
 
 // The level objects of one game mode; every reference points into the scene.
 struct GameModeLevelData {
   engine::Ref<game::BattleField> BattleField;
   // The end-of-battle window of this mode.
-  engine::Ref<UIWindow> EndBattleWindow;
+  engine::Ref<game::EndBattleWindow> EndBattleWindow;
   // Where death marks are placed.
   engine::Ref<engine::Transform> DiePlacesParent;
   // Either base may be absent (the zombie dungeon has no enemy base).

@@ -37,9 +37,9 @@
 #include "game/scene/combat_templates.h"
 #include "game/scene/templates.h"
 #include "game/services/analytics_manager.h"
+#include "game/ui/end_battle_window.h"
 #include "game/ui/tutorial_manager.h"
 #include "game/ui/ui_manager.h"
-#include "game/ui/ui_window.h"
 
 namespace game {
 
@@ -417,7 +417,9 @@ void LevelManager::BattleEnd() {
     GameManager::CollectCoins = true;
   if (const GameModeMainData* mode = CurrentMode())
     endBattleWindow = mode->LevelData.EndBattleWindow;
-  if (endBattleWindow) endBattleWindow->Show(true);
+  if (!endBattleWindow) return;
+  endBattleWindow->Show(true);
+  endBattleWindow->Init();
 }
 
 void LevelManager::CollectRewardAction(bool doubleReward) {

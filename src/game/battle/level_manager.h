@@ -17,8 +17,8 @@ namespace game {
 
 struct AgeData;
 class BuyUnitCard;
+class EndBattleWindow;
 struct LocationData;
-class UIWindow;
 struct UnitData;
 
 // The life of a battle and the player's place in the game: age, location, timeline and the
@@ -32,7 +32,7 @@ class LevelManager : public engine::Singleton<LevelManager> {
   // Parent of the purchase cards.
   engine::Ref<engine::Transform> buyUnitCardsLayout;
   // The end window of the battle just ended.
-  engine::Ref<UIWindow> endBattleWindow;
+  engine::Ref<EndBattleWindow> endBattleWindow;
   // Each spawned unit picks one of these lane markers at random.
   std::vector<engine::Ref<engine::Transform>> battleFieldLanes;
   // One entry per configured age, in the same order.

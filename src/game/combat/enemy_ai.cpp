@@ -2,6 +2,9 @@
 
 #include <cstddef>
 
+#include <nlohmann/json.hpp>
+
+#include "engine/automation/dump_registry.h"
 #include "engine/core/time.h"
 #include "engine/platform/log.h"
 #include "game/battle/level_manager.h"
@@ -33,9 +36,19 @@ const UnitData* EnemyUnitData(int index) {
   return &age->unitDatas[static_cast<std::size_t>(index)];
 }
 
+nlohmann::ordered_json DumpState(const EnemyAI& spawner) {
+  return {{"waveDataIndex", spawner.waveDataIndex},
+          {"waves", spawner.waves().size()},
+          {"waveIndex", spawner.waveIndex()},
+          {"timer", spawner.timer()},
+          {"inited", spawner.inited()},
+          {"spawning", static_cast<bool>(spawner.spawnCor())}};
+}
+
 }  // namespace
 
 void EnemyAI::Init() {
+  dump_ = engine::DumpRegistry::Add("enemyAI", [this] { return DumpState(*this); });
   if (waveDataIndex == -1) return;
   const std::vector<WaveData>* sets = WaveSets();
   // The loader vouches for the configured index; a set that is missing or empty would leave

@@ -19,7 +19,7 @@ class EnemyAI : public engine::Behaviour {
   int waveDataIndex = -1;
 
   // Reads the wave set and starts the countdown to wave 0; with no set, the spawner stays idle
-  // for the whole battle.
+  // for the whole battle. Adds the member "enemyAI" to the automation dump.
   void Init();
   // Subscribed to LevelManager::OnLevelComplete by Init: no further wave starts, but a wave being
   // spawned still completes.
@@ -49,6 +49,7 @@ class EnemyAI : public engine::Behaviour {
   bool inited_ = false;
   engine::RoutineHandle spawnCor_;
   engine::Subscription levelComplete_;
+  engine::Subscription dump_;
 };
 
 }  // namespace game

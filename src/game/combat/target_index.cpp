@@ -86,7 +86,7 @@ engine::Transform* TargetIndex::Nearest(const engine::Transform* center) const {
     engine::Transform* target = (*list_)[entry.index].Get();
     if (!target) continue;
     const float distance = glm::distance(from, glm::vec3(entry.x, entry.y, entry.z));
-    if (distance < best || (distance == best && nearest && entry.index > bestIndex)) {
+    if (distance < best || (distance == best && nearest && entry.index < bestIndex)) {
       best = distance;
       bestIndex = entry.index;
       nearest = target;

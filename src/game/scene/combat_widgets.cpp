@@ -20,8 +20,10 @@ constexpr glm::vec2 kBaseBarSize{260, 30};
 constexpr int kBaseBarTextSize = 24;
 constexpr glm::vec2 kUnitBarSize{84, 12};
 constexpr float kUnitBarGap = 14;
-// The trailing fill: a pale flash of the health just lost.
+// The trailing fill: a pale flash of the health just lost, inset to the fill pictures' inner
+// strip (5 of 200 px across, 5 of 24 px up and down).
 const glm::vec4 kTrailColor{1.0f, 0.93f, 0.62f, 1.0f};
+constexpr Anchor kTrailArea{{0.025f, 0.21f}, {0.975f, 0.79f}, {0.5f, 0.5f}};
 const glm::vec4 kOutline{0.17f, 0.12f, 0.13f, 1.0f};
 
 constexpr glm::vec2 kPurseSize{220, 64};
@@ -32,8 +34,8 @@ constexpr glm::vec2 kPurseLabelSize{150, 56};
 constexpr int kPurseFontSize = 40;
 
 engine::Image* Fill(const std::string& name, engine::Transform* parent, const std::string& sprite,
-                    glm::vec4 color = glm::vec4(1.0f)) {
-  engine::Image* image = MakeImage(name, parent, sprite, kStretch, {0, 0}, {0, 0}, color);
+                    const Anchor& area = kStretch, glm::vec4 color = glm::vec4(1.0f)) {
+  engine::Image* image = MakeImage(name, parent, sprite, area, {0, 0}, {0, 0}, color);
   image->SetRaycastTarget(false);
   image->SetType(engine::Image::Type::Filled);
   image->SetFillMethod(engine::Image::FillMethod::Horizontal);
@@ -70,10 +72,14 @@ HealthBarView* BuildHealthBar(const std::string& name, engine::Transform* parent
   view->slider = slider->gameObject();
   MakeImage("_Background", slider, "art/ui/health_bar_bg.svg", kStretch, {0, 0}, {0, 0})
       ->SetRaycastTarget(false);
-  view->animationImage = Fill("_Trail", slider, "", kTrailColor);
+  engine::Image* trail = Fill("_Trail", slider, "", kTrailArea, kTrailColor);
+  // Nothing lost yet.
+  trail->SetFillAmount(0);
+  view->animationImage = trail;
   view->fillImage = Fill("_Fill", slider, layout.fill);
   if (layout.textSize > 0) {
-    engine::Text* text = MakeText("_Health", slider, "", layout.textSize, kStretch, {0, 0}, {0, 0});
+    engine::Text* text =
+        MakeText(name + "Text", slider, "", layout.textSize, kStretch, {0, 0}, {0, 0});
     text->SetOutline(kOutline, 2);
     view->healthTxt = text;
   }
@@ -86,7 +92,7 @@ CoinsCollectedView* BuildCoinsCollectedLabel(const std::string& name, engine::Tr
   auto* view = root->gameObject()->AddComponent<CoinsCollectedView>();
   MakeImage("_Coin", root, "art/ui/icon_coin.svg", kCentre, kPurseIconPos, kPurseIconSize)
       ->SetRaycastTarget(false);
-  engine::Text* label = MakeText("_Count", root, "0", kPurseFontSize, kCentre, kPurseLabelPos,
+  engine::Text* label = MakeText(name + "Count", root, "0", kPurseFontSize, kCentre, kPurseLabelPos,
                                  kPurseLabelSize, glm::vec4(1.0f), engine::TextAnchor::MiddleLeft);
   label->SetOutline(kOutline, 3);
   view->coinsLabel = label;

@@ -36,12 +36,12 @@ HealthBarLayout BaseHealthBar(bool playerSide);
 HealthBarLayout UnitHealthBar(bool playerSide, float height);
 
 // A health bar showing health, under parent: the background, the trailing fill, the fill and
-// optionally the number.
+// optionally the number, a label named name + "Text".
 HealthBarView* BuildHealthBar(const std::string& name, engine::Transform* parent,
                               HealthController* health, const HealthBarLayout& layout);
 
-// The label of the coins collected in the current battle: a coin icon and the count, centred at
-// position under parent.
+// The label of the coins collected in the current battle: a coin icon and the count (a label
+// named name + "Count"), centred at position under parent.
 CoinsCollectedView* BuildCoinsCollectedLabel(const std::string& name, engine::Transform* parent,
                                              glm::vec2 position);
 

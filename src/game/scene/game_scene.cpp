@@ -21,6 +21,7 @@
 #include "game/progression/upgrade_manager.h"
 #include "game/rewards/my_ads_manager.h"
 #include "game/scene/battle_wiring.h"
+#include "game/scene/end_battle_window_builder.h"
 #include "game/scene/game_scenes.h"
 #include "game/scene/loading_screen_builder.h"
 #include "game/scene/menu_builder.h"
@@ -85,6 +86,7 @@ void BuildGameScene() {
   gameManager->rateUsWindow = popups.rateUs;
   WireMenu(menu, popups);
   WireBattle(menu, BuildBattlefields(CurrentConfig()), BuildBattleUis());
+  WireEndBattleWindows(BuildEndBattleWindows());
   const LoadingScreen loading = BuildLoadingScreen();
   gameManager->loadingWindow = loading.window;
   gameManager->loadProgressTxt = loading.progress;

@@ -1,0 +1,174 @@
+#include "game/ui/end_battle_window.h"
+
+#include <algorithm>
+
+#include "engine/render/sprite_cache.h"
+#include "engine/scene/game_object.h"
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "game/battle/game_modes_manager.h"
+#include "game/battle/level_manager.h"
+#include "game/combat/health_controller.h"
+#include "game/combat/home.h"
+#include "game/combat/sound_manager.h"
+#include "game/core/core_scriptable.h"
+#include "game/core/currency_manager.h"
+#include "game/core/dungeon_data.h"
+#include "game/core/game_manager.h"
+#include "game/core/helper.h"
+#include "game/progression/dungeons_manager.h"
+#include "game/rewards/my_ads_manager.h"
+
+namespace game {
+
+namespace {
+
+constexpr const char* kDoubleCoinsPlacement = "DoubleCoins";
+constexpr const char* kCoinsTitle = "Coins Collected";
+constexpr const char* kDungeonTitle = "Dungeon Complete";
+constexpr const char* kVictory = "Victory!";
+constexpr const char* kDefeat = "Defeat";
+
+const CoreScriptable* Core() {
+  const GameManager* game = GameManager::Instance();
+  return game ? game->CoreSettings : nullptr;
+}
+
+int InBattleCoins() {
+  const CurrencyManager* currency = CurrencyManager::Instance();
+  return currency ? currency->InBattleCoinsCount() : 0;
+}
+
+bool RewardedAdsReady() {
+  const MyAdsManager* ads = MyAdsManager::Instance();
+  return ads && ads->RewardedAdsReady();
+}
+
+// A battle of the default mode ends when a base falls; only the player's base falling loses it.
+bool PlayerBaseFell() {
+  GameModesManager* modes = GameModesManager::Instance();
+  const GameModeMainData* mode = modes ? modes->CurrentGameMode() : nullptr;
+  const Home* home = mode ? mode->LevelData.PlayerHome.Get() : nullptr;
+  const HealthController* health = home ? home->GetComponent<HealthController>() : nullptr;
+  return health && health->Health() <= 0;
+}
+
+void SetText(const engine::Ref<engine::Text>& text, const std::string& value) {
+  if (text) text->SetText(value);
+}
+
+void SetIcon(const engine::Ref<engine::Image>& icon, const std::string& sprite) {
+  if (icon) icon->SetSprite(engine::SpriteCache::Load(sprite));
+}
+
+void Rebind(const engine::Ref<engine::Button>& button) {
+  if (button) button->onClick.RemoveAllListeners();
+}
+
+}  // namespace
+
+void EndBattleWindow::Init() {
+  Rebind(closeBtn);
+  Rebind(doubleRewardBtn);
+  paid_ = false;
+  doubleRewardOffered_ = false;
+  if (GameModesManager::CurrentModeType == GameMode::Zombie) {
+    InitDungeon();
+  } else if (GameModesManager::CurrentModeType == GameMode::Default) {
+    InitDefault();
+  }
+}
+
+void EndBattleWindow::InitDungeon() {
+  const CoreScriptable* core = Core();
+  const DungeonData* dungeon = nullptr;
+  if (core) {
+    const auto found =
+        std::ranges::find(core->DungeonDatas, DungeonType::Zombie, &DungeonData::DungeonType);
+    if (found != core->DungeonDatas.end()) dungeon = &*found;
+  }
+  if (closeBtn) {
+    closeBtn->onClick.AddListener([this, dungeon] {
+      PayAndClose([dungeon] {
+        DungeonsManager* dungeons = DungeonsManager::Instance();
+        if (dungeons && dungeon) {
+          dungeons->CompleteDungeon(*dungeon, false);
+        } else if (GameManager* game = GameManager::Instance()) {
+          // Without a dungeon record there is nothing to pay, but the player still goes home.
+          game->ReloadScene();
+        }
+      });
+    });
+  }
+  HideDoubleReward();
+  // The dungeon's victory has no other jingle: the level flow plays it only for a fallen base.
+  ShowResult(true);
+  if (SoundManager* sound = SoundManager::Instance()) sound->WinBattleSound();
+  SetText(labelTxt, kDungeonTitle);
+  const DungeonsManager* dungeons = DungeonsManager::Instance();
+  SetText(rewardTxt, Helper::FormatNumber(dungeons ? dungeons->GetReward(DungeonType::Zombie) : 0));
+  if (core) SetIcon(rewardIcon, core->CrystalIcon);
+}
+
+void EndBattleWindow::InitDefault() {
+  if (closeBtn) {
+    closeBtn->onClick.AddListener([this] {
+      PayAndClose([] {
+        if (LevelManager* levels = LevelManager::Instance()) levels->CollectRewardAction(false);
+      });
+    });
+  }
+  const LevelManager* levels = LevelManager::Instance();
+  const int coins = InBattleCoins();
+  doubleRewardOffered_ = levels && levels->battleCounter() >= kDoubleRewardFromBattle &&
+                         RewardedAdsReady() && coins != 0;
+  if (doubleRewardOffered_ && doubleRewardBtn) {
+    doubleRewardBtn->gameObject()->SetActive(true);
+    doubleRewardBtn->SetInteractable(true);
+    const engine::Ref<EndBattleWindow> self(this);
+    doubleRewardBtn->onClick.AddListener([self] {
+      MyAdsManager* ads = MyAdsManager::Instance();
+      if (!ads) return;
+      // Runs only after a completed view; the window may be gone by then.
+      ads->ShowRewarded(
+          [self] {
+            if (!self) return;
+            self->PayAndClose([] {
+              if (LevelManager* levels = LevelManager::Instance())
+                levels->CollectRewardAction(true);
+            });
+          },
+          kDoubleCoinsPlacement);
+    });
+  } else {
+    HideDoubleReward();
+  }
+  ShowResult(!PlayerBaseFell());
+  SetText(labelTxt, kCoinsTitle);
+  SetText(rewardTxt, Helper::FormatNumber(coins));
+  if (const CoreScriptable* core = Core()) SetIcon(rewardIcon, core->CoinIcon);
+}
+
+void EndBattleWindow::Update() {
+  if (doubleRewardOffered_ && doubleRewardBtn && !paid_)
+    doubleRewardBtn->SetInteractable(RewardedAdsReady());
+}
+
+void EndBattleWindow::ShowResult(bool win) {
+  SetText(resultTxt, win ? kVictory : kDefeat);
+}
+
+void EndBattleWindow::PayAndClose(const std::function<void()>& pay) {
+  if (paid_) return;
+  paid_ = true;
+  pay();
+  Hide(true);
+}
+
+void EndBattleWindow::HideDoubleReward() {
+  doubleRewardOffered_ = false;
+  if (doubleRewardBtn) doubleRewardBtn->gameObject()->SetActive(false);
+}
+
+}  // namespace game

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <functional>
+
+#include "engine/core/ref.h"
+#include "game/ui/ui_window.h"
+
+namespace engine {
+class Button;
+class Image;
+class Text;
+}  // namespace engine
+
+namespace game {
+
+// The pop-up that closes a battle with a result. After a default battle, won or lost, it pays the
+// coins collected in the battle, twice after a completed rewarded ad; after a won zombie dungeon,
+// the dungeon's crystals. Each game mode has its own instance; the level flow shows it and then
+// calls Init.
+class EndBattleWindow : public UIWindow {
+ public:
+  // The double reward is offered from this default-mode battle on, the current one counted.
+  static constexpr int kDoubleRewardFromBattle = 4;
+
+  // Scene references.
+  engine::Ref<engine::Button> closeBtn;
+  engine::Ref<engine::Button> doubleRewardBtn;
+  // The window's title: what the reward is for.
+  engine::Ref<engine::Text> labelTxt;
+  engine::Ref<engine::Text> rewardTxt;
+  engine::Ref<engine::Image> rewardIcon;
+  // The banner above the title: victory or defeat.
+  engine::Ref<engine::Text> resultTxt;
+
+  // Sets the window up for the current game mode; called right after the window is shown.
+  void Init();
+
+ protected:
+  // Keeps the double-reward button pressable only while an ad is loaded.
+  void Update() override;
+
+ private:
+  void InitDungeon();
+  void InitDefault();
+  void ShowResult(bool win);
+  // Runs pay and hides the window, unless it has already paid since Init: a second press in the
+  // frames before the scene reload must not pay again.
+  void PayAndClose(const std::function<void()>& pay);
+  void HideDoubleReward();
+
+  bool paid_ = false;
+  bool doubleRewardOffered_ = false;
+};
+
+}  // namespace game

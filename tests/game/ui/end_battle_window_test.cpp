@@ -1,0 +1,194 @@
+#include "game/ui/end_battle_window.h"
+
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "engine/automation/launch_options.h"
+#include "engine/core/application.h"
+#include "engine/scene/game_object.h"
+#include "engine/ui/button.h"
+#include "engine/ui/text.h"
+#include "game/battle/battle_scene_fixture.h"
+#include "game/battle/game_modes_manager.h"
+#include "game/battle/level_manager.h"
+#include "game/combat/health_controller.h"
+#include "game/combat/home.h"
+#include "game/core/currency_manager.h"
+#include "game/core/game_manager.h"
+#include "game/rewards/my_ads_manager.h"
+
+namespace game {
+namespace {
+
+using engine::Application;
+
+constexpr int kStartingCoins = 40;
+
+// The real scene "Game" with a default battle that has just ended: the level flow has opened the
+// end-of-battle window over a purse of in-battle coins.
+class EndBattleWindowTest : public game_test::BattleSceneTest {
+ protected:
+  void TearDown() override {
+    GameManager::CollectCoins = false;
+    BattleSceneTest::TearDown();
+  }
+
+  // battle is the default-mode battle being ended, 1 for the first.
+  void EndBattle(int battle, int purse, engine::AdsMode ads = engine::AdsMode::Fill) {
+    engine::LaunchOptions options;
+    options.adsMode = ads;
+    engine::LaunchOptions::Set(options);
+    SaveData save;
+    save.battleNumber = battle - 1;
+    save.coinsCount = kStartingCoins;
+    LaunchWith(save);
+    ASSERT_NO_FATAL_FAILURE(StartBattle(GameMode::Default));
+    ASSERT_EQ(Levels().battleCounter(), battle);
+    CurrencyManager::Instance()->AddInBattleCoins(purse);
+    OpenWindow();
+  }
+  void StartBattle(GameMode mode) {
+    GameModesManager::CurrentModeType = mode;
+    Levels().StartLevel();
+    Application::StepSeconds(1);
+  }
+  void OpenWindow() {
+    Levels().BattleEnd();
+    // The window's show animation.
+    Application::StepSeconds(0.3f);
+  }
+
+  static engine::GameObject* Find(const std::string& name) {
+    return engine::GameObject::Find(name);
+  }
+  static bool Shown(const std::string& name) {
+    engine::GameObject* object = Find(name);
+    return object && object->activeInHierarchy();
+  }
+  static std::string TextOf(const std::string& name) {
+    engine::GameObject* object = Find(name);
+    return object ? object->GetComponent<engine::Text>()->text() : "<missing " + name + ">";
+  }
+  static void Press(const std::string& name) {
+    engine::GameObject* object = Find(name);
+    ASSERT_NE(object, nullptr) << name;
+    object->GetComponent<engine::Button>()->onClick.Invoke();
+  }
+  static int Coins() { return CurrencyManager::Instance()->CoinsCount(); }
+  // The scene reloads at the end of the frame of the payment; the new one reads the file.
+  static void FinishReload() { Application::StepSeconds(4); }
+};
+
+TEST_F(EndBattleWindowTest, DoubleRewardIsOfferedFromTheFourthBattleWithAnAdAndCoins) {
+  struct Case {
+    int battle;
+    int purse;
+    engine::AdsMode ads;
+    bool offered;
+  };
+  const Case cases[] = {
+      {1, 50, engine::AdsMode::Fill, false}, {3, 50, engine::AdsMode::Fill, false},
+      {4, 50, engine::AdsMode::Fill, true},  {9, 50, engine::AdsMode::Fill, true},
+      {4, 0, engine::AdsMode::Fill, false},  {4, 50, engine::AdsMode::None, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "battle " << c.battle << ", purse " << c.purse << ", ads "
+                                    << static_cast<int>(c.ads));
+    ASSERT_NO_FATAL_FAILURE(EndBattle(c.battle, c.purse, c.ads));
+    EXPECT_TRUE(Shown("EndBattleCollect"));
+    EXPECT_EQ(Shown("EndBattleDouble"), c.offered);
+    EXPECT_EQ(TextOf("EndBattleTitle"), "Coins Collected");
+    EXPECT_EQ(TextOf("EndBattleReward"), std::to_string(c.purse));
+    Application::Quit();
+    Application::Shutdown();
+  }
+}
+
+TEST_F(EndBattleWindowTest, CollectPaysThePurseOnceAndGoesBackToTheMenu) {
+  ASSERT_NO_FATAL_FAILURE(EndBattle(2, 25));
+  Press("EndBattleCollect");
+  // A second press before the reload takes effect.
+  Press("EndBattleCollect");
+  EXPECT_EQ(Coins(), kStartingCoins + 25);
+  EXPECT_TRUE(GameManager::CollectCoins);
+
+  FinishReload();
+  EXPECT_EQ(Coins(), kStartingCoins + 25);
+  EXPECT_EQ(Save().coinsCount, kStartingCoins + 25);
+  EXPECT_FALSE(Mode().LevelData.BattleStart);
+  EXPECT_FALSE(Shown("EndBattleWindow"));
+}
+
+TEST_F(EndBattleWindowTest, AnAdClosedEarlyPaysNothingAndKeepsBothButtons) {
+  ASSERT_NO_FATAL_FAILURE(EndBattle(4, 30));
+  Press("EndBattleDouble");
+  Application::StepSeconds(1);
+  ASSERT_TRUE(Shown("AdCloseButton"));
+  Press("AdCloseButton");
+  Application::StepSeconds(0.5f);
+
+  EXPECT_EQ(Coins(), kStartingCoins);
+  EXPECT_TRUE(Shown("EndBattleWindow"));
+  EXPECT_TRUE(Shown("EndBattleDouble"));
+  // The single amount is still there to collect.
+  Press("EndBattleCollect");
+  EXPECT_EQ(Coins(), kStartingCoins + 30);
+}
+
+TEST_F(EndBattleWindowTest, AWatchedAdPaysThePurseTwiceAndOnce) {
+  ASSERT_NO_FATAL_FAILURE(EndBattle(5, 30));
+  Press("EndBattleDouble");
+  // The ad stand-in runs five real seconds.
+  Application::StepSeconds(6);
+  EXPECT_EQ(Coins(), kStartingCoins + 60);
+  FinishReload();
+  EXPECT_EQ(Save().coinsCount, kStartingCoins + 60);
+}
+
+TEST_F(EndBattleWindowTest, TheDoubleRewardButtonWaitsWhileNoAdIsLoaded) {
+  ASSERT_NO_FATAL_FAILURE(EndBattle(4, 30));
+  auto* button = Find("EndBattleDouble")->GetComponent<engine::Button>();
+  Press("EndBattleDouble");
+  Application::StepSeconds(1);
+  Press("AdCloseButton");
+  // The next ad is still loading.
+  Application::StepFrames(2);
+  EXPECT_FALSE(button->interactable());
+  Application::StepSeconds(2);
+  EXPECT_TRUE(button->interactable());
+}
+
+TEST_F(EndBattleWindowTest, TheTitleBannerSaysWhetherThePlayersBaseStands) {
+  ASSERT_NO_FATAL_FAILURE(EndBattle(1, 10));
+  EXPECT_EQ(TextOf("EndBattleResult"), "Victory!");
+
+  Application::Quit();
+  Application::Shutdown();
+  ASSERT_NO_FATAL_FAILURE(EndBattle(1, 10));
+  Home* home = Mode().LevelData.PlayerHome.Get();
+  ASSERT_NE(home, nullptr);
+  auto* health = home->GetComponent<HealthController>();
+  if (!health) health = home->gameObject()->AddComponent<HealthController>();
+  health->SetHealth(100, 0);
+  OpenWindow();
+  EXPECT_EQ(TextOf("EndBattleResult"), "Defeat");
+}
+
+TEST_F(EndBattleWindowTest, TheDungeonWindowNeverOffersTheDoubleReward) {
+  ASSERT_NO_FATAL_FAILURE(EndBattle(6, 0));
+  ASSERT_TRUE(MyAdsManager::Instance()->RewardedAdsReady());
+  Press("EndBattleCollect");
+  FinishReload();
+
+  ASSERT_NO_FATAL_FAILURE(StartBattle(GameMode::Zombie));
+  OpenWindow();
+  EXPECT_TRUE(Shown("DungeonEndCollect"));
+  EXPECT_FALSE(Shown("DungeonEndDouble"));
+  EXPECT_FALSE(Shown("EndBattleWindow"));
+  EXPECT_EQ(TextOf("DungeonEndTitle"), "Dungeon Complete");
+  EXPECT_EQ(TextOf("DungeonEndResult"), "Victory!");
+}
+
+}  // namespace
+}  // namespace game

@@ -1,136 +1,168 @@
-// One frame's target search of a battle: N units in four lanes, half on each side, every one of
-// them looking for the nearest opposing unit or base. The brute force scans the whole opposing
-// list per unit; the index sorts each side by x once per frame and sweeps outwards from the
-// searcher. Both make the same picks (checked before timing).
+// One frame of a running battle in the real game scene: N units, half on each side, spread over
+// the four lanes and fighting in the middle of the field. The simulation variant runs search,
+// movement, physics, attacks and tweens without drawing; the drawn variant adds the headless
+// software renderer. Units are given health enough to outlive the run and the bases cannot fall,
+// so every timed frame has all N units in it.
+#include <sys/resource.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
 #include <benchmark/benchmark.h>
 
-#include <vector>
-
-#include <glm/glm.hpp>
-
 #include "engine/core/application.h"
-#include "engine/core/ref.h"
+#include "engine/platform/clock.h"
+#include "engine/platform/preferences.h"
 #include "engine/platform/random.h"
+#include "engine/platform/storage.h"
+#include "engine/render/assets.h"
+#include "engine/render/window.h"
 #include "engine/scene/game_object.h"
-#include "game/combat/target_index.h"
-#include "game/core/helper.h"
+#include "engine/scene/scene_manager.h"
+#include "engine/scene/transform.h"
+#include "game/battle/game_modes_manager.h"
+#include "game/battle/level_manager.h"
+#include "game/battle/units_manager.h"
+#include "game/combat/health_controller.h"
+#include "game/combat/home.h"
+#include "game/core/age_data.h"
+#include "game/core/config_loader.h"
+#include "game/core/enums.h"
+#include "game/core/unit_data.h"
+#include "game/scene/game_scenes.h"
 
 namespace {
 
-using engine::Transform;
-using TargetList = game::TargetIndex::TargetList;
+using engine::Application;
 
 constexpr float kLaneYs[] = {300, 400, 500, 600};
 constexpr float kLaneSpread = 30;
-constexpr glm::vec2 kPlayerBase{170, 450};
-constexpr glm::vec2 kEnemyBase{1750, 450};
 // The armies overlap in the middle, where the fighting is.
-constexpr float kPlayerFront = 1150;
-constexpr float kEnemyFront = 770;
+constexpr float kPlayerFrom = 500;
+constexpr float kPlayerTo = 1050;
+constexpr float kEnemyFrom = 870;
+constexpr float kEnemyTo = 1420;
+constexpr float kEndless = 1e9f;
+constexpr int kWarmUpFrames = 60;
 
-struct Battle {
-  // Each side's list starts with its base, as the unit lists do.
-  TargetList playerUnits;
-  TargetList enemyUnits;
-};
-
-Transform* Place(glm::vec2 position) {
-  Transform* t = engine::GameObject::Create("Unit")->transform();
-  // Spawned units stand off their spawn point by up to 1 in every direction, z included.
-  t->SetPosition(glm::vec3(position, 0) + engine::Random::InsideUnitSphere());
-  return t;
+std::filesystem::path MakeDataFolder() {
+  std::string pattern = (std::filesystem::temp_directory_path() / "epoch-bench-XXXXXX").string();
+  if (mkdtemp(pattern.data()) == nullptr) return {};
+  return pattern;
 }
 
-glm::vec2 LanePoint(float fromX, float toX) {
+bool LoadGame() {
+  engine::Assets::SetRoot(EPOCH_BUILD_ASSETS);
+  if (!game::LoadGameConfig(engine::Assets::root()).empty()) return false;
+  engine::Preferences::Reload();
+  engine::Clock::Freeze();
+  game::RegisterScenes();
+  engine::SceneManager::LoadScene(0);
+  Application::StepFrames(2);
+  // Past the loading screen.
+  Application::StepSeconds(4);
+  return game::LevelManager::Instance() != nullptr;
+}
+
+void StartBattle() {
+  game::GameModesManager::CurrentModeType = game::GameMode::Default;
+  game::LevelManager::Instance()->StartLevel();
+  Application::StepFrames(1);
+}
+
+void MakeBasesEndless() {
+  const game::GameModeMainData* mode = game::GameModesManager::Instance()->CurrentGameMode();
+  for (game::Home* home : {mode->LevelData.PlayerHome.Get(), mode->LevelData.EnemyHome.Get()}) {
+    if (!home) continue;
+    if (auto* health = home->GetComponent<game::HealthController>())
+      health->SetHealth(kEndless, kEndless);
+  }
+}
+
+glm::vec3 FieldPoint(float fromX, float toX) {
   const float lane = kLaneYs[engine::Random::Range(0, 4)];
   return {engine::Random::Range(fromX, toX),
-          lane + engine::Random::Range(-kLaneSpread, kLaneSpread)};
+          lane + engine::Random::Range(-kLaneSpread, kLaneSpread), 0};
 }
 
-Battle BuildBattle(int units) {
+// Each unit comes out of its side's spawn point, moved to its place on the field first.
+void SpawnArmies(int units) {
   engine::Random::Seed(static_cast<std::uint64_t>(units));
-  Battle battle;
-  battle.playerUnits.emplace_back(Place(kPlayerBase));
-  battle.enemyUnits.emplace_back(Place(kEnemyBase));
+  game::GameModeMainData* mode = game::GameModesManager::Instance()->CurrentGameMode();
+  game::UnitsManager* spawner = game::UnitsManager::Instance();
+  const auto& roster = game::CurrentConfig().core.AgeDatas[0].unitDatas;
+  engine::Transform* playerPoint = mode->UnitsData.PlayerSpawnPoint.Get();
+  engine::Transform* enemyPoint = mode->UnitsData.EnemiesSpawnPoints[0].Get();
   for (int i = 0; i < units; ++i) {
-    const bool player = i % 2 == 0;
-    if (player) {
-      battle.playerUnits.emplace_back(Place(LanePoint(kPlayerBase.x, kPlayerFront)));
+    game::UnitData unit = roster[static_cast<size_t>(i / 2) % roster.size()];
+    unit.UnitStats.MaxHealth = unit.UnitStats.Health = kEndless;
+    unit.UnitStats.AttackDamage = 1;
+    if (i % 2 == 0) {
+      playerPoint->SetPosition(FieldPoint(kPlayerFrom, kPlayerTo));
+      spawner->BuyUnit(unit);
     } else {
-      battle.enemyUnits.emplace_back(Place(LanePoint(kEnemyFront, kEnemyBase.x)));
+      enemyPoint->SetPosition(FieldPoint(kEnemyFrom, kEnemyTo));
+      spawner->EnemyUnit(unit, {});
     }
   }
-  return battle;
 }
 
-// Every unit of searchers (the base at index 0 does not search) against opposing.
-template <typename Search>
-void SearchAll(const TargetList& searchers, Search search) {
-  for (size_t i = 1; i < searchers.size(); ++i)
-    benchmark::DoNotOptimize(search(searchers[i].Get()));
+double PeakResidentMegabytes() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  return static_cast<double>(usage.ru_maxrss) / 1024.0;
 }
 
-bool SamePicks(const Battle& battle) {
-  game::TargetIndex players;
-  game::TargetIndex enemies;
-  players.Rebuild(battle.playerUnits);
-  enemies.Rebuild(battle.enemyUnits);
-  const auto same = [](const TargetList& searchers, const TargetList& opposing,
-                       const game::TargetIndex& index) {
-    for (size_t i = 1; i < searchers.size(); ++i) {
-      const Transform* t = searchers[i].Get();
-      if (index.Nearest(t) != game::Helper::GetNearestObject(opposing, t)) return false;
-    }
-    return true;
-  };
-  return same(battle.playerUnits, battle.enemyUnits, enemies) &&
-         same(battle.enemyUnits, battle.playerUnits, players);
-}
-
-void BM_BruteForce(benchmark::State& state) {
-  engine::Application::Shutdown();
-  const Battle battle = BuildBattle(static_cast<int>(state.range(0)));
-  if (!SamePicks(battle)) state.SkipWithError("the index picks differently");
-  for (auto _ : state) {
-    SearchAll(battle.playerUnits, [&](const Transform* t) {
-      return game::Helper::GetNearestObject(battle.enemyUnits, t);
-    });
-    SearchAll(battle.enemyUnits, [&](const Transform* t) {
-      return game::Helper::GetNearestObject(battle.playerUnits, t);
-    });
+void RunBattle(benchmark::State& state, bool drawn) {
+  const int units = static_cast<int>(state.range(0));
+  Application::Shutdown();
+  const std::filesystem::path folder = MakeDataFolder();
+  engine::Storage::SetDataFolder(folder);
+  if (drawn) {
+    engine::WindowOptions options;
+    options.width = 1920;
+    options.height = 1080;
+    options.headless = true;
+    if (!engine::Window::Open(options)) return state.SkipWithError("no headless window");
   }
-  engine::Application::Shutdown();
+  if (!LoadGame()) return state.SkipWithError("the game did not load");
+  StartBattle();
+  MakeBasesEndless();
+  SpawnArmies(units);
+  Application::StepFrames(kWarmUpFrames);
+  for (auto _ : state) Application::RunFrame(Application::kDefaultFrameStep);
+  game::UnitsManager* spawner = game::UnitsManager::Instance();
+  state.counters["player"] = static_cast<double>(spawner->playerUnits().size());
+  state.counters["enemy"] = static_cast<double>(spawner->enemyUnits().size());
+  state.counters["peak_MB"] = PeakResidentMegabytes();
+  state.SetComplexityN(units);
+  Application::Quit();
+  Application::Shutdown();
+  if (drawn) engine::Window::Close();
+  engine::Storage::SetDataFolder({});
+  std::error_code ignored;
+  std::filesystem::remove_all(folder, ignored);
 }
 
-void BM_Index(benchmark::State& state) {
-  engine::Application::Shutdown();
-  const Battle battle = BuildBattle(static_cast<int>(state.range(0)));
-  if (!SamePicks(battle)) state.SkipWithError("the index picks differently");
-  game::TargetIndex players;
-  game::TargetIndex enemies;
-  for (auto _ : state) {
-    // Rebuilt every frame, as the shared index is.
-    players.Rebuild(battle.playerUnits);
-    enemies.Rebuild(battle.enemyUnits);
-    SearchAll(battle.playerUnits, [&](const Transform* t) { return enemies.Nearest(t); });
-    SearchAll(battle.enemyUnits, [&](const Transform* t) { return players.Nearest(t); });
-  }
-  engine::Application::Shutdown();
+void Simulation(benchmark::State& state) {
+  RunBattle(state, false);
+}
+void Drawn(benchmark::State& state) {
+  RunBattle(state, true);
 }
 
-BENCHMARK(BM_BruteForce)
-    ->Name("nearest_search/brute_force")
+BENCHMARK(Simulation)
+    ->Name("battle_frame")
     ->Arg(500)
     ->Arg(1000)
     ->Arg(2000)
-    ->Arg(4000)
     ->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Index)
-    ->Name("nearest_search/index")
+BENCHMARK(Drawn)
+    ->Name("battle_frame_drawn")
     ->Arg(500)
     ->Arg(1000)
     ->Arg(2000)
-    ->Arg(4000)
     ->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -52,7 +52,11 @@ void ApplyOptions(const RunOptions& options) {
   // Headless, the game's clock moves with the frames, so a run repeats exactly.
   if (headless) engine::Clock::Freeze();
   if (options.clock) engine::Clock::Set(*options.clock);
-  engine::LaunchOptions::Set({options.adsMode, options.demo, headless});
+  engine::LaunchOptions::Set({.adsMode = options.adsMode,
+                              .demo = options.demo,
+                              .headless = headless,
+                              .demoShots = options.demoShots.value_or(""),
+                              .demoBattles = options.battles.value_or(0)});
 }
 
 // The window (or headless framebuffer) and the audio device; a game without sound still runs.

@@ -84,6 +84,19 @@ std::string ApplyAds(RunOptions& o, std::string_view value) {
   return fmt::format("--ads needs fill, none or fail, not '{}'", value);
 }
 
+std::string ApplyDemoShots(RunOptions& o, std::string_view value) {
+  o.demo = true;
+  o.demoShots = value;
+  return "";
+}
+
+std::string ApplyBattles(RunOptions& o, std::string_view value) {
+  o.demo = true;
+  o.battles = ParseNumber<int>(value);
+  if (o.battles && *o.battles > 0) return "";
+  return fmt::format("--battles needs a whole number above 0, not '{}'", value);
+}
+
 std::string ApplyFrames(RunOptions& o, std::string_view value) {
   o.frames = ParseNumber<std::int64_t>(value);
   if (o.frames && *o.frames > 0) return "";
@@ -112,6 +125,9 @@ std::span<const Flag> Flags() {
        PathOf(&RunOptions::script)},
       {"--ads", "MODE", "ads answer with fill, none or fail", ApplyAds},
       {"--demo", "", "let the demo bot play", Switch(&RunOptions::demo)},
+      {"--demo-shots", "DIR", "the demo saves menu.png, battle.png and end.png in DIR",
+       ApplyDemoShots},
+      {"--battles", "N", "the demo quits after N battles", ApplyBattles},
       {"--frames", "N", "quit after N frames", ApplyFrames},
       {"--seconds", "S", "quit after S seconds of frames", ApplySeconds},
   };

@@ -25,6 +25,10 @@ struct RunOptions {
   std::optional<std::filesystem::path> script;
   engine::AdsMode adsMode = engine::AdsMode::Fill;
   bool demo = false;
+  // The demo bot's screenshots go here; --demo-shots implies --demo.
+  std::optional<std::filesystem::path> demoShots;
+  // The demo bot quits after this many battles; --battles implies --demo.
+  std::optional<int> battles;
   // The run ends after this many frames or real seconds (whichever comes first, script or not).
   std::optional<std::int64_t> frames;
   std::optional<double> seconds;

@@ -15,6 +15,8 @@ struct Wait {
 };
 struct Tap {
   std::string widget;
+  // tap-if: a widget that is missing, hidden or not pressable is skipped, not a failure.
+  bool ifPressable = false;
 };
 struct Press {
   std::string widget;

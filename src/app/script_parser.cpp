@@ -106,6 +106,10 @@ ParsedCommand Bare(std::string_view word, std::string_view arg) {
 ParsedCommand ParseCommand(std::string_view word, std::string_view arg) {
   if (word == "wait") return ParseWait(arg);
   if (word == "tap") return WithText<command::Tap>(word, arg, "a widget name");
+  if (word == "tap-if") {
+    if (arg.empty()) return Fault("tap-if needs a widget name");
+    return Command{command::Tap{std::string(arg), true}};
+  }
   if (word == "press") return WithText<command::Press>(word, arg, "a widget name");
   if (word == "release") return WithText<command::Release>(word, arg, "a widget name");
   if (word == "clock") return ParseClock(arg);

@@ -63,6 +63,7 @@ ScriptRunner::Outcome ScriptRunner::Run(const command::Tap& tap, float) {
     target_.PointerUp(progress_.position);
     return Outcome::DoneAfterFrame;
   }
+  if (tap.ifPressable && !IsPressable(tap.widget)) return Outcome::Done;
   const auto position = PressablePosition(tap.widget);
   if (!position) return Outcome::Failed;
   target_.PointerDown(*position);
@@ -133,6 +134,11 @@ ScriptRunner::Outcome ScriptRunner::Run(const command::Restart&, float) {
 ScriptRunner::Outcome ScriptRunner::Run(const command::Quit&, float) {
   quit_ = true;
   return Outcome::Done;
+}
+
+bool ScriptRunner::IsPressable(const std::string& widget) {
+  const auto probe = target_.FindWidget(widget);
+  return !held_ && probe && probe->visible && probe->interactable;
 }
 
 std::optional<glm::vec2> ScriptRunner::PressablePosition(const std::string& widget) {

@@ -50,6 +50,8 @@ class ScriptRunner {
   Outcome Run(const command::Restart& restart, float frameStep);
   Outcome Run(const command::Quit& quit, float frameStep);
 
+  // A player could press the widget now with a free pointer.
+  bool IsPressable(const std::string& widget);
   // The centre of a widget a player could press now with a free pointer; else fails the script.
   std::optional<glm::vec2> PressablePosition(const std::string& widget);
   Outcome Fail(std::string reason);

@@ -49,6 +49,9 @@ TEST(ParseCommandLine, AcceptsEveryFlagAndStoresItsValue) {
       {{"--ads=fail"}, [](const RunOptions& o) { return o.adsMode == engine::AdsMode::Fail; }},
       {{"--ads", "fill"}, [](const RunOptions& o) { return o.adsMode == engine::AdsMode::Fill; }},
       {{"--demo"}, [](const RunOptions& o) { return o.demo; }},
+      {{"--demo-shots", "shots"},
+       [](const RunOptions& o) { return o.demo && o.demoShots == "shots"; }},
+      {{"--battles=2"}, [](const RunOptions& o) { return o.demo && o.battles == 2; }},
       {{"--frames", "120"}, [](const RunOptions& o) { return o.frames == 120; }},
       {{"--seconds", "2.5"}, [](const RunOptions& o) { return o.seconds == 2.5; }},
       {{"--seed", "1", "--seed", "2"}, [](const RunOptions& o) { return o.seed == 2u; }},
@@ -81,6 +84,8 @@ TEST(ParseCommandLine, RefusesBadInputWithOneLineNamingTheFlag) {
       {{"--ads="}, "--ads needs a value"},
       {{"--demo=yes"}, "--demo takes no value"},
       {{"--frames", "0"}, "--frames"},
+      {{"--battles", "0"}, "--battles needs a whole number above 0"},
+      {{"--battles", "two"}, "'two'"},
       {{"--seconds", "nan"}, "--seconds"},
       {{"--script"}, "--script needs a value (FILE)"},
   };
@@ -95,9 +100,10 @@ TEST(ParseCommandLine, RefusesBadInputWithOneLineNamingTheFlag) {
 TEST(Usage, ListsEveryFlagWithItsValueName) {
   const std::string usage = Usage("epoch-lanes");
   EXPECT_TRUE(usage.starts_with("usage: epoch-lanes"));
-  for (const char* flag : {"--help", "--version", "--windowed", "--fullscreen", "--headless",
-                           "--data-dir DIR", "--seed N", "--clock UTC", "--culture NAME",
-                           "--script FILE", "--ads MODE", "--demo", "--frames N", "--seconds S"}) {
+  for (const char* flag :
+       {"--help", "--version", "--windowed", "--fullscreen", "--headless", "--data-dir DIR",
+        "--seed N", "--clock UTC", "--culture NAME", "--script FILE", "--ads MODE", "--demo",
+        "--demo-shots DIR", "--battles N", "--frames N", "--seconds S"}) {
     EXPECT_NE(usage.find(flag), std::string::npos) << flag;
   }
 }

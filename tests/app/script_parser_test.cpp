@@ -27,6 +27,9 @@ TEST(ParseScript, ReadsEveryCommandWithItsArgument) {
   EXPECT_EQ(std::get<command::Wait>(ParseOne("wait 0")).seconds, 0);
   EXPECT_EQ(std::get<command::Tap>(ParseOne("tap PlayButton")).widget, "PlayButton");
   EXPECT_EQ(std::get<command::Tap>(ParseOne("tap  Two Words ")).widget, "Two Words");
+  EXPECT_FALSE(std::get<command::Tap>(ParseOne("tap PlayButton")).ifPressable);
+  EXPECT_TRUE(std::get<command::Tap>(ParseOne("tap-if UnitCard0")).ifPressable);
+  EXPECT_EQ(std::get<command::Tap>(ParseOne("tap-if UnitCard0")).widget, "UnitCard0");
   EXPECT_EQ(std::get<command::Press>(ParseOne("press Spawn")).widget, "Spawn");
   EXPECT_EQ(std::get<command::Release>(ParseOne("release Spawn")).widget, "Spawn");
   EXPECT_EQ(std::get<command::AdvanceClock>(ParseOne("clock +2h")).by, 2h);
@@ -70,6 +73,7 @@ TEST(ParseScript, NamesTheFirstFaultyLineAndWhy) {
       {"wait 1s", "'1s'"},
       {"wait inf", "'inf'"},
       {"tap", "tap needs a widget name"},
+      {"tap-if", "tap-if needs a widget name"},
       {"press # nothing", "press needs a widget name"},
       {"release", "release needs a widget name"},
       {"screenshot", "screenshot needs a file name"},

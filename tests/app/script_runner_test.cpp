@@ -83,6 +83,17 @@ TEST_F(ScriptRunnerTest, TapGoesDownInOneFrameAndUpInTheNextThenTheScriptGoesOn)
   EXPECT_EQ(target.frame, 4);
 }
 
+TEST_F(ScriptRunnerTest, TapIfSkipsAWidgetThatCannotBePressedWithoutAFrame) {
+  target.widgets["Hidden"] = {{1, 1}, false, true};
+  target.widgets["Locked"] = {{1, 1}, true, false};
+  EXPECT_EQ(Run("tap-if Missing\ntap-if Hidden\ntap-if Locked\ntap-if Play\n"
+                "press Play\ntap-if Play\nrelease Play"),
+            Status::Finished);
+  // Only the pressable widget is tapped, and not while the pointer is held.
+  EXPECT_THAT(target.log,
+              ElementsAre("0: down 100,50", "1: up 100,50", "2: down 100,50", "3: up 100,50"));
+}
+
 TEST_F(ScriptRunnerTest, WaitRunsSecondsTimesSixtyFrames) {
   const struct {
     const char* script;

@@ -24,6 +24,8 @@ class GameSceneTest : public ::testing::Test {
   void SetUp() override {
     engine::Application::Shutdown();
     engine::Preferences::Reload();
+    // Frozen, so elapsed-time rules read the same however long a loaded machine takes.
+    engine::Clock::Freeze();
     engine::Clock::Set(std::chrono::sys_days{std::chrono::year{2026} / 12 / 23} +
                        std::chrono::hours{10});
     engine::Assets::SetRoot(EPOCH_BUILD_ASSETS);

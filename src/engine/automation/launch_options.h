@@ -1,5 +1,7 @@
 #pragma once
 
+#include <filesystem>
+
 namespace engine {
 
 // How the rewarded and interstitial ad stand-ins answer: with an ad, with nothing to show, or
@@ -13,6 +15,10 @@ struct LaunchOptions {
   // The demo bot plays instead of the player.
   bool demo = false;
   bool headless = false;
+  // Where the demo bot saves its screenshots (menu.png, battle.png, end.png); empty for none.
+  std::filesystem::path demoShots;
+  // The demo bot quits after this many battles; 0 plays on forever.
+  int demoBattles = 0;
 
   static const LaunchOptions& Get();
   static void Set(const LaunchOptions& options);

@@ -2,12 +2,16 @@
 
 #include <algorithm>
 
+#include <nlohmann/json.hpp>
+
+#include "engine/automation/dump_registry.h"
 #include "engine/platform/random.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/transform.h"
 #include "game/battle/food_generator.h"
 #include "game/battle/game_modes_manager.h"
 #include "game/battle/level_manager.h"
+#include "game/combat/health_controller.h"
 #include "game/combat/home.h"
 #include "game/combat/sound_manager.h"
 #include "game/combat/unit.h"
@@ -58,11 +62,37 @@ void CompleteSpawnTutorialStep() {
     tutorial->StepComplete();
 }
 
+nlohmann::ordered_json DumpUnit(const Unit& unit) {
+  const glm::vec3 position = unit.transform()->position();
+  const engine::Transform* target = unit.TargetTransform();
+  return {{"side", unit.PlayerUnit() ? "player" : "enemy"},
+          {"name", unit.gameObject()->name()},
+          {"position", {position.x, position.y}},
+          {"health", unit.healthController() ? unit.healthController()->Health() : 0.0f},
+          {"maxHealth", unit.healthController() ? unit.healthController()->MaxHealth() : 0.0f},
+          {"goToLane", unit.goToLane()},
+          {"canAttack", unit.canAttack()},
+          {"postBattle", unit.postBattle()},
+          {"active", unit.gameObject()->activeSelf()},
+          {"target", target ? nlohmann::ordered_json(target->gameObject()->name()) : nullptr}};
+}
+
 }  // namespace
 
 void UnitsManager::Start() {
   if (LevelManager* levels = LevelManager::Instance())
     battleStart_ = levels->OnBattleStart().Subscribe([this] { Init(); });
+  dump_ = engine::DumpRegistry::Add("units", [this] {
+    nlohmann::ordered_json units = nlohmann::ordered_json::array();
+    for (const auto& unit : spawnedUnits_)
+      if (unit) units.push_back(DumpUnit(*unit));
+    return units;
+  });
+}
+
+Unit* UnitsManager::Track(Unit* unit) {
+  if (unit) spawnedUnits_.emplace_back(unit);
+  return unit;
 }
 
 void UnitsManager::Update() {
@@ -84,7 +114,7 @@ void UnitsManager::BuyUnit(const UnitData& unit) {
   if (!mode) return;
   const GameModeUnitsData& d = mode->UnitsData;
   if (d.FoodGenerator) d.FoodGenerator->ReduceFood(static_cast<float>(unit.FoodPrice));
-  Unit* spawned = Spawn(unit, d.UnitsParent, d.PlayerSpawnPoint.Get(), true);
+  Unit* spawned = Track(Spawn(unit, d.UnitsParent, d.PlayerSpawnPoint.Get(), true));
   if (spawned) playerUnits_.emplace_back(spawned->transform());
   if (GameModesManager::CurrentModeType == GameMode::Default) {
     AdvanceSpawnQuests(unit);
@@ -103,7 +133,7 @@ Unit* UnitsManager::EnemyUnit(const UnitData& unit, std::function<void()> onUnit
     const int pick = engine::Random::Range(0, static_cast<int>(d.EnemiesSpawnPoints.size()));
     point = d.EnemiesSpawnPoints[pick].Get();
   }
-  Unit* spawned = Spawn(unit, d.UnitsParent, point, false);
+  Unit* spawned = Track(Spawn(unit, d.UnitsParent, point, false));
   if (!spawned) return nullptr;
   if (onUnitDieAction && GameModesManager::CurrentModeType == GameMode::Zombie)
     spawned->DieAction = std::move(onUnitDieAction);

@@ -34,13 +34,19 @@ class UnitsManager : public engine::Singleton<UnitsManager> {
   // Orders the units parent's children by world height: the highest is drawn first. Ties flip
   // every call, since the stable ascending order is reversed.
   void SortUIObjectsByY();
+  // Every unit spawned in this scene, living or dead, in spawn order.
+  const std::vector<engine::Ref<Unit>>& spawnedUnits() const { return spawnedUnits_; }
 
  protected:
   void Start() override;
   void Update() override;
 
  private:
+  Unit* Track(Unit* unit);
+
   engine::Subscription battleStart_;
+  engine::Subscription dump_;
+  std::vector<engine::Ref<Unit>> spawnedUnits_;
   std::vector<engine::Ref<engine::Transform>> playerUnits_;
   std::vector<engine::Ref<engine::Transform>> enemyUnits_;
 };

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/scene/game_object.h"
 #include "engine/ui/button.h"
 
 namespace game {

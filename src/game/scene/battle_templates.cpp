@@ -13,10 +13,9 @@
 #include "engine/ui/text.h"
 #include "game/battle/buy_unit_card.h"
 #include "game/battle/unit_button.h"
-#include "game/combat/unit.h"
 #include "game/core/core_scriptable.h"
 #include "game/scene/templates.h"
-#include "game/scene/unit_rig.h"
+#include "game/scene/unit_template.h"
 #include "game/scene/widget_factory.h"
 
 namespace game {
@@ -53,9 +52,6 @@ constexpr glm::vec2 kBuyCoinSize{40, 40};
 constexpr glm::vec2 kBuyPricePos{16, 0};
 constexpr glm::vec2 kBuyPriceSize{120, 46};
 constexpr int kBuyPriceFont = 30;
-
-// A unit whose drawing has no rig shows its icon standing on its feet.
-constexpr glm::vec2 kFallbackBodySize{140, 140};
 
 const glm::vec4 kOutline{0.17f, 0.12f, 0.13f, 1.0f};
 
@@ -127,30 +123,16 @@ engine::GameObject* BuildIcon(engine::Transform* parent, const std::string& spri
   return icon->gameObject();
 }
 
-engine::GameObject* BuildUnit(engine::Transform* parent, const std::string& name,
-                              const std::string& folder) {
-  engine::RectTransform* root = MakeRect("_" + name, parent, kCentre, {0, 0}, {0, 0});
-  root->gameObject()->AddComponent<Unit>();
-  engine::RectTransform* body = MakeRect("_Body", root, kCentre, {0, 0}, {0, 0});
-  if (const auto rig = LoadUnitRig(folder)) {
-    BuildUnitBody(*rig, body);
-  } else {
-    engine::Image* icon =
-        Decoration("_Icon", body, folder + "/icon.svg", kCentre, {0, 0}, kFallbackBodySize);
-    static_cast<engine::RectTransform*>(icon->transform())->SetPivot({0.5f, 0});
-  }
-  return root->gameObject();
-}
-
 void RegisterRoster(const std::vector<UnitData>& roster, const std::string& ageFolder) {
   for (const UnitData& unit : roster) {
     const std::string folder = "art/units/" + ageFolder + "/" + FolderName(unit.Name);
     const std::string name = unit.Name;
+    const AttackType attackType = unit.UnitStats.AttackType;
     Templates::Register(unit.IconObj, [folder](engine::Transform* parent) {
       return BuildIcon(parent, folder + "/icon.svg");
     });
-    Templates::Register(unit.UnitPrefab, [name, folder](engine::Transform* parent) {
-      return BuildUnit(parent, name, folder);
+    Templates::Register(unit.UnitPrefab, [name, folder, attackType](engine::Transform* parent) {
+      return BuildUnit(parent, name, folder, attackType);
     });
   }
 }

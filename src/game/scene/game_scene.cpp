@@ -14,6 +14,7 @@
 #include "game/core/currency_manager.h"
 #include "game/core/game_manager.h"
 #include "game/core/save_manager.h"
+#include "game/demo/demo_bot.h"
 #include "game/progression/bonus_cards_manager.h"
 #include "game/progression/dungeons_manager.h"
 #include "game/progression/evolution_manager.h"
@@ -90,6 +91,7 @@ void BuildGameScene() {
   const LoadingScreen loading = BuildLoadingScreen();
   gameManager->loadingWindow = loading.window;
   gameManager->loadProgressTxt = loading.progress;
+  DemoBot::AddToScene();
 }
 
 }  // namespace game

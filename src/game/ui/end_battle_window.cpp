@@ -11,7 +11,6 @@
 #include "game/battle/level_manager.h"
 #include "game/combat/health_controller.h"
 #include "game/combat/home.h"
-#include "game/combat/sound_manager.h"
 #include "game/core/core_scriptable.h"
 #include "game/core/currency_manager.h"
 #include "game/core/dungeon_data.h"
@@ -73,6 +72,7 @@ void EndBattleWindow::Init() {
   Rebind(doubleRewardBtn);
   paid_ = false;
   doubleRewardOffered_ = false;
+  purseChange_.Reset();
   if (GameModesManager::CurrentModeType == GameMode::Zombie) {
     InitDungeon();
   } else if (GameModesManager::CurrentModeType == GameMode::Default) {
@@ -102,9 +102,8 @@ void EndBattleWindow::InitDungeon() {
     });
   }
   HideDoubleReward();
-  // The dungeon's victory has no other jingle: the level flow plays it only for a fallen base.
+  // Only a won dungeon opens this window: a fallen player's base reloads the scene.
   ShowResult(true);
-  if (SoundManager* sound = SoundManager::Instance()) sound->WinBattleSound();
   SetText(labelTxt, kDungeonTitle);
   const DungeonsManager* dungeons = DungeonsManager::Instance();
   SetText(rewardTxt, Helper::FormatNumber(dungeons ? dungeons->GetReward(DungeonType::Zombie) : 0));
@@ -146,8 +145,13 @@ void EndBattleWindow::InitDefault() {
   }
   ShowResult(!PlayerBaseFell());
   SetText(labelTxt, kCoinsTitle);
-  SetText(rewardTxt, Helper::FormatNumber(coins));
+  ShowCoins();
+  purseChange_ = CurrencyManager::OnInGameCoinsChange().Subscribe([this] { ShowCoins(); });
   if (const CoreScriptable* core = Core()) SetIcon(rewardIcon, core->CoinIcon);
+}
+
+void EndBattleWindow::ShowCoins() {
+  SetText(rewardTxt, Helper::FormatNumber(InBattleCoins()));
 }
 
 void EndBattleWindow::Update() {

@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "engine/core/event.h"
 #include "engine/core/ref.h"
 #include "game/ui/ui_window.h"
 
@@ -47,7 +48,11 @@ class EndBattleWindow : public UIWindow {
   // frames before the scene reload must not pay again.
   void PayAndClose(const std::function<void()>& pay);
   void HideDoubleReward();
+  void ShowCoins();
 
+  // Coins of the last kills still fly to the purse while the window opens: the amount shown
+  // follows them, so it is always what the collect pays.
+  engine::Subscription purseChange_;
   bool paid_ = false;
   bool doubleRewardOffered_ = false;
 };

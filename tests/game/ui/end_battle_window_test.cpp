@@ -120,20 +120,36 @@ TEST_F(EndBattleWindowTest, CollectPaysThePurseOnceAndGoesBackToTheMenu) {
   EXPECT_FALSE(Shown("EndBattleWindow"));
 }
 
-TEST_F(EndBattleWindowTest, AnAdClosedEarlyPaysNothingAndKeepsBothButtons) {
-  ASSERT_NO_FATAL_FAILURE(EndBattle(4, 30));
-  Press("EndBattleDouble");
-  Application::StepSeconds(1);
-  ASSERT_TRUE(Shown("AdCloseButton"));
-  Press("AdCloseButton");
-  Application::StepSeconds(0.5f);
-
-  EXPECT_EQ(Coins(), kStartingCoins);
-  EXPECT_TRUE(Shown("EndBattleWindow"));
-  EXPECT_TRUE(Shown("EndBattleDouble"));
-  // The single amount is still there to collect.
+TEST_F(EndBattleWindowTest, TheRewardShownFollowsCoinsLandingAfterItOpened) {
+  ASSERT_NO_FATAL_FAILURE(EndBattle(2, 25));
+  CurrencyManager::Instance()->AddInBattleCoins(1000);
+  EXPECT_EQ(TextOf("EndBattleReward"), "1.02k");
   Press("EndBattleCollect");
-  EXPECT_EQ(Coins(), kStartingCoins + 30);
+  EXPECT_EQ(Coins(), kStartingCoins + 1025);
+}
+
+TEST_F(EndBattleWindowTest, AnAdClosedEarlyOrFailedPaysNothingAndKeepsBothButtons) {
+  for (const bool closedEarly : {true, false}) {
+    SCOPED_TRACE(closedEarly ? "closed early" : "failed to show");
+    ASSERT_NO_FATAL_FAILURE(
+        EndBattle(4, 30, closedEarly ? engine::AdsMode::Fill : engine::AdsMode::Fail));
+    Press("EndBattleDouble");
+    Application::StepSeconds(1);
+    if (closedEarly) {
+      ASSERT_TRUE(Shown("AdCloseButton"));
+      Press("AdCloseButton");
+    }
+    Application::StepSeconds(0.5f);
+
+    EXPECT_EQ(Coins(), kStartingCoins);
+    EXPECT_TRUE(Shown("EndBattleWindow"));
+    EXPECT_TRUE(Shown("EndBattleDouble"));
+    // The single amount is still there to collect.
+    Press("EndBattleCollect");
+    EXPECT_EQ(Coins(), kStartingCoins + 30);
+    Application::Quit();
+    Application::Shutdown();
+  }
 }
 
 TEST_F(EndBattleWindowTest, AWatchedAdPaysThePurseTwiceAndOnce) {

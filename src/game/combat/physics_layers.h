@@ -1,0 +1,36 @@
+#pragma once
+
+#include "engine/physics/physics_2d.h"
+
+namespace game {
+
+// The physics layers of the battlefield. Opposing units block each other; a side's own units pass
+// through each other so a lane never jams. A base blocks only the opposing side's units, so a
+// side's own units leave their base freely from the spawn point beside it.
+inline constexpr int kPlayerUnitsLayer = 8;
+inline constexpr int kEnemyUnitsLayer = 9;
+inline constexpr int kPlayerBaseLayer = 10;
+inline constexpr int kEnemyBaseLayer = 11;
+
+// The layer of a unit's colliders by its side.
+inline constexpr int UnitLayer(bool playerUnit) {
+  return playerUnit ? kPlayerUnitsLayer : kEnemyUnitsLayer;
+}
+
+// The layer of a base's colliders by its side.
+inline constexpr int BaseLayer(bool playerUnit) {
+  return playerUnit ? kPlayerBaseLayer : kEnemyBaseLayer;
+}
+
+// Installs the battlefield's collision rules; the scene calls it whenever it is built (the rules
+// are engine-wide and reset when the application shuts down).
+inline void SetUpBattleLayerCollisions() {
+  using engine::Physics2D;
+  Physics2D::IgnoreLayerCollision(kPlayerUnitsLayer, kPlayerUnitsLayer);
+  Physics2D::IgnoreLayerCollision(kEnemyUnitsLayer, kEnemyUnitsLayer);
+  Physics2D::IgnoreLayerCollision(kPlayerBaseLayer, kPlayerUnitsLayer);
+  Physics2D::IgnoreLayerCollision(kEnemyBaseLayer, kEnemyUnitsLayer);
+  Physics2D::IgnoreLayerCollision(kPlayerBaseLayer, kEnemyBaseLayer);
+}
+
+}  // namespace game

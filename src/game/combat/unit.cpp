@@ -1,0 +1,313 @@
+#include "game/combat/unit.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/animation/animator.h"
+#include "engine/core/time.h"
+#include "engine/physics/collider_2d.h"
+#include "engine/physics/rigidbody_2d.h"
+#include "engine/platform/random.h"
+#include "engine/scene/game_object.h"
+#include "engine/scene/transform.h"
+#include "engine/tween/sequence.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/ui_tweens.h"
+#include "game/battle/game_modes_manager.h"
+#include "game/battle/level_manager.h"
+#include "game/battle/units_manager.h"
+#include "game/combat/attack_animation_base.h"
+#include "game/combat/coin_controller.h"
+#include "game/combat/direction.h"
+#include "game/combat/gui_particle_controller.h"
+#include "game/combat/health_controller.h"
+#include "game/combat/physics_layers.h"
+#include "game/combat/sound_manager.h"
+#include "game/combat/target_index.h"
+#include "game/core/active_stats_changers.h"
+#include "game/core/core_scriptable.h"
+#include "game/core/currency_manager.h"
+#include "game/core/game_manager.h"
+#include "game/progression/bonus_cards_manager.h"
+#include "game/progression/quests_manager.h"
+#include "game/scene/templates.h"
+
+namespace game {
+
+namespace {
+
+constexpr float kPlayerHealthBonus = 0.1f;
+constexpr float kFlashAlpha = 0.5f;
+constexpr float kFlashInDuration = 0.1f;
+constexpr float kFlashOutDuration = 0.3f;
+const char* const kMoveParameter = "move";
+const char* const kAttackState = "Attack";
+
+const glm::quat kFacingRight = engine::Transform::EulerToQuat({0, 0, 0});
+const glm::quat kFacingLeft = engine::Transform::EulerToQuat({0, 180, 0});
+
+const CoreScriptable* Core() {
+  const GameManager* game = GameManager::Instance();
+  return game ? game->CoreSettings : nullptr;
+}
+
+GameModeMainData* CurrentMode() {
+  GameModesManager* modes = GameModesManager::Instance();
+  return modes ? modes->CurrentGameMode() : nullptr;
+}
+
+// An effect template copied at the unit's place under parent.
+engine::GameObject* SpawnAt(const std::string& name, engine::Transform* parent,
+                            const engine::Transform* place) {
+  if (name.empty()) return nullptr;
+  engine::GameObject* object = Templates::Instantiate(name, parent);
+  if (!object) return nullptr;
+  object->transform()->SetPosition(place->position());
+  object->transform()->SetRotation(place->rotation());
+  return object;
+}
+
+void Erase(std::vector<engine::Ref<engine::Transform>>& list, const engine::Transform* entry) {
+  std::erase_if(list, [entry](const engine::Ref<engine::Transform>& t) { return t == entry; });
+}
+
+}  // namespace
+
+IDamagable* Unit::TargetDamagable() const {
+  return dynamic_cast<IDamagable*>(targetDamagable_.Get());
+}
+
+void Unit::Awake() {
+  rb_ = gameObject()->GetComponent<engine::Rigidbody2D>();
+  attackAnim_ = gameObject()->GetComponent<AttackAnimationBase>();
+  healthController_ = gameObject()->GetComponent<HealthController>();
+  if (!body) return;
+  moveAnim_ = body->gameObject()->GetComponent<engine::Animator>();
+  if (!moveAnim_) moveAnim_ = body->gameObject()->GetComponentInChildren<engine::Animator>(true);
+}
+
+void Unit::Start() {
+  if (!playerUnit_) ApplyEnemyLook();
+  health_ = unitStats_.Health;
+  attackDamage_ = unitStats_.AttackDamage;
+  maxHealth_ = unitStats_.MaxHealth;
+  dieReward_ = unitStats_.DieReward;
+  if (playerUnit_) {
+    ResetStats();
+    ApplyActiveBonuses();
+  }
+  if (healthController_) healthController_->SetHealth(maxHealth_, health_);
+  PickLane();
+  if (hitCanvasGroup) hitCanvasGroup->SetAlpha(0);
+  if (LevelManager* levels = LevelManager::Instance())
+    levelComplete_ =
+        levels->OnLevelComplete().Subscribe([this](bool win) { PostBattleState(win); });
+  // The side is known only now; until then the collider met everything for at most a frame.
+  if (auto* collider = gameObject()->GetComponent<engine::Collider2D>())
+    collider->SetLayer(UnitLayer(playerUnit_));
+}
+
+void Unit::ApplyEnemyLook() {
+  engine::Image* image = bodyImage.Get();
+  if (!image && body) image = body->gameObject()->GetComponent<engine::Image>();
+  if (image && enemyVisualBody) image->SetSprite(enemyVisualBody);
+  for (const EnemyLookPart& part : enemyLookParts) {
+    if (!part.image || !part.sprite) continue;
+    part.image->SetSprite(part.sprite);
+    auto* rect = dynamic_cast<engine::RectTransform*>(part.image->transform());
+    if (rect && part.size != glm::vec2(0.0f)) {
+      rect->SetSizeDelta(part.size);
+      rect->SetPivot(part.pivot);
+    }
+  }
+}
+
+void Unit::ApplyActiveBonuses() {
+  const BonusCardsManager* bonuses = BonusCardsManager::Instance();
+  if (!bonuses) return;
+  for (const ActiveStatsChangers& entry : bonuses->ActiveBonuses())
+    ApplyStat(entry.BonusType, entry.BonusValue);
+}
+
+void Unit::PickLane() {
+  const LevelManager* levels = LevelManager::Instance();
+  if (!levels || levels->battleFieldLanes.empty()) return;
+  const int count = static_cast<int>(levels->battleFieldLanes.size());
+  lane_ = levels->battleFieldLanes[static_cast<size_t>(engine::Random::Range(0, count))];
+}
+
+void Unit::ResetStats() {
+  attackDamage_ = unitStats_.AttackDamage;
+  maxHealth_ = unitStats_.MaxHealth + kPlayerHealthBonus;
+  health_ = unitStats_.Health + kPlayerHealthBonus;
+  dieReward_ = unitStats_.DieReward;
+}
+
+void Unit::ApplyStat(BonusType type, float value) {
+  const float p = value / 100;
+  if (type == BonusType::UnitDamage) {
+    attackDamage_ *= 1 + p;
+  } else if (type == BonusType::UnitHealth) {
+    const float d = maxHealth_ * p;
+    maxHealth_ += d;
+    health_ += d;
+  }
+}
+
+void Unit::Update() {
+  if (postBattle_) return;
+  SearchTarget();
+  Move();
+  attackTimer_ -= engine::Time::deltaTime();
+  if (attackTimer_ <= 0 && canAttack_) Attack();
+}
+
+void Unit::SearchTarget() {
+  UnitsManager* units = UnitsManager::Instance();
+  if (!units) return;
+  const auto& opponents = playerUnit_ ? units->enemyUnits() : units->playerUnits();
+  if (!opponents.empty()) targetTransform_ = TargetIndex::GetNearestObject(opponents, transform());
+  if (!targetTransform_) return;
+  engine::Component* damagable = nullptr;
+  for (const auto& component : targetTransform_->gameObject()->components()) {
+    if (dynamic_cast<IDamagable*>(component.get()) && !component->IsDestroying()) {
+      damagable = component.get();
+      break;
+    }
+  }
+  targetDamagable_ = damagable;
+}
+
+void Unit::Move() {
+  if (postBattle_ || !targetTransform_) return;
+  const glm::vec3 own = transform()->position();
+  if (!lane_ || std::abs(lane_->position().y - own.y) <= kLaneArrivalDistance) goToLane_ = false;
+  const glm::vec3 goal = goToLane_ ? lane_->position() : targetTransform_->position();
+  const glm::vec3 d = DirectionTo(own, goal);
+  const glm::vec2 m = Normalized2D({goal.x - d.x - own.x, goal.y - d.y - own.y});
+  Face(d.x < 0);
+  if (rb_) rb_->SetVelocity(canAttack_ ? glm::vec2(0.0f) : m * unitStats_.MoveSpeed);
+  CheckRange();
+}
+
+void Unit::Face(bool mirrored) {
+  const glm::quat& facing = mirrored ? kFacingLeft : kFacingRight;
+  // Only on a change: a turned body would rebuild every part's matrix each frame.
+  if (body && body->rotation() != facing) body->SetRotation(facing);
+  if (!hitCanvasGroup) return;
+  engine::Transform* overlay = hitCanvasGroup->transform();
+  if (overlay->rotation() != facing) overlay->SetRotation(facing);
+}
+
+void Unit::CheckRange() {
+  const glm::vec2 own(transform()->position());
+  const glm::vec2 target(targetTransform_->position());
+  if (glm::distance(own, target) <= unitStats_.AttackRadius) {
+    canAttack_ = true;
+    goToLane_ = false;
+    SetMoveParameter(false);
+  } else {
+    canAttack_ = false;
+    SetMoveParameter(true);
+  }
+}
+
+void Unit::SetMoveParameter(bool moving) {
+  if (moveAnim_) moveAnim_->SetBool(kMoveParameter, moving);
+}
+
+void Unit::Attack() {
+  if (!attackAnim_) return;
+  attackAnim_->PlayAttackAnimation([self = engine::Ref<Unit>(this)] {
+    Unit* unit = self.Get();
+    if (!unit) return;
+    if (IDamagable* target = unit->TargetDamagable()) target->TakeDamage(unit->attackDamage_);
+    unit->attackTimer_ = unit->unitStats_.AttackCooldown;
+  });
+}
+
+void Unit::TakeDamage(float damage) {
+  if (dead_ || !healthController_) return;
+  healthController_->TakeDamage(damage);
+  if (SoundManager* sound = SoundManager::Instance()) sound->Play(takeDamageSound, audioSource);
+  if (healthController_->Health() <= 0) {
+    Die();
+    return;
+  }
+  PlayHitFlash();
+}
+
+void Unit::PlayHitFlash() {
+  if (!hitCanvasGroup) return;
+  engine::Sequence::Create()
+      .Append(engine::DOFade(hitCanvasGroup.Get(), kFlashAlpha, kFlashInDuration))
+      .Append(engine::DOFade(hitCanvasGroup.Get(), 0, kFlashOutDuration))
+      .SetTarget(hitCanvasGroup.Get());
+}
+
+void Unit::Die() {
+  dead_ = true;
+  SpawnDeathEffects();
+  if (!playerUnit_ && GameModesManager::CurrentModeType != GameMode::Zombie) PayReward();
+  LeaveUnitLists();
+  if (DieAction) DieAction();
+  gameObject()->SetActive(false);
+}
+
+void Unit::DieNoReward() {
+  dead_ = true;
+  SpawnDeathEffects();
+  gameObject()->SetActive(false);
+}
+
+void Unit::SpawnDeathEffects() {
+  const CoreScriptable* core = Core();
+  if (!dieFx || !core) return;
+  if (engine::GameObject* blood =
+          SpawnAt(core->BloodUIParticle, transform()->parent(), transform()))
+    if (auto* burst = blood->GetComponent<GUIParticleController>()) burst->Play(true);
+  const GameModeMainData* mode = CurrentMode();
+  if (mode && mode->LevelData.DiePlacesParent)
+    SpawnAt(core->DiePlaceFX, mode->LevelData.DiePlacesParent.Get(), transform());
+}
+
+void Unit::PayReward() {
+  const CoreScriptable* core = Core();
+  if (engine::GameObject* coin =
+          core ? SpawnAt(core->coinRewardRef, transform()->parent(), transform()) : nullptr) {
+    if (auto* controller = coin->GetComponent<CoinController>()) {
+      controller->PlayAnimation([reward = dieReward_] {
+        if (CurrencyManager* currency = CurrencyManager::Instance())
+          currency->AddInBattleCoins(reward);
+      });
+    }
+  }
+  QuestsManager* quests = QuestsManager::Instance();
+  if (quests && quests->QuestsEnable() && quests->activeQuestType() == QuestType::KillEnemy)
+    quests->QuestStepComplete(1);
+}
+
+void Unit::LeaveUnitLists() {
+  UnitsManager* units = UnitsManager::Instance();
+  if (!units) return;
+  Erase(units->playerUnits(), transform());
+  Erase(units->enemyUnits(), transform());
+}
+
+void Unit::PostBattleState(bool win) {
+  postBattle_ = true;
+  if (rb_) rb_->SetVelocity(glm::vec2(0.0f));
+  if ((win && !playerUnit_) || (!win && playerUnit_)) DieNoReward();
+}
+
+void Unit::PlayAttackAnim() {
+  if (moveAnim_) moveAnim_->Play(kAttackState);
+}
+
+void Unit::PlayAttackSound() {
+  if (SoundManager* sound = SoundManager::Instance()) sound->Play(hitSound, audioSource);
+}
+
+}  // namespace game

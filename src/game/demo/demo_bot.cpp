@@ -1,0 +1,263 @@
+#include "game/demo/demo_bot.h"
+
+#include <vector>
+
+#include "engine/automation/launch_options.h"
+#include "engine/core/application.h"
+#include "engine/core/time.h"
+#include "engine/platform/log.h"
+#include "engine/render/graphic.h"
+#include "engine/render/window.h"
+#include "engine/scene/game_object.h"
+#include "engine/ui/button.h"
+#include "engine/ui/event_system.h"
+#include "engine/ui/pointer_handlers.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/ui_queries.h"
+#include "game/battle/battle_field.h"
+#include "game/battle/buy_unit_card.h"
+#include "game/battle/food_generator.h"
+#include "game/battle/game_mode_main_data.h"
+#include "game/battle/game_modes_manager.h"
+#include "game/battle/level_manager.h"
+#include "game/battle/unit_button.h"
+#include "game/core/currency_manager.h"
+#include "game/core/game_manager.h"
+#include "game/core/unit_data.h"
+#include "game/progression/button_press_tracker.h"
+#include "game/progression/upgrade_manager.h"
+#include "game/ui/end_battle_window.h"
+#include "game/ui/rate_us.h"
+#include "game/ui/tabs_window.h"
+#include "game/ui/ui_manager.h"
+#include "game/ui/ui_pause_window.h"
+#include "game/ui/ui_tab_button.h"
+
+namespace game {
+
+namespace {
+
+// What the bot has done since the run began; scene reloads rebuild the bot, not this.
+struct Run {
+  int battles = 0;
+  bool menuShot = false;
+  bool battleShot = false;
+  bool endShot = false;
+};
+
+Run& CurrentRun() {
+  static Run run;
+  return run;
+}
+
+// The object a tap on this spot would press: the nearest one above the hit with a handler.
+const engine::GameObject* PressTarget(const engine::GameObject* hit) {
+  for (const engine::GameObject* object = hit; object; object = object->parent()) {
+    for (const auto& component : object->components()) {
+      const bool handles = dynamic_cast<const engine::IPointerDownHandler*>(component.get()) ||
+                           dynamic_cast<const engine::IPointerClickHandler*>(component.get());
+      if (handles && component->IsActiveAndEnabled()) return object;
+    }
+  }
+  return nullptr;
+}
+
+// Presses button as a tap on its centre would: only while it shows, takes presses and nothing
+// lies over it.
+bool Tap(engine::Button* button) {
+  if (!button || !button->IsInteractable()) return false;
+  const engine::GameObject* object = button->gameObject();
+  const auto* rect = dynamic_cast<const engine::RectTransform*>(object->transform());
+  if (!rect || !engine::IsVisible(object)) return false;
+  const engine::Graphic* hit = engine::EventSystem::Raycast(engine::ScreenCentreOf(*rect));
+  if (!hit || PressTarget(hit->gameObject()) != object) return false;
+  button->onClick.Invoke();
+  return true;
+}
+
+bool IsOpen(const engine::Behaviour* window) {
+  return window && window->gameObject()->activeInHierarchy();
+}
+
+engine::Button* ButtonOf(ButtonPressTracker* tracker) {
+  return tracker ? tracker->GetComponent<engine::Button>() : nullptr;
+}
+
+GameModeMainData* CurrentMode() {
+  GameModesManager* modes = GameModesManager::Instance();
+  return modes ? modes->CurrentGameMode() : nullptr;
+}
+
+}  // namespace
+
+int DemoBot::BattlesPlayed() {
+  return CurrentRun().battles;
+}
+
+void DemoBot::ResetRun() {
+  CurrentRun() = {};
+}
+
+void DemoBot::AddToScene() {
+  if (!engine::LaunchOptions::Get().demo) return;
+  engine::GameObject::Create("DemoBot")->AddComponent<DemoBot>();
+}
+
+void DemoBot::Update() {
+  UpdateClocks();
+  untilNextAction_ -= engine::Time::unscaledDeltaTime();
+  if (untilNextAction_ > 0) return;
+  Act();
+  untilNextAction_ = kActionGap;
+}
+
+void DemoBot::UpdateClocks() {
+  const GameModeMainData* mode = CurrentMode();
+  if (!mode || !mode->LevelData.BattleStart) {
+    battleTime_ = 0;
+    endWindowTime_ = 0;
+    return;
+  }
+  battleTime_ += engine::Time::deltaTime();
+  const bool ended = IsOpen(mode->LevelData.EndBattleWindow.Get());
+  endWindowTime_ = ended ? endWindowTime_ + engine::Time::unscaledDeltaTime() : 0;
+}
+
+void DemoBot::Act() {
+  const GameManager* game = GameManager::Instance();
+  GameModeMainData* mode = CurrentMode();
+  if (!game || !game->LoadFinished() || !mode || CloseInterruptions()) return;
+  if (mode->LevelData.BattleStart) {
+    PlayBattle(*mode);
+  } else {
+    Shop();
+  }
+}
+
+// Pop-ups the bot never asked for: the rating prompt, and the pause window a watcher opened.
+// Nothing else is pressed while one is open, even while it is still flying in.
+bool DemoBot::CloseInterruptions() {
+  const GameManager* game = GameManager::Instance();
+  if (game && IsOpen(game->rateUsWindow.Get())) {
+    Tap(game->rateUsWindow->closeBtn.Get());
+    return true;
+  }
+  const UIManager* ui = UIManager::Instance();
+  if (ui && IsOpen(ui->pauseWindow.Get())) {
+    Tap(ui->pauseWindow->backBtn.Get());
+    return true;
+  }
+  return false;
+}
+
+void DemoBot::PlayBattle(GameModeMainData& mode) {
+  if (EndBattleWindow* window = mode.LevelData.EndBattleWindow.Get(); IsOpen(window)) {
+    FinishBattle(*window);
+    return;
+  }
+  if (battleTime_ >= kBattleShotDelay) TakeShot("battle.png", CurrentRun().battleShot);
+
+  const BattleField* field = mode.LevelData.BattleField.Get();
+  const FoodGenerator* food = mode.UnitsData.FoodGenerator.Get();
+  if (!field || !food) return;
+  std::vector<CardOffer> offers;
+  for (const auto& [card, unit] : field->unitCards())
+    offers.push_back({unit->FoodPrice, !card || card->IsLocked()});
+  const auto pick = MostExpensiveAffordableCard(offers, food->FoodCount());
+  if (pick) Tap(field->unitCards()[*pick].first->selectBtn.Get());
+}
+
+void DemoBot::FinishBattle(EndBattleWindow& window) {
+  if (endWindowTime_ < kEndWindowPause) return;
+  TakeShot("end.png", CurrentRun().endShot);
+  if (!Tap(window.closeBtn.Get())) return;
+  ++CurrentRun().battles;
+  engine::Log::Info("Demo: battle {} collected", CurrentRun().battles);
+}
+
+void DemoBot::Shop() {
+  TakeShot("menu.png", CurrentRun().menuShot);
+  const int battles = engine::LaunchOptions::Get().demoBattles;
+  if (battles > 0 && CurrentRun().battles >= battles) {
+    engine::Log::Info("Demo: {} battles played", CurrentRun().battles);
+    engine::Application::RequestQuit();
+    return;
+  }
+  const Purchase purchase = shoppingDone_ ? Purchase{} : ChoosePurchase();
+  const Step step = purchase.kind == Purchase::Kind::None ? StartBattle() : Buy(purchase);
+  if (step == Step::Refused && ++refusedPresses_ >= kShoppingAttempts) shoppingDone_ = true;
+  if (step == Step::Pressed) refusedPresses_ = 0;
+}
+
+Purchase DemoBot::ChoosePurchase() const {
+  const CurrencyManager* currency = CurrencyManager::Instance();
+  const UpgradeManager* upgrades = UpgradeManager::Instance();
+  const LevelManager* levels = LevelManager::Instance();
+  if (!currency || !upgrades || !levels) return {};
+  std::vector<RosterOffer> roster;
+  for (const auto& card : levels->buyUnitCards()) {
+    const UnitData* unit = card ? card->UnitData() : nullptr;
+    if (!unit) break;
+    roster.push_back({levels->UnitPrice(*unit), unit->Bought});
+  }
+  return NextPurchase(
+      {.coins = currency->CoinsCount(),
+       .foodPrice = upgrades->CalculatePrice(upgrades->FoodLevel, upgrades->UpgradeFoodPriceInfo),
+       .healthPrice =
+           upgrades->CalculatePrice(upgrades->HealthLevel, upgrades->UpgradeHealthPriceInfo),
+       .roster = roster});
+}
+
+DemoBot::Step DemoBot::Buy(const Purchase& purchase) {
+  const UIManager* ui = UIManager::Instance();
+  if (!ui) return Step::Refused;
+  if (purchase.kind == Purchase::Kind::Unit) {
+    if (const Step step = ShowTab(ui->mainTabsWindow.Get(), TabType::MainBattle);
+        step != Step::Ready)
+      return step;
+    const LevelManager* levels = LevelManager::Instance();
+    const BuyUnitCard* card =
+        levels ? levels->buyUnitCards().at(static_cast<std::size_t>(purchase.slot)).Get() : nullptr;
+    return card && Tap(card->buyBtn.Get()) ? Step::Pressed : Step::Refused;
+  }
+  for (const auto& [bar, tab] : {std::pair{ui->mainTabsWindow.Get(), TabType::MainUpgrades},
+                                 std::pair{ui->upgradeTabsWindow.Get(), TabType::SubUpgrades}}) {
+    if (const Step step = ShowTab(bar, tab); step != Step::Ready) return step;
+  }
+  const UpgradeManager* upgrades = UpgradeManager::Instance();
+  if (!upgrades) return Step::Refused;
+  ButtonPressTracker* tracker = purchase.kind == Purchase::Kind::Food
+                                    ? upgrades->upgradeFoodBtn.Get()
+                                    : upgrades->upgradeHealthBtn.Get();
+  return Tap(ButtonOf(tracker)) ? Step::Pressed : Step::Refused;
+}
+
+DemoBot::Step DemoBot::StartBattle() {
+  const UIManager* ui = UIManager::Instance();
+  if (!ui) return Step::Refused;
+  if (const Step step = ShowTab(ui->mainTabsWindow.Get(), TabType::MainBattle); step != Step::Ready)
+    return step;
+  if (!Tap(ui->battleBtn.Get())) return Step::Refused;
+  engine::Log::Info("Demo: battle {} started", CurrentRun().battles + 1);
+  return Step::Pressed;
+}
+
+DemoBot::Step DemoBot::ShowTab(TabsWindow* bar, TabType type) {
+  if (!bar) return Step::Refused;
+  if (bar->CurrentTabType() == type) return Step::Ready;
+  for (const auto& tab : bar->ActiveTabs()) {
+    if (tab && tab->tabType == type)
+      return Tap(tab->selectBtn.Get()) ? Step::Pressed : Step::Refused;
+  }
+  return Step::Refused;
+}
+
+void DemoBot::TakeShot(const std::string& name, bool& taken) const {
+  const auto& folder = engine::LaunchOptions::Get().demoShots;
+  if (taken || folder.empty()) return;
+  taken = true;
+  const std::string path = (folder / name).string();
+  if (engine::Window::Screenshot(path)) engine::Log::Info("Demo: saved {}", path);
+}
+
+}  // namespace game

@@ -1,0 +1,67 @@
+#pragma once
+
+#include <string>
+
+#include "engine/scene/behaviour.h"
+#include "game/demo/demo_decisions.h"
+#include "game/ui/tab_type.h"
+
+namespace game {
+
+class EndBattleWindow;
+struct GameModeMainData;
+class TabsWindow;
+
+// Plays the game by itself, one press at a time, through the same buttons a player taps: from
+// the menu it starts a battle, in battle it spawns the most expensive unit the food pays for,
+// at the end it collects the coins, and back in the menu it buys what the coins afford. Saves
+// screenshots of its first menu, battle and end window when asked, and quits after a number of
+// battles when asked (engine::LaunchOptions).
+class DemoBot : public engine::Behaviour {
+ public:
+  // Real seconds between two presses, so someone watching can follow.
+  static constexpr float kActionGap = 0.4f;
+  // Real seconds the end window stays before the collect press.
+  static constexpr float kEndWindowPause = 1.5f;
+  // Game seconds into the first battle for its screenshot: the first units are fighting.
+  static constexpr float kBattleShotDelay = 8.0f;
+  // Presses refused in a row (one an action gap) before the bot stops shopping until the next
+  // menu.
+  static constexpr int kShoppingAttempts = 10;
+
+  // Adds the bot to the scene being built, when the launch asked for the demo.
+  static void AddToScene();
+  // Battles whose reward the bot collected since the run began; kept across scene reloads.
+  static int BattlesPlayed();
+  // A fresh run: no battles played, no screenshot taken.
+  static void ResetRun();
+
+ protected:
+  void Update() override;
+
+ private:
+  enum class Step { Ready, Pressed, Refused };
+
+  // Game seconds of the battle and real seconds of its end window, every frame.
+  void UpdateClocks();
+  // At most one press.
+  void Act();
+  // True while a pop-up the bot did not open is showing.
+  bool CloseInterruptions();
+  void PlayBattle(GameModeMainData& mode);
+  void FinishBattle(EndBattleWindow& window);
+  void Shop();
+  Step Buy(const Purchase& purchase);
+  Step StartBattle();
+  Step ShowTab(TabsWindow* bar, TabType type);
+  Purchase ChoosePurchase() const;
+  void TakeShot(const std::string& name, bool& taken) const;
+
+  float untilNextAction_ = kActionGap;
+  float endWindowTime_ = 0;
+  float battleTime_ = 0;
+  int refusedPresses_ = 0;
+  bool shoppingDone_ = false;
+};
+
+}  // namespace game

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <string>
+
+#include "game/core/enums.h"
+
+namespace engine {
+class GameObject;
+class Transform;
+}  // namespace engine
+
+namespace game {
+
+// The template of a fighting unit under parent, named "_" + name, drawn from the rig in folder
+// ("art/units/stone/clubman") or, without a rig, from the folder's icon. attackType picks the
+// attack kind; the rig's "attack" picks its poses.
+engine::GameObject* BuildUnit(engine::Transform* parent, const std::string& name,
+                              const std::string& folder, AttackType attackType);
+
+// The bullet template a unit with the given projectile picture fires; registered on first use.
+std::string BulletTemplate(const std::string& sprite);
+
+}  // namespace game

@@ -1,0 +1,60 @@
+#!/usr/bin/env bash
+# Loses a first battle in the real game, headless, on a fresh save, and checks the dumps: the
+# bases' health, the battle interface gone, the end window and the battle counters.
+#   battle_lose.sh EPOCH_LANES SCRIPT WORK_DIR
+set -euo pipefail
+game=$1 script=$2 work=$3
+
+rm -rf "$work"
+mkdir -p "$work"
+cd "$work"
+"$game" --headless --data-dir "$work/data" --seed 1 --clock 2026-12-23T10:00:00Z \
+  --culture en-US --script "$script"
+
+python3 - <<'PY'
+import json, sys
+def load(name):
+    return json.load(open(f"shots/{name}.json"))
+def widgets(dump):
+    return {w["name"]: w for w in dump["widgets"]}
+def fail(why):
+    print(why, file=sys.stderr)
+    sys.exit(1)
+def expect(what, got, wanted):
+    if got != wanted:
+        fail(f"{what} is {got!r}, expected {wanted!r}")
+
+battle, lost, menu = load("battle"), load("lost"), load("menu")
+
+expect("battle: bases", battle["bases"],
+       {"player": {"health": 500.0, "maxHealth": 500.0, "dead": False},
+        "enemy": {"health": 400.0, "maxHealth": 400.0, "dead": False}})
+w = widgets(battle)
+expect("battle: PlayerHomeHealthText", w.get("PlayerHomeHealthText", {}).get("text"), "500")
+expect("battle: EnemyHomeHealthText", w.get("EnemyHomeHealthText", {}).get("text"), "400")
+expect("battle: UnitCard0 visible", w.get("UnitCard0", {}).get("visible"), True)
+
+expect("lost: player's base", lost["bases"]["player"],
+       {"health": 0.0, "maxHealth": 500.0, "dead": True})
+expect("lost: enemy's base dead", lost["bases"]["enemy"]["dead"], False)
+w = widgets(lost)
+for name in ("UnitCard0", "PauseButton", "FoodCount", "PlayerHomeHealthText"):
+    expect(f"lost: {name} visible", w.get(name, {}).get("visible", False), False)
+expect("lost: EndBattleResult", w.get("EndBattleResult", {}).get("text"), "Defeat")
+expect("lost: EndBattleCollect interactable",
+       w.get("EndBattleCollect", {}).get("interactable"), True)
+level = lost["level"]
+expect("lost: battle counter", level["battleCounter"], 1)
+expect("lost: wins counter", level["winsCounter"], 0)
+expect("lost: locations completed", level["locationsCompleted"], 0)
+expect("lost: saved battle number", lost["save"]["battleNumber"], 1)
+if level["enemyUnits"] < 1:
+    fail("lost: no enemy unit is left standing")
+
+# Collecting reloads the scene: a new battle may start at full health.
+expect("menu: battle started", menu["level"]["battleStarted"], False)
+expect("menu: player's base", menu["bases"]["player"],
+       {"health": 500.0, "maxHealth": 500.0, "dead": False})
+expect("menu: BattleButton interactable", widgets(menu).get("BattleButton", {}).get("interactable"), True)
+PY
+echo "battle lose: all checks passed"

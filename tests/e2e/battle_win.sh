@@ -1,0 +1,58 @@
+#!/usr/bin/env bash
+# Wins a first battle in the real game, headless, on a fresh save, and checks the dumps: every
+# press found the card unlocked, the enemy's base fell, the end window, the battle counters and
+# the location opened by the win.
+#   battle_win.sh EPOCH_LANES SCRIPT WORK_DIR
+set -euo pipefail
+game=$1 script=$2 work=$3
+
+rm -rf "$work"
+mkdir -p "$work"
+cd "$work"
+"$game" --headless --data-dir "$work/data" --seed 1 --clock 2026-12-23T10:00:00Z \
+  --culture en-US --script "$script"
+
+python3 - <<'PY'
+import json, sys
+def load(name):
+    return json.load(open(f"shots/{name}.json"))
+def widgets(dump):
+    return {w["name"]: w for w in dump["widgets"]}
+def fail(why):
+    print(why, file=sys.stderr)
+    sys.exit(1)
+def expect(what, got, wanted):
+    if got != wanted:
+        fail(f"{what} is {got!r}, expected {wanted!r}")
+
+presses = 5
+for press in range(1, presses + 1):
+    level = load(f"press{press}")["level"]
+    expect(f"press {press}: card locked", level["cards"][0]["locked"], False)
+    expect(f"press {press}: player units before it", level["playerUnits"], press - 1)
+
+won, menu = load("won"), load("menu")
+expect("won: enemy's base", won["bases"]["enemy"], {"health": 0.0, "maxHealth": 400.0, "dead": True})
+expect("won: player's base dead", won["bases"]["player"]["dead"], False)
+w = widgets(won)
+for name in ("UnitCard0", "PauseButton", "FoodCount", "EnemyHomeHealthText"):
+    expect(f"won: {name} visible", w.get(name, {}).get("visible", False), False)
+expect("won: EndBattleResult", w.get("EndBattleResult", {}).get("text"), "Victory!")
+expect("won: EndBattleCollect interactable",
+       w.get("EndBattleCollect", {}).get("interactable"), True)
+level = won["level"]
+expect("won: battle counter", level["battleCounter"], 1)
+expect("won: wins counter", level["winsCounter"], 1)
+expect("won: locations completed", level["locationsCompleted"], 1)
+expect("won: saved wins", won["save"]["winsCounter"], 1)
+if not w.get("EndBattleReward", {}).get("text"):
+    fail("won: the end window shows no reward")
+
+# The win opened the next location, where the next start-up opens.
+expect("menu: location", menu["level"]["location"], 1)
+expect("menu: enemy's base", menu["bases"]["enemy"]["maxHealth"], 1100.0)
+# Each hit on the enemy's base paid 3 coins a damage point (first age), the killing hit in full.
+if menu["save"]["coinsCount"] < 3 * 400:
+    fail(f"menu: {menu['save']['coinsCount']} coins after collecting, expected at least {3 * 400}")
+PY
+echo "battle win: all checks passed"

@@ -1,0 +1,165 @@
+#include "game/demo/demo_bot.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/automation/launch_options.h"
+#include "engine/core/application.h"
+#include "engine/platform/preferences.h"
+#include "engine/platform/storage.h"
+#include "engine/scene/game_object.h"
+#include "game/battle/battle_scene_fixture.h"
+#include "game/battle/buy_unit_card.h"
+#include "game/core/currency_manager.h"
+#include "game/core/game_manager.h"
+#include "game/core/save_manager.h"
+#include "game/core/unit_data.h"
+#include "game/progression/upgrade_manager.h"
+#include "game/ui/rate_us.h"
+#include "game/ui/tabs_window.h"
+#include "game/ui/ui_manager.h"
+
+namespace game {
+namespace {
+
+using engine::Application;
+
+// The real scene "Game" launched with the demo bot playing.
+class DemoBotTest : public game_test::BattleSceneTest {
+ protected:
+  void SetUp() override {
+    BattleSceneTest::SetUp();
+    DemoBot::ResetRun();
+  }
+  void TearDown() override {
+    DemoBot::ResetRun();
+    GameManager::CollectCoins = false;
+    BattleSceneTest::TearDown();
+  }
+
+  // A returning player's save, launched with the demo, up to the end of the loading screen:
+  // the first moment the bot may press anything.
+  void LaunchDemo(const SaveData& save, int battles = 0) {
+    engine::LaunchOptions options;
+    options.demo = true;
+    options.demoBattles = battles;
+    engine::LaunchOptions::Set(options);
+    engine::Preferences::SetInt(SaveManager::kFirstRunKey, 1);
+    ASSERT_TRUE(engine::Preferences::Save().Ok());
+    ASSERT_TRUE(engine::Storage::WriteAtomic("general.json", save.ToJson()).Ok());
+    Launch();
+    for (int frame = 0; frame < 600 && !GameManager::Instance()->LoadFinished(); ++frame)
+      Application::StepFrames(1);
+    ASSERT_TRUE(GameManager::Instance()->LoadFinished());
+    ASSERT_FALSE(InBattle());
+  }
+  static bool InBattle() { return Mode().LevelData.BattleStart; }
+  static int Coins() { return CurrencyManager::Instance()->CoinsCount(); }
+  // The battle's spawned units on the player's side, besides the base.
+  static int PlayerUnits() {
+    return static_cast<int>(UnitsManager::Instance()->playerUnits().size()) - 1;
+  }
+  // Ends the battle as a fallen base would, with purse coins collected.
+  static void EndBattle(int purse) {
+    CurrencyManager::Instance()->AddInBattleCoins(purse);
+    Levels().BattleEnd();
+  }
+};
+
+TEST_F(DemoBotTest, OnlyADemoLaunchHasTheBot) {
+  LaunchWith({});
+  EXPECT_EQ(engine::GameObject::Find("DemoBot"), nullptr);
+  Application::StepSeconds(5);
+  EXPECT_FALSE(InBattle());
+}
+
+TEST_F(DemoBotTest, StartsABattleFromTheMenuAndSpawnsOnceTheCardUnlocks) {
+  ASSERT_NO_FATAL_FAILURE(LaunchDemo({}));
+  ASSERT_NE(engine::GameObject::Find("DemoBot"), nullptr);
+  Application::StepSeconds(DemoBot::kActionGap + 0.1f);
+  ASSERT_TRUE(InBattle());
+  EXPECT_EQ(Levels().battleCounter(), 1);
+  // The starting food is the first card's price minus 3: the card is still locked.
+  EXPECT_EQ(PlayerUnits(), 0);
+
+  const int price = Field().unitCards().front().second->FoodPrice;
+  while (Food().FoodCount() < price) Application::StepFrames(1);
+  Application::StepSeconds(DemoBot::kActionGap + 0.1f);
+  EXPECT_EQ(PlayerUnits(), 1);
+  EXPECT_LT(Food().FoodCount(), price);
+}
+
+TEST_F(DemoBotTest, CollectsAfterAPauseAndQuitsWhenItsBattlesArePlayed) {
+  SaveData save;
+  save.coinsCount = 10;
+  ASSERT_NO_FATAL_FAILURE(LaunchDemo(save, 1));
+  Application::StepSeconds(1);
+  ASSERT_TRUE(InBattle());
+  EndBattle(40);
+
+  // The window stays long enough for a screenshot.
+  Application::StepSeconds(DemoBot::kEndWindowPause - 0.5f);
+  EXPECT_EQ(Coins(), 10);
+  EXPECT_EQ(DemoBot::BattlesPlayed(), 0);
+  EXPECT_FALSE(Application::quitRequested());
+
+  Application::StepSeconds(1);
+  EXPECT_EQ(DemoBot::BattlesPlayed(), 1);
+  // The reloaded menu, then the quit instead of a second battle.
+  Application::StepSeconds(6);
+  EXPECT_TRUE(Application::quitRequested());
+  EXPECT_EQ(Save().coinsCount, 50);
+  EXPECT_FALSE(InBattle());
+}
+
+TEST_F(DemoBotTest, BuysTheNextUnitThenFoodThenHealthBeforeTheNextBattle) {
+  SaveData save;
+  // The second unit (300), food levels 1 and 2 (150, 194), health level 1 (200).
+  save.coinsCount = 300 + 150 + 194 + 200;
+  save.battleNumber = 1;
+  ASSERT_NO_FATAL_FAILURE(LaunchDemo(save));
+  Application::StepSeconds(1);
+  EXPECT_FALSE(InBattle()) << "the battle started before the shopping";
+
+  Application::StepSeconds(5);
+  const UpgradeManager& upgrades = *UpgradeManager::Instance();
+  EXPECT_TRUE(Levels().buyUnitCards().at(1)->UnitData()->Bought);
+  EXPECT_EQ(upgrades.FoodLevel, 3);
+  EXPECT_EQ(upgrades.HealthLevel, 2);
+  EXPECT_EQ(Coins(), 0);
+  EXPECT_TRUE(InBattle());
+  EXPECT_EQ(Field().unitCards().size(), 2u);
+}
+
+TEST_F(DemoBotTest, GivesUpShoppingBehindALockedTabAndPlays) {
+  SaveData save;
+  save.coinsCount = 300 + 150;
+  save.battleNumber = 1;
+  ASSERT_NO_FATAL_FAILURE(LaunchDemo(save));
+  // As the tutorial does: the lock overlay lies over the tab and takes its taps.
+  UIManager::Instance()->mainTabsWindow->LockUpgrades();
+
+  Application::StepSeconds((DemoBot::kShoppingAttempts + 3) * DemoBot::kActionGap);
+  EXPECT_TRUE(Levels().buyUnitCards().at(1)->UnitData()->Bought);
+  EXPECT_EQ(UpgradeManager::Instance()->FoodLevel, 1);
+  EXPECT_EQ(Coins(), 150);
+  EXPECT_TRUE(InBattle());
+}
+
+TEST_F(DemoBotTest, ClosesTheRatingPromptBeforeItPlays) {
+  SaveData save;
+  save.battleNumber = 5;
+  ASSERT_NO_FATAL_FAILURE(LaunchDemo(save));
+  const RateUs& prompt = *GameManager::Instance()->rateUsWindow;
+  ASSERT_TRUE(prompt.gameObject()->activeInHierarchy());
+
+  bool closedEarlier = false;
+  for (int frame = 0; frame < 180 && !InBattle(); ++frame) {
+    closedEarlier = !prompt.gameObject()->activeInHierarchy();
+    Application::StepFrames(1);
+  }
+  EXPECT_TRUE(InBattle());
+  EXPECT_TRUE(closedEarlier) << "the battle started under the prompt";
+}
+
+}  // namespace
+}  // namespace game

@@ -31,11 +31,16 @@ for press in range(1, presses + 1):
     expect(f"press {press}: card locked", level["cards"][0]["locked"], False)
     expect(f"press {press}: player units before it", level["playerUnits"], press - 1)
 
+purse = widgets(load("press5")).get("CoinsCollectedCount", {})
+expect("press 5: battle purse visible", purse.get("visible"), True)
+if not purse.get("text", "").isdigit():
+    fail(f"press 5: the battle purse shows {purse.get('text')!r}, not a whole number")
+
 won, menu = load("won"), load("menu")
 expect("won: enemy's base", won["bases"]["enemy"], {"health": 0.0, "maxHealth": 400.0, "dead": True})
 expect("won: player's base dead", won["bases"]["player"]["dead"], False)
 w = widgets(won)
-for name in ("UnitCard0", "PauseButton", "FoodCount", "EnemyHomeHealthText"):
+for name in ("UnitCard0", "PauseButton", "FoodCount", "CoinsCollectedCount", "EnemyHomeHealthText"):
     expect(f"won: {name} visible", w.get(name, {}).get("visible", False), False)
 expect("won: EndBattleResult", w.get("EndBattleResult", {}).get("text"), "Victory!")
 expect("won: EndBattleCollect interactable",

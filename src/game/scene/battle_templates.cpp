@@ -9,6 +9,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
+#include "engine/ui/press_blocker.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "game/battle/buy_unit_card.h"
@@ -90,9 +91,12 @@ engine::GameObject* BuildUnitCard(engine::Transform* parent) {
              kUnitCardFoodIconSize);
   view->priceTxt =
       Label("UnitCardPrice", card, kUnitCardPriceFont, kUnitCardPricePos, kUnitCardPriceSize);
-  // Drawn over the whole card and a raycast target, so a locked card takes no press.
-  view->lockImg =
+  // Drawn over the whole card and a raycast target that keeps its presses: without the blocker
+  // they would bubble up to the card's own button, its parent.
+  engine::Image* lock =
       MakeImage("UnitCardLock", card, "art/ui/unit_card_locked.svg", kStretch, {0, 0}, {0, 0});
+  lock->gameObject()->AddComponent<engine::PressBlocker>();
+  view->lockImg = lock;
   engine::Image* finger =
       Decoration("_TutorialFinger", card, "art/ui/finger.svg", kCentre, kFingerPos, kFingerSize);
   finger->gameObject()->SetActive(false);

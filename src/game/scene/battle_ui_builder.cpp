@@ -11,6 +11,7 @@
 #include "engine/ui/text.h"
 #include "game/battle/food_generator.h"
 #include "game/battle/food_generator_view.h"
+#include "game/scene/combat_widgets.h"
 #include "game/scene/widget_factory.h"
 
 namespace game {
@@ -43,6 +44,9 @@ constexpr glm::vec2 kFoodBarSize{380, 44};
 constexpr glm::vec2 kPausePos{24, -136};
 constexpr glm::vec2 kPauseSize{110, 110};
 constexpr glm::vec2 kPauseIconSize{70, 70};
+
+// The battle's purse, high in the sky between the bases.
+constexpr glm::vec2 kPursePos{0, 390};
 
 const glm::vec4 kOutline{0.17f, 0.12f, 0.13f, 1.0f};
 
@@ -80,8 +84,9 @@ void AddFoodCounter(engine::Transform* root, BattleUi& ui) {
   ui.foodView->foodCount = count;
 }
 
+// withPurse: the battle pays coins (kills in the dungeon pay nothing).
 BattleUi BuildBattleUi(engine::Transform* canvas, const std::string& name,
-                       const std::string& pauseName) {
+                       const std::string& pauseName, bool withPurse) {
   BattleUi ui;
   engine::RectTransform* root = MakeRect(name, canvas, kStretch, {0, 0}, {0, 0});
   ui.root = root->gameObject();
@@ -93,6 +98,7 @@ BattleUi BuildBattleUi(engine::Transform* canvas, const std::string& name,
   ui.unitCardsLayout = cards;
 
   AddFoodCounter(root, ui);
+  if (withPurse) BuildCoinsCollectedLabel("CoinsCollected", root, kPursePos);
 
   ui.pauseButton =
       MakeButton(pauseName, root, "art/ui/button_round.svg", "", kTopLeft, kPausePos, kPauseSize);
@@ -107,8 +113,8 @@ BattleUi BuildBattleUi(engine::Transform* canvas, const std::string& name,
 
 BattleUis BuildBattleUis() {
   engine::Transform* canvas = MakeCanvas("BattleCanvas", kBattleUiOrder)->transform();
-  return {BuildBattleUi(canvas, "BattleUI", "PauseButton"),
-          BuildBattleUi(canvas, "DungeonBattleUI", "DungeonPauseButton")};
+  return {BuildBattleUi(canvas, "BattleUI", "PauseButton", true),
+          BuildBattleUi(canvas, "DungeonBattleUI", "DungeonPauseButton", false)};
 }
 
 }  // namespace game

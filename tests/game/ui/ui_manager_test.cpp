@@ -11,7 +11,10 @@
 #include "engine/platform/storage.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
+#include "game/battle/food_generator.h"
+#include "game/battle/game_modes_manager.h"
 #include "game/battle/level_manager.h"
+#include "game/battle/units_manager.h"
 #include "game/core/save_data.h"
 #include "game/core/save_manager.h"
 #include "game/ui/menu_fixture.h"
@@ -64,6 +67,25 @@ TEST_F(MenuTest, TheBattleButtonSwapsTheMenuForTheBattleInterface) {
   EXPECT_TRUE(Ui().battleUI->activeSelf());
   EXPECT_FALSE(Ui().dungeonBattleUI->activeSelf());
   EXPECT_EQ(game::GameModesManager::CurrentModeType, GameMode::Default);
+}
+
+TEST_F(MenuTest, ATapOnALockedCardSpawnsNothingAndAnUnlockedCardSpawns) {
+  LoadMenu();
+  Tap("BattleButton");
+  game::GameModeMainData& mode = *game::GameModesManager::Instance()->CurrentGameMode();
+  game::FoodGenerator& food = *mode.UnitsData.FoodGenerator;
+  auto& players = game::UnitsManager::Instance()->playerUnits();
+  const size_t base = players.size();
+  food.foodCount = 1;
+  engine::Application::StepFrames(1);
+  Tap("UnitCard0");
+  EXPECT_EQ(players.size(), base) << "the lock let the press through to the card";
+  EXPECT_GT(food.foodCount, 1.0f);
+
+  food.foodCount = 100;
+  engine::Application::StepFrames(1);
+  Tap("UnitCard0");
+  EXPECT_EQ(players.size(), base + 1);
 }
 
 TEST_F(MenuTest, ThePauseWindowAnimatesWhilePausedAndBackResumes) {

@@ -3,6 +3,7 @@
 # bases' health, the battle interface gone, the end window and the battle counters.
 #   battle_lose.sh EPOCH_LANES SCRIPT WORK_DIR
 set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
 game=$1 script=$2 work=$3
 
 rm -rf "$work"
@@ -11,18 +12,8 @@ cd "$work"
 "$game" --headless --data-dir "$work/data" --seed 1 --clock 2026-12-23T10:00:00Z \
   --culture en-US --script "$script"
 
-python3 - <<'PY'
-import json, sys
-def load(name):
-    return json.load(open(f"shots/{name}.json"))
-def widgets(dump):
-    return {w["name"]: w for w in dump["widgets"]}
-def fail(why):
-    print(why, file=sys.stderr)
-    sys.exit(1)
-def expect(what, got, wanted):
-    if got != wanted:
-        fail(f"{what} is {got!r}, expected {wanted!r}")
+PYTHONPATH="$here" python3 - <<'PY'
+from dump_checks import expect, fail, load, widgets
 
 battle, lost, menu = load("battle"), load("lost"), load("menu")
 

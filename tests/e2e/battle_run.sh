@@ -3,6 +3,7 @@
 # dumps and the screenshots.
 #   battle_run.sh EPOCH_LANES PNG_CHECK SCRIPT WORK_DIR
 set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
 game=$1 png_check=$2 script=$3 work=$4
 
 rm -rf "$work"
@@ -15,18 +16,8 @@ cd "$work"
 # src/game/scene/battlefield_builder.cpp.
 "$png_check" changed shots/before_spawn.png shots/battle.png 250 450 110 180
 
-python3 - <<'PY'
-import json, sys
-def load(name):
-    return json.load(open(f"shots/{name}.json"))
-def widgets(dump):
-    return {w["name"]: w for w in dump["widgets"]}
-def fail(why):
-    print(why, file=sys.stderr)
-    sys.exit(1)
-def expect(what, got, wanted):
-    if got != wanted:
-        fail(f"{what} is {got!r}, expected {wanted!r}")
+PYTHONPATH="$here" python3 - <<'PY'
+from dump_checks import expect, fail, load, widgets
 
 menu, before, after = load("menu"), load("before_spawn"), load("after_spawn")
 w = widgets(menu)

@@ -4,6 +4,7 @@
 # the location opened by the win.
 #   battle_win.sh EPOCH_LANES SCRIPT WORK_DIR
 set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
 game=$1 script=$2 work=$3
 
 rm -rf "$work"
@@ -12,18 +13,8 @@ cd "$work"
 "$game" --headless --data-dir "$work/data" --seed 1 --clock 2026-12-23T10:00:00Z \
   --culture en-US --script "$script"
 
-python3 - <<'PY'
-import json, sys
-def load(name):
-    return json.load(open(f"shots/{name}.json"))
-def widgets(dump):
-    return {w["name"]: w for w in dump["widgets"]}
-def fail(why):
-    print(why, file=sys.stderr)
-    sys.exit(1)
-def expect(what, got, wanted):
-    if got != wanted:
-        fail(f"{what} is {got!r}, expected {wanted!r}")
+PYTHONPATH="$here" python3 - <<'PY'
+from dump_checks import expect, fail, load, widgets
 
 presses = 5
 for press in range(1, presses + 1):

@@ -20,8 +20,9 @@ void Checker(SDL_Surface* sheet, SDL_Rect cell) {
     for (int x = 0; x < cell.w; x += 16) {
       SDL_Rect r{cell.x + x, cell.y + y, std::min(16, cell.w - x), std::min(16, cell.h - y)};
       const bool dark = ((x / 16) + (y / 16)) % 2 == 0;
-      SDL_FillRect(sheet, &r, dark ? SDL_MapRGB(sheet->format, 190, 196, 204)
-                                   : SDL_MapRGB(sheet->format, 226, 230, 236));
+      SDL_FillRect(sheet, &r,
+                   dark ? SDL_MapRGB(sheet->format, 190, 196, 204)
+                        : SDL_MapRGB(sheet->format, 226, 230, 236));
     }
 }
 
@@ -37,9 +38,9 @@ int main(int argc, char** argv) {
   const int count = argc - 4;
   const int rows = (count + columns - 1) / columns;
   const int pad = 6;
-  SDL_Surface* sheet = SDL_CreateRGBSurfaceWithFormat(
-      0, columns * (cellSize + pad) + pad, rows * (cellSize + pad) + pad, 32,
-      SDL_PIXELFORMAT_ARGB8888);
+  SDL_Surface* sheet =
+      SDL_CreateRGBSurfaceWithFormat(0, columns * (cellSize + pad) + pad,
+                                     rows * (cellSize + pad) + pad, 32, SDL_PIXELFORMAT_ARGB8888);
   SDL_FillRect(sheet, nullptr, SDL_MapRGB(sheet->format, 60, 60, 70));
   int failures = 0;
   for (int i = 0; i < count; ++i) {

@@ -63,16 +63,14 @@ void GameManager::OnAwake() {
 
 void GameManager::RegisterDumpMembers() {
   using Json = nlohmann::ordered_json;
-  dumpMembers_.push_back(engine::DumpRegistry::Add("scene", [] {
-    return Json(engine::SceneManager::GetActiveScene()->name());
-  }));
+  dumpMembers_.push_back(engine::DumpRegistry::Add(
+      "scene", [] { return Json(engine::SceneManager::GetActiveScene()->name()); }));
   dumpMembers_.push_back(engine::DumpRegistry::Add("save", [] {
     SaveManager* saves = SaveManager::Instance();
     return saves ? Json::parse(saves->GameData().ToJson()) : Json();
   }));
-  dumpMembers_.push_back(engine::DumpRegistry::Add("prefs", [] {
-    return Json::parse(engine::Preferences::Snapshot().dump());
-  }));
+  dumpMembers_.push_back(engine::DumpRegistry::Add(
+      "prefs", [] { return Json::parse(engine::Preferences::Snapshot().dump()); }));
 }
 
 void GameManager::Start() {
@@ -92,7 +90,9 @@ void GameManager::Update() {
   engine::Time::SetTimeScale(paused ? 0 : CurrentTimeScale);
 }
 
-void GameManager::GameStart() { StartRoutine(WaitForAdsManagerInit()); }
+void GameManager::GameStart() {
+  StartRoutine(WaitForAdsManagerInit());
+}
 
 engine::Routine GameManager::WaitForAdsManagerInit() {
   // Waiting without a limit would lock out a device whose ad service never starts.

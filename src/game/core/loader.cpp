@@ -4,6 +4,8 @@
 
 namespace game {
 
-void Loader::Start() { engine::SceneManager::LoadScene("Game"); }
+void Loader::Start() {
+  engine::SceneManager::LoadScene("Game");
+}
 
 }  // namespace game

@@ -4,9 +4,9 @@
 
 #include "engine/automation/launch_options.h"
 #include "engine/scene/game_object.h"
+#include "game/core/config_loader.h"
 #include "game/core/loader.h"
 #include "game/scene/game_scenes.h"
-#include "game/core/config_loader.h"
 #include "game/services/ads_manager.h"
 #include "game/services/analytics_manager.h"
 #include "game/services/local_analytics_sink.h"

@@ -19,7 +19,9 @@ std::vector<std::string> LoadGameConfig(const std::filesystem::path& assetRoot) 
   return {};
 }
 
-GameConfig& CurrentConfig() { return config; }
+GameConfig& CurrentConfig() {
+  return config;
+}
 
 void RegisterScenes() {
   engine::SceneManager::ClearRegistry();

@@ -4,8 +4,8 @@
 
 #include "engine/scene/game_object.h"
 #include "engine/ui/button.h"
-#include "engine/ui/image.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "game/scene/widget_factory.h"
@@ -33,8 +33,8 @@ Window* MakeWindow(engine::Transform* canvas, const std::string& name, const std
                    engine::Transform*& panel) {
   engine::RectTransform* root = MakeRect(name, canvas, kStretch, {0, 0}, {0, 0});
   MakeImage(name + "Backdrop", root, "", kStretch, {0, 0}, {0, 0}, kDim);
-  panel = MakeImage(name + "Panel", root, "art/ui/panel.svg", kCentre, {0, 0}, kPanelSize)
-              ->transform();
+  panel =
+      MakeImage(name + "Panel", root, "art/ui/panel.svg", kCentre, {0, 0}, kPanelSize)->transform();
   engine::Text* heading =
       MakeText(name + "Title", panel, title, 54, kTop, {0, -22}, {700, 90}, kTitle);
   heading->SetOutline({0.25f, 0.12f, 0.05f, 1}, 3);
@@ -45,8 +45,7 @@ Window* MakeWindow(engine::Transform* canvas, const std::string& name, const std
 
 engine::Button* MakeSwitch(engine::Transform* panel, const std::string& name,
                            const std::string& icon, glm::vec2 position, const std::string& sprite) {
-  engine::Button* button =
-      MakeButton(name, panel, sprite, "", kCentre, position, kSwitchSize);
+  engine::Button* button = MakeButton(name, panel, sprite, "", kCentre, position, kSwitchSize);
   MakeImage(name + "Icon", button->transform(), icon, kCentre, {0, 0}, {90, 90});
   return button;
 }
@@ -74,9 +73,9 @@ SettingsWindow* BuildSettings(engine::Transform* canvas) {
 RateUs* BuildRateUs(engine::Transform* canvas) {
   engine::Transform* panel = nullptr;
   auto* window = MakeWindow<RateUs>(canvas, "RateUsWindow", "Enjoying the game?", panel);
-  engine::Text* body = MakeText("RateUsMessage", panel,
-                                "If you like Epoch Lanes, a rating helps us a lot!", 38, kCentre,
-                                {0, 60}, {680, 180}, kBody);
+  engine::Text* body =
+      MakeText("RateUsMessage", panel, "If you like Epoch Lanes, a rating helps us a lot!", 38,
+               kCentre, {0, 60}, {680, 180}, kBody);
   body->SetWrap(true);
   window->actionBtn = MakeButton("RateUsAction", panel, "art/ui/button_green.svg", "Rate it",
                                  kBottom, {-180, 50}, kWideButton);

@@ -59,8 +59,8 @@ engine::Button* MakeButton(const std::string& name, engine::Transform* parent,
   auto* image = MakeImage(name, parent, sprite, anchor, position, size, color);
   auto* button = image->gameObject()->AddComponent<engine::Button>();
   if (!label.empty()) {
-    MakeText(name + "Label", image->transform(), label, static_cast<int>(size.y * 0.42f),
-             kStretch, {0, 0}, {0, 0});
+    MakeText(name + "Label", image->transform(), label, static_cast<int>(size.y * 0.42f), kStretch,
+             {0, 0}, {0, 0});
   }
   return button;
 }

@@ -27,8 +27,8 @@ AdOverlay* AdOverlay::Open(const std::string& placement, float seconds,
   engine::GameObject::DontDestroyOnLoad(root->gameObject());
   MakeImage("AdBackdrop", root, "", kStretch, {0, 0}, {0, 0}, kBackdrop);
   MakeText("AdLabel", root, "ADVERTISEMENT", 96, kCentre, {0, 160}, {1400, 140}, kAccent);
-  MakeText("AdPlacement", root, fmt::format("Rewarded video: {}", placement), 44, kCentre,
-           {0, 40}, {1400, 80});
+  MakeText("AdPlacement", root, fmt::format("Rewarded video: {}", placement), 44, kCentre, {0, 40},
+           {1400, 80});
   auto* overlay = root->gameObject()->AddComponent<AdOverlay>();
   overlay->countdown_ =
       MakeText("AdCountdown", root, "", 40, kCentre, {0, -60}, {1400, 70}, glm::vec4(0.8f));
@@ -46,6 +46,8 @@ void AdOverlay::SetSecondsLeft(float seconds) {
   countdown_->SetText(fmt::format("Reward in {} s", whole));
 }
 
-void AdOverlay::Close() { engine::GameObject::Destroy(gameObject()); }
+void AdOverlay::Close() {
+  engine::GameObject::Destroy(gameObject());
+}
 
 }  // namespace game

@@ -21,7 +21,8 @@ void AnalyticsManager::CustomEvent(const std::string& eventName,
   const nlohmann::ordered_json json = ToJson(parameters);
   AnalyticsManager* self = Instance();
   if (!self || !self->sink_) {
-    engine::Log::Info("[Tambrel] analytics not ready, event dropped: {} {}", eventName, json.dump());
+    engine::Log::Info("[Tambrel] analytics not ready, event dropped: {} {}", eventName,
+                      json.dump());
     return;
   }
   self->sink_->Send(eventName, json);

@@ -14,8 +14,8 @@ namespace {
 
 std::string UtcStamp() {
   const engine::DateTime now = engine::Clock::UtcNow();
-  return fmt::format("{:04}-{:02}-{:02}T{:02}:{:02}:{:02}Z", now.year, now.month, now.day,
-                     now.hour, now.minute, now.second);
+  return fmt::format("{:04}-{:02}-{:02}T{:02}:{:02}:{:02}Z", now.year, now.month, now.day, now.hour,
+                     now.minute, now.second);
 }
 
 }  // namespace

@@ -140,8 +140,7 @@ struct RatingCase {
   bool shown;
 };
 
-class RatingPromptTest : public GameSceneTest,
-                         public ::testing::WithParamInterface<RatingCase> {
+class RatingPromptTest : public GameSceneTest, public ::testing::WithParamInterface<RatingCase> {
  protected:
   // A save from an earlier session, so the first-run rule leaves it alone.
   void WriteSave(const RatingCase& c) {
@@ -150,7 +149,8 @@ class RatingPromptTest : public GameSceneTest,
     data.rated = c.rated;
     if (c.hoursSinceShown >= 0) {
       const auto shownAt = engine::Clock::Now() - std::chrono::hours(c.hoursSinceShown);
-      data.rateUsTime = engine::Culture::Current().FormatDateTime(engine::DateTime::FromUtc(shownAt));
+      data.rateUsTime =
+          engine::Culture::Current().FormatDateTime(engine::DateTime::FromUtc(shownAt));
     }
     ASSERT_TRUE(engine::Storage::WriteAtomic("general.json", data.ToJson()));
     engine::Preferences::SetInt("firstRun", 1);
@@ -181,13 +181,12 @@ TEST_P(RatingPromptTest, ShowsOnceAfterTheThirdBattleAndNotWithin72Hours) {
   EXPECT_FALSE(PromptVisible());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, RatingPromptTest,
-    ::testing::Values(RatingCase{"TwoBattles", 2, false, -1, false},
-                      RatingCase{"ThreeBattlesNeverShown", 3, false, -1, true},
-                      RatingCase{"AlreadyRated", 5, true, -1, false},
-                      RatingCase{"TenHoursAgo", 4, false, 10, false},
-                      RatingCase{"SeventyTwoHoursAgo", 4, false, 72, true}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, RatingPromptTest,
+                         ::testing::Values(RatingCase{"TwoBattles", 2, false, -1, false},
+                                           RatingCase{"ThreeBattlesNeverShown", 3, false, -1, true},
+                                           RatingCase{"AlreadyRated", 5, true, -1, false},
+                                           RatingCase{"TenHoursAgo", 4, false, 10, false},
+                                           RatingCase{"SeventyTwoHoursAgo", 4, false, 72, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

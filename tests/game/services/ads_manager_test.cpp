@@ -34,7 +34,8 @@ class AdsManagerTest : public ::testing::Test {
     asker = engine::GameObject::Create("Asker");
   }
   Result Show() {
-    return AdsManager::ShowRewarded(asker, [this](bool r) { outcomes.push_back(r); }, "Test");
+    return AdsManager::ShowRewarded(
+        asker, [this](bool r) { outcomes.push_back(r); }, "Test");
   }
   static void PressClose() {
     auto* close = engine::GameObject::Find("AdCloseButton")->GetComponent<engine::Button>();
@@ -111,7 +112,9 @@ TEST_F(AdsManagerTest, NoCallbackWhenTheAskerIsGone) {
 TEST_F(AdsManagerTest, WithoutTheFacadeShowIsAnError) {
   EXPECT_FALSE(AdsManager::Ready());
   EXPECT_FALSE(AdsManager::HasLoadedAd(AdsManager::EAdType::REWARDED));
-  EXPECT_EQ(AdsManager::ShowRewarded(nullptr, [](bool) {}, "Test"), Result::ERROR);
+  EXPECT_EQ(AdsManager::ShowRewarded(
+                nullptr, [](bool) {}, "Test"),
+            Result::ERROR);
 }
 
 }  // namespace

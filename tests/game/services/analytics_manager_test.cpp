@@ -34,8 +34,8 @@ TEST_F(AnalyticsManagerTest, EventsBecomeOneJsonLineEachInParameterOrder) {
   engine::Clock::Freeze();
   auto* manager = engine::GameObject::Create("Analytics")->AddComponent<AnalyticsManager>();
   manager->SetSink(std::make_unique<game::LocalAnalyticsSink>("analytics.jsonl"));
-  AnalyticsManager::CustomEvent("battle-end", {{"level", 2}, {"result", std::string("win")},
-                                               {"time", 12.5f}});
+  AnalyticsManager::CustomEvent("battle-end",
+                                {{"level", 2}, {"result", std::string("win")}, {"time", 12.5f}});
   AnalyticsManager::CustomEvent("rate_us");
 
   std::ifstream in(folder.Path() / "analytics.jsonl");
@@ -43,9 +43,8 @@ TEST_F(AnalyticsManagerTest, EventsBecomeOneJsonLineEachInParameterOrder) {
   ASSERT_TRUE(std::getline(in, first));
   ASSERT_TRUE(std::getline(in, second));
   EXPECT_FALSE(std::getline(in, extra));
-  EXPECT_EQ(first,
-            R"({"event":"battle-end","params":{"level":2,"result":"win","time":12.5},)"
-            R"("utc":"2026-12-23T09:00:00Z"})");
+  EXPECT_EQ(first, R"({"event":"battle-end","params":{"level":2,"result":"win","time":12.5},)"
+                   R"("utc":"2026-12-23T09:00:00Z"})");
   EXPECT_EQ(nlohmann::json::parse(second)["params"], nlohmann::json::object());
 }
 

@@ -1,0 +1,24 @@
+"""Checks over the game's state dumps, shared by the end-to-end scripts."""
+import json
+import sys
+
+
+def load(name):
+    """The dump a script wrote as shots/NAME.json."""
+    with open(f"shots/{name}.json") as f:
+        return json.load(f)
+
+
+def widgets(dump):
+    """The dump's named widgets by name."""
+    return {w["name"]: w for w in dump["widgets"]}
+
+
+def fail(why):
+    print(why, file=sys.stderr)
+    sys.exit(1)
+
+
+def expect(what, got, wanted):
+    if got != wanted:
+        fail(f"{what} is {got!r}, expected {wanted!r}")

@@ -12,6 +12,7 @@
 #include <benchmark/benchmark.h>
 
 #include "engine/core/application.h"
+#include "engine/physics/physics_world.h"
 #include "engine/platform/clock.h"
 #include "engine/platform/preferences.h"
 #include "engine/platform/random.h"
@@ -45,6 +46,10 @@ constexpr float kEnemyFrom = 870;
 constexpr float kEnemyTo = 1420;
 constexpr float kEndless = 1e9f;
 constexpr int kWarmUpFrames = 60;
+// A fixed number of timed frames, so every build measures the same second of the same battle
+// (the armies clump as it goes on, and frames get dearer with it).
+constexpr int kTimedFrames = 60;
+constexpr int kTimedDrawnFrames = 10;
 
 std::filesystem::path MakeDataFolder() {
   std::string pattern = (std::filesystem::temp_directory_path() / "epoch-bench-XXXXXX").string();
@@ -136,6 +141,9 @@ void RunBattle(benchmark::State& state, bool drawn) {
   state.counters["player"] = static_cast<double>(spawner->playerUnits().size());
   state.counters["enemy"] = static_cast<double>(spawner->enemyUnits().size());
   state.counters["peak_MB"] = PeakResidentMegabytes();
+  // Units of a side pass through each other and stack, so contacts grow faster than units.
+  if (engine::PhysicsWorld* world = engine::PhysicsWorld::Existing())
+    state.counters["contacts"] = world->world().GetContactCount();
   state.SetComplexityN(units);
   Application::Quit();
   Application::Shutdown();
@@ -157,12 +165,14 @@ BENCHMARK(Simulation)
     ->Arg(500)
     ->Arg(1000)
     ->Arg(2000)
+    ->Iterations(kTimedFrames)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(Drawn)
     ->Name("battle_frame_drawn")
     ->Arg(500)
     ->Arg(1000)
     ->Arg(2000)
+    ->Iterations(kTimedDrawnFrames)
     ->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -30,8 +30,17 @@ class ICollisionHandler2D {
   virtual void OnTriggerEnter2D(Collider2D* /*other*/) {}
   virtual void OnTriggerExit2D(Collider2D* /*other*/) {}
 
+  // Handlers alive anywhere. With none, there is nobody to tell about a contact.
+  static int liveCount() { return liveCount_; }
+
  protected:
-  ~ICollisionHandler2D() = default;
+  ICollisionHandler2D() { ++liveCount_; }
+  ICollisionHandler2D(const ICollisionHandler2D& /*other*/) { ++liveCount_; }
+  ICollisionHandler2D& operator=(const ICollisionHandler2D&) = default;
+  ~ICollisionHandler2D() { --liveCount_; }
+
+ private:
+  static inline int liveCount_ = 0;
 };
 
 }  // namespace engine

@@ -44,6 +44,9 @@ void PhysicsWorld::Destroy() {
 PhysicsWorld::PhysicsWorld() : world_(ToMetres(Physics2D::gravity())) {
   world_.SetContactFilter(this);
   world_.SetContactListener(this);
+  // Discrete steps: bodies here move a few px a step, far less than any shape is wide, while
+  // the time-of-impact pass would sweep every contact each step.
+  world_.SetContinuousPhysics(false);
 }
 
 PhysicsWorld::~PhysicsWorld() {
@@ -81,6 +84,8 @@ bool PhysicsWorld::ShouldCollide(b2Fixture* fixtureA, b2Fixture* fixtureB) {
 }
 
 void PhysicsWorld::Buffer(b2Contact* contact, bool begin) {
+  // A handler made later was never told of this contact's start either way.
+  if (ICollisionHandler2D::liveCount() == 0) return;
   ContactEvent event;
   event.a = ColliderOf(contact->GetFixtureA());
   event.b = ColliderOf(contact->GetFixtureB());

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <glm/gtc/matrix_transform.hpp>
+#include <vector>
 
 #include "engine/scene/game_object.h"
 
@@ -187,6 +188,20 @@ void Transform::SetAsLastSibling() {
 
 void Transform::SetAsFirstSibling() {
   SetSiblingIndex(0);
+}
+
+bool Transform::SetChildOrder(std::span<Transform* const> order) {
+  auto& children = gameObject()->children_;
+  if (order.size() != children.size()) return false;
+  std::vector<Transform*> seen(order.begin(), order.end());
+  std::ranges::sort(seen);
+  if (std::ranges::adjacent_find(seen) != seen.end()) return false;
+  for (Transform* child : order)
+    if (!child || child->gameObject()->parent() != gameObject()) return false;
+  // Every owner is handed over in one pass, so nothing is freed or moved twice.
+  for (auto& child : children) static_cast<void>(child.release());
+  for (size_t i = 0; i < order.size(); ++i) children[i].reset(order[i]->gameObject());
+  return true;
 }
 
 bool Transform::IsChildOf(const Transform* ancestor) const {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <span>
+
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 
@@ -45,6 +47,9 @@ class Transform : public Component {
   void SetSiblingIndex(int index);
   void SetAsLastSibling();
   void SetAsFirstSibling();
+  // Puts the children in the given order at once, which must hold each child exactly once;
+  // anything else leaves the order as it was and returns false.
+  bool SetChildOrder(std::span<Transform* const> order);
   bool IsChildOf(const Transform* ancestor) const;
   Transform* Find(const std::string& childName) const;
 

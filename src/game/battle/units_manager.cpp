@@ -146,13 +146,21 @@ void UnitsManager::SortUIObjectsByY() {
   GameModeMainData* mode = modes ? modes->CurrentGameMode() : nullptr;
   if (!mode || !mode->UnitsData.UnitsParent) return;
   engine::Transform* parent = mode->UnitsData.UnitsParent.Get();
+  struct Keyed {
+    float y;
+    engine::Transform* child;
+  };
+  std::vector<Keyed> keyed;
+  keyed.reserve(parent->childCount());
+  for (int i = 0; i < parent->childCount(); ++i) {
+    engine::Transform* child = parent->GetChild(i);
+    keyed.push_back({child->position().y, child});
+  }
+  std::ranges::stable_sort(keyed, {}, &Keyed::y);
   std::vector<engine::Transform*> children;
-  children.reserve(parent->childCount());
-  for (int i = 0; i < parent->childCount(); ++i) children.push_back(parent->GetChild(i));
-  std::ranges::stable_sort(children, {},
-                           [](const engine::Transform* t) { return t->position().y; });
-  std::ranges::reverse(children);
-  for (int i = 0; i < static_cast<int>(children.size()); ++i) children[i]->SetSiblingIndex(i);
+  children.reserve(keyed.size());
+  for (auto it = keyed.rbegin(); it != keyed.rend(); ++it) children.push_back(it->child);
+  parent->SetChildOrder(children);
 }
 
 }  // namespace game

@@ -16,6 +16,14 @@ namespace {
 
 // Both sides' lists with room for a scene being replaced; the oldest slot is reused.
 constexpr std::size_t kCachedLists = 4;
+// About a unit's width, and a bound on the grid's size for spread-out lists.
+constexpr double kMinCell = 24;
+constexpr double kMaxCellsPerSide = 128;
+// What a float distance may be below the exact one, and a little more.
+constexpr double kRelativeMargin = 1e-5;
+constexpr double kMargin = 1e-3;
+// Beyond this many cells off the grid a query just looks at every entry.
+constexpr double kFarCells = 1e15;
 
 }  // namespace
 
@@ -44,19 +52,56 @@ void TargetIndex::Rebuild(const TargetList& list) {
   list_ = &list;
   size_ = list.size();
   last_ = list.empty() ? engine::Ref<engine::Transform>() : list.back();
-  entries_.clear();
-  entries_.reserve(list.size());
+  std::vector<Entry> live;
+  live.reserve(list.size());
   for (std::size_t i = 0; i < list.size(); ++i) {
     const engine::Transform* target = list[i].Get();
     if (!target) continue;
     const glm::vec3 p = target->position();
     // Its distance is never less than anything, so the brute force never picks it either.
-    if (std::isnan(p.x)) continue;
-    entries_.push_back({p.x, p.y, p.z, static_cast<std::uint32_t>(i)});
+    if (!std::isfinite(p.x) || !std::isfinite(p.y) || !std::isfinite(p.z)) continue;
+    live.push_back({p.x, p.y, p.z, static_cast<std::uint32_t>(i)});
   }
-  std::ranges::sort(entries_, [](const Entry& a, const Entry& b) {
-    return a.x < b.x || (a.x == b.x && a.index < b.index);
-  });
+  BuildGrid(live);
+}
+
+void TargetIndex::BuildGrid(const std::vector<Entry>& live) {
+  double maxX = 0;
+  double maxY = 0;
+  minX_ = minY_ = 0;
+  if (!live.empty()) {
+    minX_ = maxX = live[0].x;
+    minY_ = maxY = live[0].y;
+  }
+  for (const Entry& e : live) {
+    minX_ = std::min(minX_, static_cast<double>(e.x));
+    maxX = std::max(maxX, static_cast<double>(e.x));
+    minY_ = std::min(minY_, static_cast<double>(e.y));
+    maxY = std::max(maxY, static_cast<double>(e.y));
+  }
+  cell_ =
+      std::max({kMinCell, (maxX - minX_) / kMaxCellsPerSide, (maxY - minY_) / kMaxCellsPerSide});
+  columns_ = static_cast<std::int64_t>((maxX - minX_) / cell_) + 1;
+  rows_ = static_cast<std::int64_t>((maxY - minY_) / cell_) + 1;
+  // Counting sort by cell.
+  cellStart_.assign(static_cast<std::size_t>(columns_ * rows_ + 1), 0);
+  std::vector<std::uint32_t> cells(live.size());
+  for (std::size_t i = 0; i < live.size(); ++i) {
+    cells[i] = static_cast<std::uint32_t>(CellOf(live[i].x, live[i].y));
+    ++cellStart_[cells[i] + 1];
+  }
+  for (std::size_t c = 1; c < cellStart_.size(); ++c) cellStart_[c] += cellStart_[c - 1];
+  entries_.resize(live.size());
+  std::vector<std::uint32_t> next(cellStart_.begin(), cellStart_.end() - 1);
+  for (std::size_t i = 0; i < live.size(); ++i) entries_[next[cells[i]]++] = live[i];
+}
+
+std::int64_t TargetIndex::CellOf(float x, float y) const {
+  const auto column =
+      std::clamp(static_cast<std::int64_t>((x - minX_) / cell_), std::int64_t{0}, columns_ - 1);
+  const auto row =
+      std::clamp(static_cast<std::int64_t>((y - minY_) / cell_), std::int64_t{0}, rows_ - 1);
+  return row * columns_ + column;
 }
 
 bool TargetIndex::Describes(const TargetList& list) const {
@@ -65,34 +110,72 @@ bool TargetIndex::Describes(const TargetList& list) const {
 
 engine::Transform* TargetIndex::Nearest(const engine::Transform* center) const {
   if (!center || !list_) return nullptr;
-  const glm::vec3 from = center->position();
-  const auto right = std::ranges::lower_bound(entries_, from.x, {}, &Entry::x);
-  std::size_t next = static_cast<std::size_t>(right - entries_.begin());
-  std::size_t previous = next;  // entries_[previous - 1] is the next one on the left
-
-  constexpr float kNone = std::numeric_limits<float>::infinity();
-  float best = std::numeric_limits<float>::max();
-  std::uint32_t bestIndex = 0;
-  engine::Transform* nearest = nullptr;
-  while (true) {
-    // The same subtraction as inside the distance, so the gap never exceeds the distance.
-    const float gapRight = next < entries_.size() ? std::abs(entries_[next].x - from.x) : kNone;
-    const float gapLeft = previous > 0 ? std::abs(entries_[previous - 1].x - from.x) : kNone;
-    const bool takeRight = gapRight <= gapLeft;
-    const float gap = takeRight ? gapRight : gapLeft;
-    // Everything further out on either side is at least this far off in x alone.
-    if (gap == kNone || gap > best) break;
-    const Entry& entry = takeRight ? entries_[next++] : entries_[--previous];
-    engine::Transform* target = (*list_)[entry.index].Get();
-    if (!target) continue;
-    const float distance = glm::distance(from, glm::vec3(entry.x, entry.y, entry.z));
-    if (distance < best || (distance == best && nearest && entry.index < bestIndex)) {
-      best = distance;
-      bestIndex = entry.index;
-      nearest = target;
+  Search search{center->position(), std::numeric_limits<float>::max()};
+  const double fx = std::floor((search.from.x - minX_) / cell_);
+  const double fy = std::floor((search.from.y - minY_) / cell_);
+  // Far off the grid (or nowhere at all) every entry is looked at.
+  if (!(std::abs(fx) < kFarCells && std::abs(fy) < kFarCells)) {
+    for (const Entry& entry : entries_) Consider(entry, search);
+    return search.nearest;
+  }
+  const auto cx = static_cast<std::int64_t>(fx);
+  const auto cy = static_cast<std::int64_t>(fy);
+  // The rings that meet the grid at all.
+  const std::int64_t first =
+      std::max({std::int64_t{0}, -cx, cx - (columns_ - 1), -cy, cy - (rows_ - 1)});
+  const std::int64_t last = std::max(
+      {std::abs(cx), std::abs(cx - (columns_ - 1)), std::abs(cy), std::abs(cy - (rows_ - 1))});
+  for (std::int64_t ring = first; ring <= last; ++ring) {
+    // The margin covers the rounding of the distances; the bound itself is exact.
+    if (Reach(cx, cy, ring, search.from) * (1 - kRelativeMargin) - kMargin > search.best) break;
+    ScanRow(cy - ring, cx - ring, cx + ring, search);
+    if (ring > 0) ScanRow(cy + ring, cx - ring, cx + ring, search);
+    for (std::int64_t row = cy - ring + 1; row <= cy + ring - 1; ++row) {
+      ScanRow(row, cx - ring, cx - ring, search);
+      if (ring > 0) ScanRow(row, cx + ring, cx + ring, search);
     }
   }
-  return nearest;
+  return search.nearest;
+}
+
+double TargetIndex::Reach(std::int64_t cx, std::int64_t cy, std::int64_t ring,
+                          const glm::vec3& from) const {
+  if (ring == 0) return 0;
+  // Everything in the ring and beyond lies outside the square of the rings within, on a side
+  // that still has cells.
+  constexpr double kNone = std::numeric_limits<double>::infinity();
+  const double left =
+      cx - ring >= 0 ? from.x - (minX_ + static_cast<double>(cx - ring + 1) * cell_) : kNone;
+  const double right =
+      cx + ring < columns_ ? minX_ + static_cast<double>(cx + ring) * cell_ - from.x : kNone;
+  const double below =
+      cy - ring >= 0 ? from.y - (minY_ + static_cast<double>(cy - ring + 1) * cell_) : kNone;
+  const double above =
+      cy + ring < rows_ ? minY_ + static_cast<double>(cy + ring) * cell_ - from.y : kNone;
+  return std::min({left, right, below, above});
+}
+
+void TargetIndex::ScanRow(std::int64_t row, std::int64_t firstColumn, std::int64_t lastColumn,
+                          Search& search) const {
+  if (row < 0 || row >= rows_) return;
+  firstColumn = std::max(firstColumn, std::int64_t{0});
+  lastColumn = std::min(lastColumn, columns_ - 1);
+  if (firstColumn > lastColumn) return;
+  const std::uint32_t from = cellStart_[static_cast<std::size_t>(row * columns_ + firstColumn)];
+  const std::uint32_t to = cellStart_[static_cast<std::size_t>(row * columns_ + lastColumn + 1)];
+  for (std::uint32_t i = from; i < to; ++i) Consider(entries_[i], search);
+}
+
+void TargetIndex::Consider(const Entry& entry, Search& search) const {
+  const float distance = glm::distance(search.from, glm::vec3(entry.x, entry.y, entry.z));
+  const bool better = distance < search.best ||
+                      (distance == search.best && search.nearest && entry.index < search.bestIndex);
+  if (!better) return;
+  engine::Transform* target = (*list_)[entry.index].Get();
+  if (!target) return;
+  search.best = distance;
+  search.bestIndex = entry.index;
+  search.nearest = target;
 }
 
 }  // namespace game

@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <vector>
 
+#include <glm/vec3.hpp>
+
 #include "engine/core/ref.h"
 
 namespace engine {
@@ -14,9 +16,9 @@ namespace game {
 // Nearest-target search over one side's target list (UnitsManager::playerUnits or enemyUnits)
 // with exactly the picks of Helper::GetNearestObject: the nearest entry by straight-line 3D
 // distance, absent and destroyed entries skipped, and of equally near entries the earliest in the
-// list. The entries are kept sorted by x, and a query sweeps outwards from the searcher's x,
-// stopping on each side once the gap in x alone exceeds the best distance found, so a frame of
-// searches by every unit costs about n log n instead of n².
+// list. The entries are bucketed in a uniform grid over x and y, and a query visits rings of
+// cells outwards from the searcher's cell, stopping once a ring is sure to be farther off than the
+// best distance found, so a search costs about the crowd around the searcher, not the whole list.
 class TargetIndex {
  public:
   using TargetList = std::vector<engine::Ref<engine::Transform>>;
@@ -28,7 +30,8 @@ class TargetIndex {
   static engine::Transform* GetNearestObject(const TargetList& list,
                                              const engine::Transform* center);
 
-  // Snapshots list: its live entries' positions, sorted by x. The list must outlive the queries.
+  // Snapshots list: its live entries' positions, bucketed by cell. The list must outlive the
+  // queries.
   void Rebuild(const TargetList& list);
   // The nearest entry as of the last Rebuild; entries destroyed since are skipped. None without
   // a center or a list.
@@ -46,10 +49,33 @@ class TargetIndex {
     std::uint32_t index;
   };
 
+  // The best pick of a query so far.
+  struct Search {
+    glm::vec3 from;
+    float best;
+    std::uint32_t bestIndex = 0;
+    engine::Transform* nearest = nullptr;
+  };
+
   static TargetIndex& CachedFor(const TargetList& list);
+  void BuildGrid(const std::vector<Entry>& live);
+  std::int64_t CellOf(float x, float y) const;
+  // A bound on the distance from from to anything in ring (cells that many off cx, cy) or beyond.
+  double Reach(std::int64_t cx, std::int64_t cy, std::int64_t ring, const glm::vec3& from) const;
+  void Consider(const Entry& entry, Search& search) const;
+  // Cells firstColumn..lastColumn of one row, clipped to the grid.
+  void ScanRow(std::int64_t row, std::int64_t firstColumn, std::int64_t lastColumn,
+               Search& search) const;
 
   const TargetList* list_ = nullptr;
+  // Entries ordered by cell; a cell's entries start at cellStart_[cell], cells row by row.
   std::vector<Entry> entries_;
+  std::vector<std::uint32_t> cellStart_;
+  double minX_ = 0;
+  double minY_ = 0;
+  double cell_ = 1;
+  std::int64_t columns_ = 0;
+  std::int64_t rows_ = 0;
   std::size_t size_ = 0;
   engine::Ref<engine::Transform> last_;
   std::int64_t frame_ = -1;

@@ -73,6 +73,14 @@ void Erase(std::vector<engine::Ref<engine::Transform>>& list, const engine::Tran
   std::erase_if(list, [entry](const engine::Ref<engine::Transform>& t) { return t == entry; });
 }
 
+// The object's first IDamagable that is not on its way out.
+engine::Component* FirstDamagable(const engine::GameObject* object) {
+  for (const auto& component : object->components())
+    if (dynamic_cast<IDamagable*>(component.get()) && !component->IsDestroying())
+      return component.get();
+  return nullptr;
+}
+
 }  // namespace
 
 IDamagable* Unit::TargetDamagable() const {
@@ -170,14 +178,12 @@ void Unit::SearchTarget() {
   const auto& opponents = playerUnit_ ? units->enemyUnits() : units->playerUnits();
   if (!opponents.empty()) targetTransform_ = TargetIndex::GetNearestObject(opponents, transform());
   if (!targetTransform_) return;
-  engine::Component* damagable = nullptr;
-  for (const auto& component : targetTransform_->gameObject()->components()) {
-    if (dynamic_cast<IDamagable*>(component.get()) && !component->IsDestroying()) {
-      damagable = component.get();
-      break;
-    }
-  }
-  targetDamagable_ = damagable;
+  engine::GameObject* target = targetTransform_->gameObject();
+  // Components are only appended and a destroying one never recovers, so a kept pick that is
+  // still whole is what a fresh look would find.
+  const engine::Component* kept = targetDamagable_.Get();
+  if (kept && kept->gameObject() == target && !kept->IsDestroying()) return;
+  targetDamagable_ = FirstDamagable(target);
 }
 
 void Unit::Move() {

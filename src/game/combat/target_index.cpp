@@ -40,12 +40,17 @@ engine::Transform* TargetIndex::GetNearestObject(const TargetList& list,
 
 TargetIndex& TargetIndex::CachedFor(const TargetList& list) {
   static std::array<TargetIndex, kCachedLists> cache;
-  TargetIndex* oldest = &cache[0];
+  static std::uint64_t uses = 0;
+  TargetIndex* chosen = &cache[0];
   for (TargetIndex& slot : cache) {
-    if (slot.list_ == &list) return slot;
-    if (slot.frame_ < oldest->frame_) oldest = &slot;
+    if (slot.list_ == &list) {
+      chosen = &slot;
+      break;
+    }
+    if (slot.lastUse_ < chosen->lastUse_) chosen = &slot;
   }
-  return *oldest;
+  chosen->lastUse_ = ++uses;
+  return *chosen;
 }
 
 void TargetIndex::Rebuild(const TargetList& list) {

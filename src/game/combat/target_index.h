@@ -79,6 +79,9 @@ class TargetIndex {
   std::size_t size_ = 0;
   engine::Ref<engine::Transform> last_;
   std::int64_t frame_ = -1;
+  // When the cache last handed this slot out; frame numbers restart with the application, so
+  // they cannot say which slot is stale.
+  std::uint64_t lastUse_ = 0;
 };
 
 }  // namespace game

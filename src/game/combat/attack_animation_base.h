@@ -3,7 +3,9 @@
 #include <functional>
 
 #include "engine/core/ref.h"
+#include "engine/routine/routine.h"
 #include "engine/scene/behaviour.h"
+#include "game/combat/weapon_swing.h"
 
 namespace engine {
 class Transform;
@@ -29,9 +31,11 @@ class AttackAnimationBase : public engine::Behaviour {
   void Start() override;
   // The object of t is active in the scene.
   static bool IsActive(const engine::Transform* t);
-  // The close-combat strike: the hit, then the attacker's "Attack" state and hit sound.
-  static std::function<void()> Strike(std::function<void()> endAction,
-                                      const engine::Ref<Unit>& attacker);
+  // The close-combat attack: the weapon swings through the poses; at the strike, if the target
+  // captured now and the attacker are both still active, the hit lands, then the attacker's
+  // "Attack" state and hit sound. Empties atkCor when the swing has returned.
+  engine::Routine SwingAttack(std::function<void()> endAction, WeaponPose rest, WeaponPose windUp,
+                              WeaponPose strike, engine::RoutineHandle& atkCor);
 };
 
 }  // namespace game

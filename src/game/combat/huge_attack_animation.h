@@ -24,9 +24,6 @@ class HugeAttackAnimation : public AttackAnimationBase {
 
  protected:
   void Start() override;
-
- private:
-  engine::Routine AttackRoutine(std::function<void()> endAction);
 };
 
 }  // namespace game

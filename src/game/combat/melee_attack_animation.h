@@ -21,9 +21,6 @@ class MeleeAttackAnimation : public AttackAnimationBase {
 
  protected:
   void Start() override;
-
- private:
-  engine::Routine AttackRoutine(std::function<void()> endAction);
 };
 
 }  // namespace game

@@ -10,6 +10,7 @@
 #include <string>
 
 #include <benchmark/benchmark.h>
+#include <box2d/b2_body.h>
 
 #include "engine/core/application.h"
 #include "engine/physics/physics_world.h"
@@ -27,6 +28,7 @@
 #include "game/battle/units_manager.h"
 #include "game/combat/health_controller.h"
 #include "game/combat/home.h"
+#include "game/combat/unit.h"
 #include "game/core/age_data.h"
 #include "game/core/config_loader.h"
 #include "game/core/enums.h"
@@ -113,6 +115,23 @@ void SpawnArmies(int units) {
   }
 }
 
+// Kept out of line so a profiler can collect the timed frames alone
+// (valgrind --tool=callgrind --toggle-collect='*TimedFrame*').
+[[gnu::noinline]] void TimedFrame() {
+  Application::RunFrame(Application::kDefaultFrameStep);
+}
+
+// Units standing in range of their target, the rest are walking.
+int AttackingUnits() {
+  int attacking = 0;
+  game::UnitsManager* spawner = game::UnitsManager::Instance();
+  for (const auto* list : {&spawner->playerUnits(), &spawner->enemyUnits()})
+    for (const auto& entry : *list)
+      if (const game::Unit* unit = entry ? entry->GetComponent<game::Unit>() : nullptr)
+        attacking += unit->canAttack() ? 1 : 0;
+  return attacking;
+}
+
 double PeakResidentMegabytes() {
   rusage usage{};
   getrusage(RUSAGE_SELF, &usage);
@@ -136,14 +155,20 @@ void RunBattle(benchmark::State& state, bool drawn) {
   MakeBasesEndless();
   SpawnArmies(units);
   Application::StepFrames(kWarmUpFrames);
-  for (auto _ : state) Application::RunFrame(Application::kDefaultFrameStep);
+  for (auto _ : state) TimedFrame();
   game::UnitsManager* spawner = game::UnitsManager::Instance();
   state.counters["player"] = static_cast<double>(spawner->playerUnits().size());
   state.counters["enemy"] = static_cast<double>(spawner->enemyUnits().size());
+  state.counters["attacking"] = AttackingUnits();
   state.counters["peak_MB"] = PeakResidentMegabytes();
   // Units of a side pass through each other and stack, so contacts grow faster than units.
-  if (engine::PhysicsWorld* world = engine::PhysicsWorld::Existing())
+  if (engine::PhysicsWorld* world = engine::PhysicsWorld::Existing()) {
     state.counters["contacts"] = world->world().GetContactCount();
+    int awake = 0;
+    for (const b2Body* body = world->world().GetBodyList(); body; body = body->GetNext())
+      awake += body->IsAwake() && body->GetType() == b2_dynamicBody ? 1 : 0;
+    state.counters["awake"] = awake;
+  }
   state.SetComplexityN(units);
   Application::Quit();
   Application::Shutdown();

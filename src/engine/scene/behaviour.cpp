@@ -68,6 +68,18 @@ RoutineHandle Behaviour::InvokeRepeating(std::function<void()> call, float first
   return StartRoutine(InvokeRepeatingRoutine(std::move(call), firstDelay, interval));
 }
 
+void Behaviour::Update() {
+  BehaviourRunner::LeavePass(this, RunnerPass::Update);
+}
+
+void Behaviour::LateUpdate() {
+  BehaviourRunner::LeavePass(this, RunnerPass::LateUpdate);
+}
+
+void Behaviour::FixedUpdate() {
+  BehaviourRunner::LeavePass(this, RunnerPass::FixedUpdate);
+}
+
 void Behaviour::OnEnableInternal() {
   BehaviourRunner::Register(this);
 }

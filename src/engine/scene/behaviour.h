@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <functional>
 #include <vector>
@@ -32,9 +33,10 @@ class Behaviour : public Component {
   friend class BehaviourRunner;
 
   virtual void Start() {}
-  virtual void Update() {}
-  virtual void LateUpdate() {}
-  virtual void FixedUpdate() {}
+  // Empty here; a class that keeps one empty is left out of that pass after its first call.
+  virtual void Update();
+  virtual void LateUpdate();
+  virtual void FixedUpdate();
 
  private:
   void OnEnableInternal() override;
@@ -43,7 +45,12 @@ class Behaviour : public Component {
   bool enabled_ = true;
   bool started_ = false;
   bool queuedForStart_ = false;
-  size_t runnerSlot_ = static_cast<size_t>(-1);
+  bool registered_ = false;
+  // The passes this class does nothing in, as bits of RunnerPass.
+  unsigned char emptyPasses_ = 0;
+  // Where each pass lists this behaviour; none while it is not listed.
+  std::array<size_t, 3> runnerSlots_{static_cast<size_t>(-1), static_cast<size_t>(-1),
+                                     static_cast<size_t>(-1)};
   std::vector<RoutineHandle> routines_;
 };
 

@@ -6,12 +6,24 @@
 
 namespace engine {
 
-constexpr size_t kNoSlot = static_cast<size_t>(-1);
+namespace {
+
+constexpr std::size_t kNoSlot = static_cast<std::size_t>(-1);
+
+unsigned char Bit(std::size_t pass) {
+  return static_cast<unsigned char>(1u << pass);
+}
+
+}  // namespace
 
 void BehaviourRunner::Register(Behaviour* behaviour) {
-  if (behaviour->runnerSlot_ != kNoSlot) return;
-  behaviour->runnerSlot_ = slots_.size();
-  slots_.push_back(behaviour);
+  if (behaviour->registered_) return;
+  behaviour->registered_ = true;
+  for (std::size_t pass = 0; pass < kRunnerPasses; ++pass) {
+    if (behaviour->emptyPasses_ & Bit(pass)) continue;
+    behaviour->runnerSlots_[pass] = passes_[pass].size();
+    passes_[pass].push_back(behaviour);
+  }
   if (!behaviour->started_ && !behaviour->queuedForStart_) {
     behaviour->queuedForStart_ = true;
     startQueue_.emplace_back(behaviour);
@@ -19,9 +31,22 @@ void BehaviourRunner::Register(Behaviour* behaviour) {
 }
 
 void BehaviourRunner::Unregister(Behaviour* behaviour) {
-  if (behaviour->runnerSlot_ == kNoSlot) return;
-  slots_[behaviour->runnerSlot_] = nullptr;
-  behaviour->runnerSlot_ = kNoSlot;
+  if (!behaviour->registered_) return;
+  behaviour->registered_ = false;
+  for (std::size_t pass = 0; pass < kRunnerPasses; ++pass) Remove(behaviour, pass);
+}
+
+void BehaviourRunner::LeavePass(Behaviour* behaviour, RunnerPass pass) {
+  const auto index = static_cast<std::size_t>(pass);
+  behaviour->emptyPasses_ |= Bit(index);
+  Remove(behaviour, index);
+}
+
+void BehaviourRunner::Remove(Behaviour* behaviour, std::size_t pass) {
+  std::size_t& slot = behaviour->runnerSlots_[pass];
+  if (slot == kNoSlot) return;
+  passes_[pass][slot] = nullptr;
+  slot = kNoSlot;
   holes_ = true;
 }
 
@@ -41,30 +66,35 @@ void BehaviourRunner::RunStart() {
 }
 
 template <typename F>
-void BehaviourRunner::ForEachStarted(F&& call) {
-  const size_t count = slots_.size();
-  for (size_t i = 0; i < count; ++i) {
-    Behaviour* b = slots_[i];
+void BehaviourRunner::ForEachStarted(RunnerPass pass, F&& call) {
+  const std::vector<Behaviour*>& list = passes_[static_cast<std::size_t>(pass)];
+  // By index over a fixed count: behaviours enabled meanwhile wait for the next pass.
+  const std::size_t count = list.size();
+  for (std::size_t i = 0; i < count; ++i) {
+    Behaviour* b = list[i];
     if (b && b->started_ && !b->IsDestroying()) call(b);
   }
 }
 
 void BehaviourRunner::RunUpdate() {
-  ForEachStarted([](Behaviour* b) { b->Update(); });
+  ForEachStarted(RunnerPass::Update, [](Behaviour* b) { b->Update(); });
 }
 
 void BehaviourRunner::RunLateUpdate() {
-  ForEachStarted([](Behaviour* b) { b->LateUpdate(); });
+  ForEachStarted(RunnerPass::LateUpdate, [](Behaviour* b) { b->LateUpdate(); });
 }
 
 void BehaviourRunner::RunFixedUpdate() {
-  ForEachStarted([](Behaviour* b) { b->FixedUpdate(); });
+  ForEachStarted(RunnerPass::FixedUpdate, [](Behaviour* b) { b->FixedUpdate(); });
 }
 
 void BehaviourRunner::Sweep() {
   if (!holes_) return;
-  std::erase(slots_, nullptr);
-  for (size_t i = 0; i < slots_.size(); ++i) slots_[i]->runnerSlot_ = i;
+  for (std::size_t pass = 0; pass < kRunnerPasses; ++pass) {
+    std::vector<Behaviour*>& list = passes_[pass];
+    std::erase(list, nullptr);
+    for (std::size_t i = 0; i < list.size(); ++i) list[i]->runnerSlots_[pass] = i;
+  }
   holes_ = false;
 }
 

@@ -80,8 +80,8 @@ void Transform::SetPosition(const glm::vec3& p) {
 }
 
 glm::quat Transform::rotation() const {
-  Transform* up = parent();
-  return up ? up->rotation() * localRotation_ : localRotation_;
+  localToWorldMatrix();
+  return worldRotation_;
 }
 
 void Transform::SetRotation(const glm::quat& q) {
@@ -108,6 +108,7 @@ const glm::mat4& Transform::localToWorldMatrix() const {
                       glm::mat4_cast(localRotation_) * glm::scale(glm::mat4(1.0f), localScale_);
     Transform* up = parent();
     world_ = up ? up->localToWorldMatrix() * local : local;
+    worldRotation_ = up ? up->worldRotation_ * localRotation_ : localRotation_;
     dirty_ = false;
   }
   return world_;

@@ -71,6 +71,8 @@ class Transform : public Component {
   glm::quat localRotation_{1.0f, 0.0f, 0.0f, 0.0f};
   glm::vec3 localScale_{1.0f};
   mutable glm::mat4 world_{1.0f};
+  // Kept with world_: read every frame by code that faces or aims things.
+  mutable glm::quat worldRotation_{1.0f, 0.0f, 0.0f, 0.0f};
   mutable bool dirty_ = true;
   uint64_t version_ = 0;
 };

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/object.h"
+#include "engine/tween/tween_manager.h"
 
 namespace engine {
 
@@ -10,6 +11,16 @@ namespace {
 // Float sums of frame deltas land a hair short of round durations.
 constexpr float kTimeEpsilon = 1e-5f;
 }  // namespace
+
+TweenCore::~TweenCore() {
+  if (target_) TweenManager::Untrack(target_.get(), this);
+}
+
+void TweenCore::SetTarget(std::shared_ptr<ObjectHandle> target) {
+  if (target_) TweenManager::Untrack(target_.get(), this);
+  target_ = std::move(target);
+  if (target_) TweenManager::Track(target_.get(), this);
+}
 
 bool TweenCore::Step(float& dt) {
   if (!IsActive()) return false;

@@ -11,7 +11,7 @@ struct ObjectHandle;
 // it plays on its own, by its sequence once nested; callers reach it through weak handles.
 class TweenCore {
  public:
-  virtual ~TweenCore() = default;
+  virtual ~TweenCore();
 
   // Plays dt seconds. Returns false once the tween is over (completed, killed, or its target
   // died); on completion dt holds the time it did not use.
@@ -27,7 +27,6 @@ class TweenCore {
   bool IsActive() const { return state_ == State::Playing; }
   // Stepped at least once, so too late to nest it.
   bool HasPlayed() const { return played_; }
-  bool IsOn(const ObjectHandle* handle) const { return handle && target_.get() == handle; }
 
   // Length of one loop.
   virtual float Duration() const = 0;
@@ -38,7 +37,7 @@ class TweenCore {
   // 0 counts as 1; any negative means forever.
   void SetLoops(int loops) { loops_ = loops < 0 ? -1 : (loops == 0 ? 1 : loops); }
   int loops() const { return loops_; }
-  void SetTarget(std::shared_ptr<ObjectHandle> target) { target_ = std::move(target); }
+  void SetTarget(std::shared_ptr<ObjectHandle> target);
   void SetOnUpdate(std::function<void()> call) { onUpdate_ = std::move(call); }
   void SetOnComplete(std::function<void()> call) { onComplete_ = std::move(call); }
 

@@ -17,7 +17,7 @@ bool PlaysOnItsOwn(const TweenCore& tween) {
 }  // namespace
 
 void TweenManager::Update(float scaledDelta, float unscaledDelta) {
-  updating_ = true;
+  ++busy_;
   const size_t count = tweens_.size();
   for (size_t i = 0; i < count; ++i) {
     // Stays alive while stepped: the vector may grow, but nothing is freed before the sweep.
@@ -26,7 +26,7 @@ void TweenManager::Update(float scaledDelta, float unscaledDelta) {
     float dt = tween->unscaled ? unscaledDelta : scaledDelta;
     tween->Step(dt);
   }
-  updating_ = false;
+  --busy_;
   Sweep();
 }
 
@@ -34,31 +34,44 @@ void TweenManager::Add(std::shared_ptr<TweenCore> tween) {
   tweens_.push_back(std::move(tween));
 }
 
+void TweenManager::Track(const ObjectHandle* target, TweenCore* tween) {
+  byTarget_[target].push_back(tween);
+}
+
+void TweenManager::Untrack(const ObjectHandle* target, TweenCore* tween) {
+  auto found = byTarget_.find(target);
+  if (found == byTarget_.end()) return;
+  std::erase(found->second, tween);
+  if (found->second.empty()) byTarget_.erase(found);
+}
+
+std::vector<TweenCore*> TweenManager::TweensOn(const Object* target) {
+  if (!target) return {};
+  auto found = byTarget_.find(target->Handle().get());
+  return found == byTarget_.end() ? std::vector<TweenCore*>{} : found->second;
+}
+
+// Finished tweens stay listed until the next sweep, which the frame's update does: sweeping the
+// whole list here would make every call cost all the tweens in play.
 int TweenManager::Complete(const Object* target, bool withCallbacks) {
-  if (!target) return 0;
   int completed = 0;
-  const ObjectHandle* handle = target->Handle().get();
-  // By index over a fixed count: OnComplete may start new tweens.
-  const size_t count = tweens_.size();
-  for (size_t i = 0; i < count; ++i) {
-    auto tween = tweens_[i];
-    if (PlaysOnItsOwn(*tween) && tween->IsOn(handle) && tween->Complete(withCallbacks)) ++completed;
-  }
-  Sweep();
+  // Over a copy: OnComplete may start new tweens, which are left to play.
+  const std::vector<TweenCore*> on = TweensOn(target);
+  ++busy_;
+  for (TweenCore* tween : on)
+    if (PlaysOnItsOwn(*tween) && tween->Complete(withCallbacks)) ++completed;
+  --busy_;
   return completed;
 }
 
 int TweenManager::Kill(const Object* target) {
-  if (!target) return 0;
   int killed = 0;
-  const ObjectHandle* handle = target->Handle().get();
-  for (auto& tween : tweens_) {
-    if (PlaysOnItsOwn(*tween) && tween->IsOn(handle)) {
+  for (TweenCore* tween : TweensOn(target)) {
+    if (PlaysOnItsOwn(*tween)) {
       tween->Kill();
       ++killed;
     }
   }
-  Sweep();
   return killed;
 }
 
@@ -86,11 +99,9 @@ int TweenManager::KillAll() {
 }
 
 bool TweenManager::IsTweening(const Object* target) {
-  if (!target) return false;
-  const ObjectHandle* handle = target->Handle().get();
-  return std::any_of(tweens_.begin(), tweens_.end(), [handle](const auto& tween) {
-    return PlaysOnItsOwn(*tween) && tween->IsOn(handle);
-  });
+  const std::vector<TweenCore*> on = TweensOn(target);
+  return std::any_of(on.begin(), on.end(),
+                     [](const TweenCore* tween) { return PlaysOnItsOwn(*tween); });
 }
 
 size_t TweenManager::Count() {
@@ -99,8 +110,8 @@ size_t TweenManager::Count() {
 }
 
 void TweenManager::Sweep() {
-  // During an update the stepping loop still points into the list.
-  if (updating_) return;
+  // A loop still points into the list.
+  if (busy_ > 0) return;
   auto over = std::stable_partition(tweens_.begin(), tweens_.end(),
                                     [](const auto& tween) { return PlaysOnItsOwn(*tween); });
   // Freed after the list is whole again: their callbacks' captures may start new tweens.

@@ -2,11 +2,13 @@
 
 #include <cstddef>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 namespace engine {
 
 class Object;
+struct ObjectHandle;
 class TweenCore;
 
 // Owns and plays every tween and sequence that plays on its own (nested ones are their
@@ -34,11 +36,21 @@ class TweenManager {
   // Tweens and sequences playing on their own.
   static size_t Count();
 
+  // Kept by TweenCore as its target changes, so control by target looks at that target's
+  // tweens alone.
+  static void Track(const ObjectHandle* target, TweenCore* tween);
+  static void Untrack(const ObjectHandle* target, TweenCore* tween);
+
  private:
   static void Sweep();
+  // target's tweens as they stand, nested and finished ones included.
+  static std::vector<TweenCore*> TweensOn(const Object* target);
 
+  // Declared before tweens_ so it outlives them: a tween leaves it as it is freed.
+  static inline std::unordered_map<const ObjectHandle*, std::vector<TweenCore*>> byTarget_;
   static inline std::vector<std::shared_ptr<TweenCore>> tweens_;
-  static inline bool updating_ = false;
+  // Set while a loop holds raw tween pointers; nothing is freed until it ends.
+  static inline int busy_ = 0;
 };
 
 }  // namespace engine

@@ -28,6 +28,7 @@ inline void SetUpBattleLayerCollisions() {
   using engine::Physics2D;
   Physics2D::IgnoreLayerCollision(kPlayerUnitsLayer, kPlayerUnitsLayer);
   Physics2D::IgnoreLayerCollision(kEnemyUnitsLayer, kEnemyUnitsLayer);
+  Physics2D::IgnoreLayerCollision(kPlayerUnitsLayer, kEnemyUnitsLayer);
   Physics2D::IgnoreLayerCollision(kPlayerBaseLayer, kPlayerUnitsLayer);
   Physics2D::IgnoreLayerCollision(kEnemyBaseLayer, kEnemyUnitsLayer);
   Physics2D::IgnoreLayerCollision(kPlayerBaseLayer, kEnemyBaseLayer);

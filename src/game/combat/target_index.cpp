@@ -22,20 +22,23 @@ constexpr double kMaxCellsPerSide = 128;
 // What a float distance may be below the exact one, and a little more.
 constexpr double kRelativeMargin = 1e-5;
 constexpr double kMargin = 1e-3;
+// Squares within this share of one another may have the same float root.
+constexpr float kSquaredMargin = 1e-6f;
 // Beyond this many cells off the grid a query just looks at every entry.
 constexpr double kFarCells = 1e15;
 
 }  // namespace
 
 engine::Transform* TargetIndex::GetNearestObject(const TargetList& list,
-                                                 const engine::Transform* center) {
+                                                 const engine::Transform* center,
+                                                 const engine::Transform* hint) {
   TargetIndex& index = CachedFor(list);
   const std::int64_t frame = engine::Time::frameCount();
   if (index.frame_ != frame || !index.Describes(list)) {
     index.Rebuild(list);
     index.frame_ = frame;
   }
-  return index.Nearest(center);
+  return index.Nearest(center, hint);
 }
 
 TargetIndex& TargetIndex::CachedFor(const TargetList& list) {
@@ -113,18 +116,54 @@ bool TargetIndex::Describes(const TargetList& list) const {
   return list_ == &list && size_ == list.size() && (list.empty() || list.back() == last_);
 }
 
-engine::Transform* TargetIndex::Nearest(const engine::Transform* center) const {
+engine::Transform* TargetIndex::Nearest(const engine::Transform* center,
+                                        const engine::Transform* hint) const {
   if (!center || !list_) return nullptr;
-  Search search{center->position(), std::numeric_limits<float>::max()};
-  const double fx = std::floor((search.from.x - minX_) / cell_);
-  const double fy = std::floor((search.from.y - minY_) / cell_);
+  const glm::vec3 from = center->position();
+  constexpr float kFar = std::numeric_limits<float>::max();
+  Search search{from, kFar, kFar};
+  const double fx = std::floor((from.x - minX_) / cell_);
+  const double fy = std::floor((from.y - minY_) / cell_);
   // Far off the grid (or nowhere at all) every entry is looked at.
   if (!(std::abs(fx) < kFarCells && std::abs(fy) < kFarCells)) {
     for (const Entry& entry : entries_) Consider(entry, search);
     return search.nearest;
   }
-  const auto cx = static_cast<std::int64_t>(fx);
-  const auto cy = static_cast<std::int64_t>(fy);
+  // Whatever is nearer than the hint lies within the hint's distance.
+  if (hint) {
+    const double reach = glm::distance(from, hint->position());
+    if (reach < kFarCells * cell_ && SearchWithin(reach, search)) return search.nearest;
+    search = Search{from, kFar, kFar};
+  }
+  SearchRings(search);
+  return search.nearest;
+}
+
+bool TargetIndex::SearchWithin(double reach, Search& search) const {
+  // The margin covers the rounding of the float distances.
+  const double r = reach * (1 + kRelativeMargin) + kMargin;
+  const glm::vec3& from = search.from;
+  const auto column = [this](double x) {
+    return std::clamp(static_cast<std::int64_t>(std::floor((x - minX_) / cell_)), std::int64_t{-1},
+                      columns_);
+  };
+  const auto row = [this](double y) {
+    return std::clamp(static_cast<std::int64_t>(std::floor((y - minY_) / cell_)), std::int64_t{-1},
+                      rows_);
+  };
+  // Entries beyond reach cannot settle it; they are passed over without a root.
+  search.beyond = static_cast<float>(r * r);
+  const std::int64_t lastRow = row(from.y + r);
+  for (std::int64_t y = row(from.y - r); y <= lastRow; ++y)
+    ScanRow(y, column(from.x - r), column(from.x + r), search);
+  // Anything outside the square is farther than reach, so farther than a best within it.
+  return search.nearest && search.best <= reach;
+}
+
+void TargetIndex::SearchRings(Search& search) const {
+  const glm::vec3& from = search.from;
+  const auto cx = static_cast<std::int64_t>(std::floor((from.x - minX_) / cell_));
+  const auto cy = static_cast<std::int64_t>(std::floor((from.y - minY_) / cell_));
   // The rings that meet the grid at all.
   const std::int64_t first =
       std::max({std::int64_t{0}, -cx, cx - (columns_ - 1), -cy, cy - (rows_ - 1)});
@@ -132,7 +171,7 @@ engine::Transform* TargetIndex::Nearest(const engine::Transform* center) const {
       {std::abs(cx), std::abs(cx - (columns_ - 1)), std::abs(cy), std::abs(cy - (rows_ - 1))});
   for (std::int64_t ring = first; ring <= last; ++ring) {
     // The margin covers the rounding of the distances; the bound itself is exact.
-    if (Reach(cx, cy, ring, search.from) * (1 - kRelativeMargin) - kMargin > search.best) break;
+    if (Reach(cx, cy, ring, from) * (1 - kRelativeMargin) - kMargin > search.best) break;
     ScanRow(cy - ring, cx - ring, cx + ring, search);
     if (ring > 0) ScanRow(cy + ring, cx - ring, cx + ring, search);
     for (std::int64_t row = cy - ring + 1; row <= cy + ring - 1; ++row) {
@@ -140,7 +179,6 @@ engine::Transform* TargetIndex::Nearest(const engine::Transform* center) const {
       if (ring > 0) ScanRow(row, cx + ring, cx + ring, search);
     }
   }
-  return search.nearest;
 }
 
 double TargetIndex::Reach(std::int64_t cx, std::int64_t cy, std::int64_t ring,
@@ -172,13 +210,19 @@ void TargetIndex::ScanRow(std::int64_t row, std::int64_t firstColumn, std::int64
 }
 
 void TargetIndex::Consider(const Entry& entry, Search& search) const {
-  const float distance = glm::distance(search.from, glm::vec3(entry.x, entry.y, entry.z));
+  const glm::vec3 d = glm::vec3(entry.x, entry.y, entry.z) - search.from;
+  const float squared = glm::dot(d, d);
+  if (squared > search.beyond) return;
+  // The same arithmetic as glm::distance, so the same float as the brute force compares.
+  const float distance = std::sqrt(squared);
   const bool better = distance < search.best ||
                       (distance == search.best && search.nearest && entry.index < search.bestIndex);
   if (!better) return;
   engine::Transform* target = (*list_)[entry.index].Get();
   if (!target) return;
   search.best = distance;
+  // Roots of squares above this are above best; a little over so an equal root still ties.
+  search.beyond = squared * (1 + kSquaredMargin);
   search.bestIndex = entry.index;
   search.nearest = target;
 }

@@ -26,16 +26,19 @@ class TargetIndex {
   // The nearest entry of list to center, answered from an index kept per list: built at the
   // first query of a frame and again whenever the list has changed since. The picks equal the
   // brute force's as long as no entry moves between two searches of the same frame, which holds
-  // for units: their bodies move in the physics step, after every Update.
+  // for units: their bodies move in the physics step, after every Update. hint, a guess such as
+  // the previous pick, only makes the search faster when it is near; it may be anything.
   static engine::Transform* GetNearestObject(const TargetList& list,
-                                             const engine::Transform* center);
+                                             const engine::Transform* center,
+                                             const engine::Transform* hint = nullptr);
 
   // Snapshots list: its live entries' positions, bucketed by cell. The list must outlive the
   // queries.
   void Rebuild(const TargetList& list);
   // The nearest entry as of the last Rebuild; entries destroyed since are skipped. None without
   // a center or a list.
-  engine::Transform* Nearest(const engine::Transform* center) const;
+  engine::Transform* Nearest(const engine::Transform* center,
+                             const engine::Transform* hint = nullptr) const;
   // The snapshot was taken of this list and its entries are still the same. Entries are only
   // appended and erased, so the same length and the same last entry mean the same entries.
   bool Describes(const TargetList& list) const;
@@ -53,6 +56,8 @@ class TargetIndex {
   struct Search {
     glm::vec3 from;
     float best;
+    // Above this squared distance an entry is surely farther than best; it spares the root.
+    float beyond;
     std::uint32_t bestIndex = 0;
     engine::Transform* nearest = nullptr;
   };
@@ -62,6 +67,11 @@ class TargetIndex {
   std::int64_t CellOf(float x, float y) const;
   // A bound on the distance from from to anything in ring (cells that many off cx, cy) or beyond.
   double Reach(std::int64_t cx, std::int64_t cy, std::int64_t ring, const glm::vec3& from) const;
+  // Looks only at the cells within reach of from; true when that settled the search, as it does
+  // when something lies within reach.
+  bool SearchWithin(double reach, Search& search) const;
+  // Rings of cells outwards until the rest is farther than the best so far.
+  void SearchRings(Search& search) const;
   void Consider(const Entry& entry, Search& search) const;
   // Cells firstColumn..lastColumn of one row, clipped to the grid.
   void ScanRow(std::int64_t row, std::int64_t firstColumn, std::int64_t lastColumn,

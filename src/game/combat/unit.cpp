@@ -176,7 +176,10 @@ void Unit::SearchTarget() {
   UnitsManager* units = UnitsManager::Instance();
   if (!units) return;
   const auto& opponents = playerUnit_ ? units->enemyUnits() : units->playerUnits();
-  if (!opponents.empty()) targetTransform_ = TargetIndex::GetNearestObject(opponents, transform());
+  // The last pick is usually still the nearest or close to it, which narrows the search.
+  if (!opponents.empty())
+    targetTransform_ =
+        TargetIndex::GetNearestObject(opponents, transform(), targetTransform_.Get());
   if (!targetTransform_) return;
   engine::GameObject* target = targetTransform_->gameObject();
   // Components are only appended and a destroying one never recovers, so a kept pick that is
@@ -199,12 +202,12 @@ void Unit::Move() {
 }
 
 void Unit::Face(bool mirrored) {
+  // Only on a change: nothing else turns them, and a turned body rebuilds every part's matrix.
+  if (mirrored_ == mirrored) return;
+  mirrored_ = mirrored;
   const glm::quat& facing = mirrored ? kFacingLeft : kFacingRight;
-  // Only on a change: a turned body would rebuild every part's matrix each frame.
-  if (body && body->rotation() != facing) body->SetRotation(facing);
-  if (!hitCanvasGroup) return;
-  engine::Transform* overlay = hitCanvasGroup->transform();
-  if (overlay->rotation() != facing) overlay->SetRotation(facing);
+  if (body) body->SetRotation(facing);
+  if (hitCanvasGroup) hitCanvasGroup->transform()->SetRotation(facing);
 }
 
 void Unit::CheckRange() {

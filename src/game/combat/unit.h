@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include <glm/glm.hpp>
@@ -136,6 +137,8 @@ class Unit final : public UnitBase {
   bool goToLane_ = true;
   bool dead_ = false;
   engine::Subscription levelComplete_;
+  // The facing last given to the body and the overlay; none before the first move.
+  std::optional<bool> mirrored_;
 };
 
 }  // namespace game

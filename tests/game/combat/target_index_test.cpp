@@ -70,12 +70,20 @@ class TargetIndexTest : public ::testing::Test {
     return count;
   }
 
+  // A transform outside every list, somewhere on the field.
+  engine::Transform* Stray(float grid) {
+    if (!stray) stray = engine::GameObject::Create("Stray")->transform();
+    stray->SetPosition(RandomPoint(grid));
+    return stray;
+  }
+
   engine::Transform* Probe() {
     if (!probe) probe = engine::GameObject::Create("Probe")->transform();
     return probe;
   }
 
   engine::Transform* probe = nullptr;
+  engine::Transform* stray = nullptr;
 };
 
 TEST_F(TargetIndexTest, PicksWhatTheBruteForceSearchPicks) {
@@ -100,6 +108,13 @@ TEST_F(TargetIndexTest, PicksWhatTheBruteForceSearchPicks) {
       Probe()->SetPosition(q % 2 == 0 && on ? on->position() : RandomPoint(battle.grid));
       const engine::Transform* expected = Helper::GetNearestObject(list, Probe());
       ASSERT_EQ(index.Nearest(Probe()), expected) << "seed " << battle.seed << ", search " << q;
+      // A guess at the answer, which may be wrong, gone, or not in the list at all.
+      const engine::Transform* hint =
+          list[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(list.size())))].Get();
+      const engine::Transform* guesses[] = {expected, hint, Stray(battle.grid)};
+      for (const engine::Transform* guess : guesses)
+        ASSERT_EQ(index.Nearest(Probe(), guess), expected)
+            << "seed " << battle.seed << ", search " << q << ", hinted";
       if (!expected) continue;
       ties += OthersAsNear(list, expected, Probe()->position());
     }

@@ -42,6 +42,7 @@ Transform* FindPath(Transform* root, const std::string& path) {
 
 void Animator::SetController(std::shared_ptr<const AnimatorController> controller) {
   controller_ = std::move(controller);
+  ResolveRoutes();
   current_ = -1;
   if (controller_ && !controller_->states.empty() && IsActiveAndEnabled()) Enter(0);
 }
@@ -87,6 +88,22 @@ int Animator::FindState(const std::string& name) const {
   for (size_t i = 0; i < states.size(); ++i)
     if (states[i].name == name) return static_cast<int>(i);
   return -1;
+}
+
+void Animator::ResolveRoutes() {
+  routes_.clear();
+  firstOfName_.clear();
+  if (!controller_) return;
+  for (const AnimatorState& state : controller_->states)
+    firstOfName_.push_back(FindState(state.name));
+  for (const AnimatorTransition& transition : controller_->transitions) {
+    const int from = transition.from.empty() ? kAnyState : FindState(transition.from);
+    const int to = FindState(transition.to);
+    // A transition to nowhere is never taken.
+    if (to < 0) continue;
+    routes_.push_back({from < 0 && !transition.from.empty() ? kNoState : from, to,
+                       &parameters_[transition.parameter], transition.value});
+  }
 }
 
 void Animator::Enter(int state) {
@@ -150,13 +167,11 @@ size_t Animator::BindingFor(const std::string& path) {
 }
 
 void Animator::TakeTransition() {
-  const std::string& current = State()->name;
-  for (const auto& transition : controller_->transitions) {
-    if (!transition.from.empty() && transition.from != current) continue;
-    if (transition.to == current || GetBool(transition.parameter) != transition.value) continue;
-    const int target = FindState(transition.to);
-    if (target < 0) continue;
-    Enter(target);
+  const int current = firstOfName_[static_cast<size_t>(current_)];
+  for (const Route& route : routes_) {
+    if (route.from != kAnyState && route.from != current) continue;
+    if (route.to == current || *route.parameter != route.value) continue;
+    Enter(route.to);
     return;
   }
 }

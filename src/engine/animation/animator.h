@@ -48,6 +48,18 @@ class Animator : public Behaviour {
   void Update() override;
 
  private:
+  // A transition resolved against this animator's states and parameters.
+  struct Route {
+    // A state index (the first of its name), kAnyState, or kNoState for a name not found.
+    int from;
+    int to;
+    // Points into parameters_, whose entries never move.
+    const bool* parameter;
+    bool value;
+  };
+  static constexpr int kAnyState = -1;
+  static constexpr int kNoState = -2;
+
   struct Binding {
     Ref<Transform> target;
     glm::vec3 restPosition{0.0f};
@@ -59,6 +71,7 @@ class Animator : public Behaviour {
 
   const AnimatorState* State() const;
   int FindState(const std::string& name) const;
+  void ResolveRoutes();
   void Enter(int state);
   void Bind();
   size_t BindingFor(const std::string& path);
@@ -70,6 +83,9 @@ class Animator : public Behaviour {
 
   std::shared_ptr<const AnimatorController> controller_;
   std::unordered_map<std::string, bool> parameters_;
+  std::vector<Route> routes_;
+  // Per state, the first state of the same name: what a transition by name means.
+  std::vector<int> firstOfName_;
   int current_ = -1;
   int returnTo_ = -1;
   float time_ = 0.0f;

@@ -47,19 +47,19 @@ glm::vec3 Transform::QuatToEuler(const glm::quat& q) {
 void Transform::SetLocalPosition(const glm::vec3& p) {
   localPosition_ = p;
   MarkDirty();
-  OnTransformChanged();
+  OnTransformChanged(true);
 }
 
 void Transform::SetLocalRotation(const glm::quat& q) {
   localRotation_ = glm::normalize(q);
   MarkDirty();
-  OnTransformChanged();
+  OnTransformChanged(false);
 }
 
 void Transform::SetLocalScale(const glm::vec3& s) {
   localScale_ = s;
   MarkDirty();
-  OnTransformChanged();
+  OnTransformChanged(false);
 }
 
 glm::vec3 Transform::localEulerAngles() const {
@@ -144,14 +144,13 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
   GameObject* self = gameObject();
   self->MoveTo(newParent ? newParent->gameObject() : nullptr, self->scene());
   MarkDirty();
-  if (worldPositionStays) {
-    const glm::vec3 parentScale = newParent ? newParent->lossyScale() : glm::vec3(1.0f);
-    SetRotation(worldRotation);
-    SetPosition(worldPosition);
-    SetLocalScale(worldScale / parentScale);
-  } else {
-    OnTransformChanged();
-  }
+  // Placed in the new parent first (RectTransform anchors), then kept where it was if asked.
+  OnTransformChanged(true);
+  if (!worldPositionStays) return;
+  const glm::vec3 parentScale = newParent ? newParent->lossyScale() : glm::vec3(1.0f);
+  SetRotation(worldRotation);
+  SetPosition(worldPosition);
+  SetLocalScale(worldScale / parentScale);
 }
 
 int Transform::childCount() const {

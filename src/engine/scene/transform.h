@@ -60,8 +60,9 @@ class Transform : public Component {
   static glm::vec3 QuatToEuler(const glm::quat& q);
 
  protected:
-  // Called when the local values changed; RectTransform refreshes its layout data here.
-  virtual void OnTransformChanged() {}
+  // Called when the local values changed (moved: the position among them); RectTransform
+  // refreshes its layout data here.
+  virtual void OnTransformChanged(bool /*moved*/) {}
 
  private:
   friend class GameObject;

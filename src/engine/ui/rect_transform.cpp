@@ -115,8 +115,10 @@ void RectTransform::PlaceChildren() {
     if (auto* rect = dynamic_cast<RectTransform*>(child->transform())) rect->Apply();
 }
 
-void RectTransform::OnTransformChanged() {
-  if (applying_) return;
+void RectTransform::OnTransformChanged(bool moved) {
+  // A turn or a resize leaves the anchored position as it was; a new parent always comes with a
+  // placement, which counts as a move.
+  if (applying_ || !moved) return;
   // A new parent: the anchors place the object in it.
   if (parent() != placedUnder_) return Apply();
   // localPosition was set directly: anchoredPosition follows it.

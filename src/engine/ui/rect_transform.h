@@ -46,7 +46,7 @@ class RectTransform : public Transform {
   Rect worldRect() const;
 
  protected:
-  void OnTransformChanged() override;
+  void OnTransformChanged(bool moved) override;
 
  private:
   Rect ParentRect() const;

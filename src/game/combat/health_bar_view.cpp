@@ -52,6 +52,10 @@ void HealthBarView::UpdateHealthView() {
   if (!healthController) return;
   const float health = healthController->Health();
   const float maxHealth = healthController->MaxHealth();
+  // Polled every frame; the pictures only change with the figures.
+  if (health == shownHealth_ && maxHealth == shownMaxHealth_) return;
+  shownHealth_ = health;
+  shownMaxHealth_ = maxHealth;
   if (maxHealth > health) SetSliderActive(true);
   if (health <= 0) {
     SetSliderActive(false);

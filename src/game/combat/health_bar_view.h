@@ -1,5 +1,7 @@
 #pragma once
 
+#include <limits>
+
 #include "engine/core/event.h"
 #include "engine/core/ref.h"
 #include "engine/scene/behaviour.h"
@@ -47,6 +49,9 @@ class HealthBarView : public engine::Behaviour {
 
   engine::Subscription battleStart_;
   engine::Subscription takeDamage_;
+  // The figures the bar shows; NaN until the first look, so that one always draws.
+  float shownHealth_ = std::numeric_limits<float>::quiet_NaN();
+  float shownMaxHealth_ = std::numeric_limits<float>::quiet_NaN();
 };
 
 }  // namespace game

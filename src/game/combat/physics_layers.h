@@ -4,9 +4,10 @@
 
 namespace game {
 
-// The physics layers of the battlefield. Opposing units block each other; a side's own units pass
-// through each other so a lane never jams. A base blocks only the opposing side's units, so a
-// side's own units leave their base freely from the spawn point beside it.
+// The physics layers of the battlefield. Units pass through each other: a side's own so a lane
+// never jams, opposing ones because they stop at attack range (every radius is wider than two
+// bodies) and would only pay for contact pairs that never touch. A base blocks only the opposing
+// side's units, so a side's own units leave their base freely from the spawn point beside it.
 inline constexpr int kPlayerUnitsLayer = 8;
 inline constexpr int kEnemyUnitsLayer = 9;
 inline constexpr int kPlayerBaseLayer = 10;

@@ -224,6 +224,9 @@ void Unit::CheckRange() {
 }
 
 void Unit::SetMoveParameter(bool moving) {
+  // Only on a change: the parameter is looked up by name, and nothing else sets it.
+  if (moveParameter_ == moving) return;
+  moveParameter_ = moving;
   if (moveAnim_) moveAnim_->SetBool(kMoveParameter, moving);
 }
 

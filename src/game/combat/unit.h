@@ -139,6 +139,8 @@ class Unit final : public UnitBase {
   engine::Subscription levelComplete_;
   // The facing last given to the body and the overlay; none before the first move.
   std::optional<bool> mirrored_;
+  // The animator's "move" as last set.
+  std::optional<bool> moveParameter_;
 };
 
 }  // namespace game

@@ -36,8 +36,9 @@ namespace {
 
 using namespace widgets;
 
-// Two opposing units in contact stand 2 × this apart, inside the shortest attack radius.
-constexpr float kColliderRadius = 24;
+// The unit's footprint, which meets only the opposing base's colliders: small, so a crowd of units
+// standing in one another stays light on the physics broadphase.
+constexpr float kColliderRadius = 12;
 // A unit whose drawing has no rig shows its icon standing on its feet.
 constexpr glm::vec2 kFallbackBodySize{140, 140};
 constexpr float kFallbackHeight = 140;

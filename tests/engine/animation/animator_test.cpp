@@ -83,6 +83,28 @@ TEST_F(AnimatorTest, BoolParameterSwitchesStatesAndTheClipMovesTheChild) {
   EXPECT_EQ(body_->localPosition(), glm::vec3(0.0f));
 }
 
+TEST_F(AnimatorTest, TransitionsFromAnyStateOrFromAMissingOneAndToAMissingOne) {
+  auto controller = std::make_shared<AnimatorController>();
+  controller->states = {{"Idle", Clip(1.0f, true, {})},
+                        {"Walk", Clip(1.0f, true, {})},
+                        {"Hurt", Clip(1.0f, true, {})}};
+  controller->transitions = {{"Nowhere", "Walk", "go", true},
+                             {"Idle", "Missing", "go", true},
+                             {"", "Hurt", "hurt", true},
+                             {"Idle", "Walk", "go", true}};
+  animator_->SetController(controller);
+  animator_->SetBool("go", true);
+  Application::StepFrames(1);
+  // The first two lead nowhere; the third waits for its own parameter.
+  EXPECT_EQ(animator_->currentState(), "Walk");
+  animator_->SetBool("hurt", true);
+  Application::StepFrames(1);
+  EXPECT_EQ(animator_->currentState(), "Hurt");
+  Application::StepFrames(3);
+  // Already there: an any-state transition does not restart the state.
+  EXPECT_GT(animator_->stateTime(), 0.05f);
+}
+
 TEST_F(AnimatorTest, AttackReturnsToTheStateItInterruptedWhenItsClipEnds) {
   animator_->SetBool("isWalking", true);
   Application::StepFrames(1);

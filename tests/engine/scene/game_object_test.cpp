@@ -1,5 +1,7 @@
 #include "engine/scene/game_object.h"
 
+#include <algorithm>
+
 #include <string>
 #include <vector>
 
@@ -31,6 +33,13 @@ class Recorder : public Behaviour {
     journal.push_back(tag + ".Pause(" + (paused ? "true" : "false") + ")");
   }
   void OnApplicationQuit() override { journal.push_back(tag + ".Quit"); }
+};
+
+// Uses two of the three per-frame notifications.
+class LateAndFixed : public Behaviour {
+ protected:
+  void LateUpdate() override { journal.push_back("LateUpdate"); }
+  void FixedUpdate() override { journal.push_back("FixedUpdate"); }
 };
 
 class GameObjectTest : public EngineTest {
@@ -102,6 +111,23 @@ TEST_F(GameObjectTest, DisabledBehaviourGetsNoUpdatesAndStartsWhenEnabled) {
   r->SetEnabled(true);
   Application::StepFrames(1);
   EXPECT_EQ(journal, (Journal{"r.OnEnable", "r.Start", "r.Update", "r.LateUpdate"}));
+}
+
+TEST_F(GameObjectTest, NotificationsAClassKeepsEmptyDoNotStopTheOthersAcrossReenabling) {
+  auto* go = GameObject::Create("a");
+  auto* b = go->AddComponent<LateAndFixed>();
+  auto* r = go->AddComponent<Recorder>();
+  for (int round = 0; round < 2; ++round) {
+    journal.clear();
+    Application::StepFrames(2);
+    EXPECT_EQ(std::count(journal.begin(), journal.end(), "LateUpdate"), 2) << "round " << round;
+    EXPECT_GE(std::count(journal.begin(), journal.end(), "FixedUpdate"), 1) << "round " << round;
+    EXPECT_EQ(std::count(journal.begin(), journal.end(), "r.Update"), 2) << "round " << round;
+    b->SetEnabled(false);
+    r->SetEnabled(false);
+    b->SetEnabled(true);
+    r->SetEnabled(true);
+  }
 }
 
 TEST_F(GameObjectTest, DestroyIsDeferredToTheEndOfTheFrame) {

@@ -31,6 +31,23 @@ TEST_F(TransformTest, WorldPositionComposesParentRotationAndScale) {
   ExpectNear(child->localPosition(), {0, 50, 0});
 }
 
+TEST_F(TransformTest, WorldRotationFollowsEveryAncestorsTurn) {
+  auto* root = GameObject::Create("root")->transform();
+  auto* middle = GameObject::Create("middle", root)->transform();
+  auto* leaf = GameObject::Create("leaf", middle)->transform();
+  leaf->SetLocalEulerAngles({0, 0, 10});
+  ExpectNear(leaf->eulerAngles(), {0, 0, 10});
+  // Read once, then the ancestors turn: the kept world rotation must not be reused.
+  root->SetLocalEulerAngles({0, 0, 30});
+  middle->SetLocalEulerAngles({0, 0, 5});
+  ExpectNear(leaf->eulerAngles(), {0, 0, 45});
+  auto* other = GameObject::Create("other")->transform();
+  other->SetLocalEulerAngles({0, 180, 0});
+  middle->SetParent(other, false);
+  ExpectNear(leaf->eulerAngles(), Transform::QuatToEuler(Transform::EulerToQuat({0, 180, 0}) *
+                                                         Transform::EulerToQuat({0, 0, 15})));
+}
+
 TEST_F(TransformTest, EulerAnglesRoundTrip) {
   for (const glm::vec3& e : {glm::vec3(0, 0, 0), glm::vec3(30, 45, 60), glm::vec3(0, 180, 0),
                              glm::vec3(10, 350, 270), glm::vec3(90, 0, 0)}) {

@@ -44,6 +44,26 @@ TEST_F(TweenManagerTest, CompleteAndKillByTargetReachOnlyThatTargetsTweens) {
   }
 }
 
+TEST_F(TweenManagerTest, ControlByTargetFollowsSetTargetAndSurvivesCallbacksThatEndEverything) {
+  Transform* a = MakeTransform();
+  Transform* b = MakeTransform();
+  float value = 0;
+  Tweens::To([&] { return value; }, [&](float v) { value = v; }, 1.0f, 1).SetTarget(a).SetTarget(b);
+  EXPECT_FALSE(TweenManager::IsTweening(a));
+  EXPECT_EQ(TweenManager::Complete(a), 0);
+  EXPECT_EQ(TweenManager::Complete(b), 1);
+  EXPECT_EQ(value, 1.0f);
+
+  // The first completion ends every other tween on the same target, and frees them.
+  int laterCalls = 0;
+  Tweens::LocalMove(a, {10, 0, 0}, 1).OnComplete([] { TweenManager::KillAll(); });
+  Tweens::Scale(a, 2.0f, 1).OnComplete([&] { ++laterCalls; });
+  EXPECT_EQ(TweenManager::Complete(a), 1);
+  EXPECT_EQ(laterCalls, 0);
+  EXPECT_FALSE(TweenManager::IsTweening(a));
+  EXPECT_EQ(TweenManager::Count(), 0u);
+}
+
 TEST_F(TweenManagerTest, CompleteAllRunsEachOnCompleteButSkipsCallbacksInsideSequences) {
   Transform* t = MakeTransform();
   std::vector<std::string> log;

@@ -129,4 +129,23 @@ TEST_F(RectTransformTest, ReparentingWithoutKeepingWorldPositionPlacesByTheNewPa
   EXPECT_EQ(child->worldRect().center(), glm::vec2(1300, 600));
 }
 
+TEST_F(RectTransformTest, ReparentingKeepingWorldPositionStaysPutAndFollowsItsNewParent) {
+  RectTransform* other = Make("Other", nullptr);
+  other->SetSizeDelta({100, 100});
+  other->SetAnchoredPosition({0, 0});
+  RectTransform* child = Make("Child", other);
+  child->SetSizeDelta({20, 20});
+  child->SetLocalEulerAngles({0, 0, 30});
+  const glm::vec3 before = child->position();
+
+  child->SetParent(parent, true);
+  EXPECT_NEAR(child->position().x, before.x, 1e-3f);
+  EXPECT_NEAR(child->position().y, before.y, 1e-3f);
+  // Its anchored position now counts from the new parent: a move of the parent carries it.
+  const glm::vec2 anchored = child->anchoredPosition();
+  parent->SetAnchoredPosition(parent->anchoredPosition() + glm::vec2(50, 0));
+  EXPECT_EQ(child->anchoredPosition(), anchored);
+  EXPECT_NEAR(child->position().x, before.x + 50, 1e-3f);
+}
+
 }  // namespace

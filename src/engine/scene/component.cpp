@@ -4,10 +4,6 @@
 
 namespace engine {
 
-Transform* Component::transform() const {
-  return gameObject_ ? gameObject_->transform() : nullptr;
-}
-
 void Component::NotifyAwake() {
   if (awakened_) return;
   awakened_ = true;

@@ -12,7 +12,8 @@ class Transform;
 class Component : public Object {
  public:
   GameObject* gameObject() const { return gameObject_; }
-  Transform* transform() const;
+  // Kept on the component: read on every frame by most of them.
+  Transform* transform() const { return transform_; }
 
   template <typename T>
   T* GetComponent() const;
@@ -45,6 +46,7 @@ class Component : public Object {
   virtual void OnDisableInternal() {}
 
   GameObject* gameObject_ = nullptr;
+  Transform* transform_ = nullptr;
   bool awakened_ = false;
   bool enableNotified_ = false;
 };

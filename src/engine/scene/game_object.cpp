@@ -15,6 +15,7 @@ GameObject::GameObject(std::string name, std::unique_ptr<Transform> transform)
     : name_(std::move(name)) {
   transform_ = transform.get();
   transform->gameObject_ = this;
+  transform->transform_ = transform_;
   components_.push_back(std::move(transform));
 }
 
@@ -51,6 +52,7 @@ GameObject* GameObject::CreateWithTransform(std::string name, std::unique_ptr<Tr
 void GameObject::Attach(std::unique_ptr<Component> component) {
   Component* raw = component.get();
   raw->gameObject_ = this;
+  raw->transform_ = transform_;
   components_.push_back(std::move(component));
   if (AwakeScope::Active()) {
     AwakeScope::Defer(raw);

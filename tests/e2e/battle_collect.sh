@@ -4,15 +4,11 @@
 # then a second run buys a food upgrade with them.
 #   battle_collect.sh EPOCH_LANES SCRIPT WORK_DIR
 set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+source "$here/fresh_run.sh"
 game=$1 script=$2 work=$3
 
-rm -rf "$work"
-mkdir -p "$work"
-cd "$work"
-run() {
-  "$game" --headless --data-dir "$work/data" --seed 1 --clock 2026-12-23T10:00:00Z \
-    --culture en-US --script "$1"
-}
+fresh_work "$work"
 
 # Food grows 2.5 a game second at 1.5 times speed, so the first unit's 12 food are there every
 # 3.2 s. Once the battle is over the card is gone and tap-if passes it by. Two minutes of taps
@@ -30,9 +26,9 @@ run() {
   echo "wait 5"
   echo "dump shots/reloaded.json"
 } > win.script
-run win.script
+run_headless "$game" --script win.script
 cp data/general.json shots/after_win.json
-run "$script"
+run_headless "$game" --script "$script"
 
 python3 - <<'PY'
 import json, sys

@@ -4,13 +4,11 @@
 #   battle_run.sh EPOCH_LANES PNG_CHECK SCRIPT WORK_DIR
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
+source "$here/fresh_run.sh"
 game=$1 png_check=$2 script=$3 work=$4
 
-rm -rf "$work"
-mkdir -p "$work"
-cd "$work"
-"$game" --headless --data-dir "$work/data" --seed 1 --clock 2026-12-23T10:00:00Z \
-  --culture en-US --script "$script"
+fresh_work "$work"
+run_headless "$game" --script "$script"
 
 # Canvas region around the player's spawn point (300, 450) up to a unit's head; it mirrors
 # src/game/scene/battlefield_builder.cpp.

@@ -5,13 +5,11 @@
 #   battle_win.sh EPOCH_LANES SCRIPT WORK_DIR
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
+source "$here/fresh_run.sh"
 game=$1 script=$2 work=$3
 
-rm -rf "$work"
-mkdir -p "$work"
-cd "$work"
-"$game" --headless --data-dir "$work/data" --seed 1 --clock 2026-12-23T10:00:00Z \
-  --culture en-US --script "$script"
+fresh_work "$work"
+run_headless "$game" --script "$script"
 
 PYTHONPATH="$here" python3 - <<'PY'
 from dump_checks import expect, fail, load, widgets

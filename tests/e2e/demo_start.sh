@@ -3,14 +3,13 @@
 # spawns units and saves the menu and battle screenshots.
 #   demo_start.sh EPOCH_LANES PNG_CHECK WORK_DIR
 set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+source "$here/fresh_run.sh"
 game=$1 png_check=$2 work=$3
 
-rm -rf "$work"
-mkdir -p "$work"
-cd "$work"
+fresh_work "$work"
 printf 'wait 15\ndump shots/battle.json\n' > watch.script
-"$game" --headless --data-dir "$work/data" --seed 1 --clock 2026-12-23T10:00:00Z \
-  --culture en-US --demo-shots shots --script watch.script
+run_headless "$game" --demo-shots shots --script watch.script
 
 python3 - shots/battle.json <<'PY'
 import json, sys

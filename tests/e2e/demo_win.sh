@@ -3,13 +3,12 @@
 # of frames, and saves its three screenshots on the way.
 #   demo_win.sh EPOCH_LANES PNG_CHECK WORK_DIR
 set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+source "$here/fresh_run.sh"
 game=$1 png_check=$2 work=$3
 
-rm -rf "$work"
-mkdir -p "$work"
-cd "$work"
-"$game" --headless --data-dir "$work/data" --seed 1 --clock 2026-12-23T10:00:00Z \
-  --culture en-US --demo --demo-shots shots --seconds 300
+fresh_work "$work"
+run_headless "$game" --demo --demo-shots shots --seconds 300
 
 python3 - data/general.json <<'PY'
 import json, sys

@@ -3,10 +3,11 @@
 # widgets.
 #   menu_run.sh GAME PNG_CHECK SCRIPT WORK
 set -eu
+here=$(cd "$(dirname "$0")" && pwd)
+source "$here/fresh_run.sh"
 game=$1 png_check=$2 script=$3 work=$4
-rm -rf "$work" && mkdir -p "$work"
-cd "$work"
-"$game" --headless --data-dir "$work/data" --clock 2026-12-23T10:00:00Z --script "$script"
+fresh_work "$work"
+run_headless "$game" --script "$script"
 
 # Canvas regions of the upper left of two tabs (the bar: 5 tabs of 376 from x 4, 8 apart); they
 # mirror src/game/scene/menu_builder.cpp. Selected tabs are gold, the others blue.

@@ -2,13 +2,12 @@
 # Runs the engine sample headless with sample_run.script and checks its screenshots and dumps.
 #   sample_run.sh ENGINE_SAMPLE PNG_CHECK SCRIPT WORK_DIR
 set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+source "$here/fresh_run.sh"
 sample=$1 png_check=$2 script=$3 work=$4
 
-rm -rf "$work"
-mkdir -p "$work"
-cd "$work"
-"$sample" --headless --data-dir "$work/data" --seed 1 --clock 2026-12-23T10:00:00Z \
-  --script "$script"
+fresh_work "$work"
+run_headless "$sample" --script "$script"
 
 # Regions in canvas units (1920x1080, origin bottom-left); they mirror src/app/sample/sample_scene.cpp.
 "$png_check" colour shots/before.png 260 500 200 200 35c4e8   # the vector crystal

@@ -3,10 +3,11 @@
 # dumps must hold the same save record and preferences, in the scene "Game", with a save file.
 #   spine_restart.sh GAME SCRIPT WORK
 set -eu
+here=$(cd "$(dirname "$0")" && pwd)
+source "$here/fresh_run.sh"
 game=$1 script=$2 work=$3
-rm -rf "$work" && mkdir -p "$work"
-cd "$work"
-"$game" --headless --data-dir "$work/data" --clock 2026-12-23T10:00:00Z --script "$script"
+fresh_work "$work"
+run_headless "$game" --script "$script"
 python3 - <<'PY'
 import json, sys
 first = json.load(open("first.json"))

@@ -2,21 +2,18 @@
 # Buys food upgrades by tap and by hold in the real game, headless, and checks the dumps.
 #   upgrades_run.sh EPOCH_LANES SCRIPT WORK_DIR
 set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+source "$here/fresh_run.sh"
 game=$1 script=$2 work=$3
 
-rm -rf "$work"
-mkdir -p "$work/first"
-cd "$work"
-run() {
-  "$game" --headless --data-dir "$work/data" --seed 1 --clock 2026-12-23T10:00:00Z \
-    --culture en-US --script "$1"
-}
+fresh_work "$work"
+mkdir first
 
 # A first start creates the save; then the player has 1000 coins.
 printf 'wait 5\n' > first/start.script
-run first/start.script
+run_headless "$game" --script first/start.script
 sed -i 's/"coinsCount":[0-9-]*/"coinsCount":1000/' data/general.json
-run "$script"
+run_headless "$game" --script "$script"
 
 python3 - shots/bought.json shots/restarted.json <<'PY'
 import json, sys

@@ -1,0 +1,16 @@
+# Sourced by the end-to-end scripts.
+#   fresh_work DIR          empties DIR and enters it
+#   run_headless BIN ARGS   runs BIN headless there, on its own data folder, with the seed, clock
+#                           and culture every script's figures are made for
+fresh_work() {
+  rm -rf "$1"
+  mkdir -p "$1"
+  cd "$1"
+}
+
+run_headless() {
+  local binary=$1
+  shift
+  "$binary" --headless --data-dir "$PWD/data" --seed 1 --clock 2026-12-23T10:00:00Z \
+    --culture en-US "$@"
+}

@@ -36,9 +36,6 @@ namespace {
 
 using namespace widgets;
 
-// The unit's footprint, which meets only the opposing base's colliders: small, so a crowd of units
-// standing in one another stays light on the physics broadphase.
-constexpr float kColliderRadius = 12;
 // A unit whose drawing has no rig shows its icon standing on its feet.
 constexpr glm::vec2 kFallbackBodySize{140, 140};
 constexpr float kFallbackHeight = 140;
@@ -243,7 +240,7 @@ void AddPhysics(engine::GameObject& object) {
   rb->SetBodyType(engine::RigidbodyType2D::Dynamic);
   rb->SetGravityScale(0);
   rb->SetFreezeRotation(true);
-  object.AddComponent<engine::CircleCollider2D>()->SetRadius(kColliderRadius);
+  object.AddComponent<engine::CircleCollider2D>()->SetRadius(kUnitFootprintRadius);
 }
 
 void AddSound(Unit& unit, engine::GameObject& object, const std::string& name, AttackType type,

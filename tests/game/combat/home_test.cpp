@@ -27,6 +27,7 @@
 #include "game/core/currency_manager.h"
 #include "game/core/unit_data.h"
 #include "game/progression/upgrade_manager.h"
+#include "game/scene/unit_template.h"
 #include "game/ui/end_battle_window.h"
 
 namespace game {
@@ -198,7 +199,6 @@ float ShortestReach() {
 
 TEST_F(HomeTest, EveryAgesBaseStopsOnlyOpposingUnitsAndWithinTheirReach) {
   LaunchWith(SaveData{});
-  constexpr float kUnitRadius = 24;
   const float reach = ShortestReach();
   const auto& sets = Levels().ageCollidersData;
   for (size_t age = 0; age < sets.size(); ++age) {
@@ -218,7 +218,7 @@ TEST_F(HomeTest, EveryAgesBaseStopsOnlyOpposingUnitsAndWithinTheirReach) {
         probe->transform()->SetPosition(origin + glm::vec3(300 * out, 0, 0));
         auto* body = probe->AddComponent<engine::Rigidbody2D>();
         auto* circle = probe->AddComponent<engine::CircleCollider2D>();
-        circle->SetRadius(kUnitRadius);
+        circle->SetRadius(kUnitFootprintRadius);
         circle->SetLayer(UnitLayer(playerBase != opposing));
         body->SetVelocity({-400 * out, 0});
         RunGameSeconds(1.5f);

@@ -199,7 +199,7 @@ TEST_F(UnitTest, OpposingUnitsWalkUpAndFightUntilOneFalls) {
   Run(3);
   EXPECT_TRUE(player->canAttack());
   EXPECT_LT(enemy->healthController()->Health(), enemy->healthController()->MaxHealth());
-  // The two bodies block each other: they stand apart, inside the attack radius.
+  // They stop at attack range, apart: their bodies never need to push each other away.
   const float gap = glm::distance(player->transform()->position(), enemy->transform()->position());
   EXPECT_GT(gap, 40);
   EXPECT_LE(gap, player->UnitStats().AttackRadius);

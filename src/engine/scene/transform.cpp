@@ -193,6 +193,13 @@ void Transform::SetAsFirstSibling() {
 bool Transform::SetChildOrder(std::span<Transform* const> order) {
   auto& children = gameObject()->children_;
   if (order.size() != children.size()) return false;
+  // Per-frame sorts mostly hand back the order as it stands.
+  const auto same = [&children, order](size_t i) {
+    return order[i] && order[i]->gameObject() == children[i].get();
+  };
+  size_t matching = 0;
+  while (matching < order.size() && same(matching)) ++matching;
+  if (matching == order.size()) return true;
   std::vector<Transform*> seen(order.begin(), order.end());
   std::ranges::sort(seen);
   if (std::ranges::adjacent_find(seen) != seen.end()) return false;

@@ -32,6 +32,8 @@ class TransformChildOrderTest : public EngineTest {
 };
 
 TEST_F(TransformChildOrderTest, TakesThePermutationAndKeepsEveryChildAlive) {
+  ASSERT_TRUE(parent->SetChildOrder(children));
+  EXPECT_EQ(Names(), (std::vector<std::string>{"c0", "c1", "c2", "c3"}));
   const std::vector<Transform*> order = {children[2], children[0], children[3], children[1]};
   ASSERT_TRUE(parent->SetChildOrder(order));
   EXPECT_EQ(Names(), (std::vector<std::string>{"c2", "c0", "c3", "c1"}));

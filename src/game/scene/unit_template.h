@@ -13,7 +13,7 @@ namespace game {
 
 // A unit's collider radius. It only meets the opposing base's colliders, so it is kept small: a
 // crowd of units standing in one another then stays light on the physics broadphase.
-inline constexpr float kUnitFootprintRadius = 12;
+inline constexpr float kUnitFootprintRadius = 6;
 
 // The template of a fighting unit under parent, named "_" + name, drawn from the rig in folder
 // ("art/units/stone/clubman") or, without a rig, from the folder's icon. attackType picks the

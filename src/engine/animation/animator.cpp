@@ -56,6 +56,13 @@ void Animator::Play(const std::string& state) {
   Enter(index);
 }
 
+void Animator::SetBool(const std::string& name, bool value) {
+  bool& slot = parameters_[name];
+  if (slot == value) return;
+  slot = value;
+  routesDue_ = true;
+}
+
 bool Animator::GetBool(const std::string& name) const {
   auto it = parameters_.find(name);
   return it != parameters_.end() && it->second;
@@ -91,6 +98,7 @@ int Animator::FindState(const std::string& name) const {
 }
 
 void Animator::ResolveRoutes() {
+  routesDue_ = true;
   routes_.clear();
   firstOfName_.clear();
   if (!controller_) return;
@@ -115,6 +123,7 @@ void Animator::Enter(int state) {
     returnTo_ = previous ? current_ : 0;
   }
   current_ = state;
+  routesDue_ = true;
   time_ = 0.0f;
   ended_ = false;
   ++generation_;
@@ -167,6 +176,8 @@ size_t Animator::BindingFor(const std::string& path) {
 }
 
 void Animator::TakeTransition() {
+  if (!routesDue_) return;
+  routesDue_ = false;
   const int current = firstOfName_[static_cast<size_t>(current_)];
   for (const Route& route : routes_) {
     if (route.from != kAnyState && route.from != current) continue;

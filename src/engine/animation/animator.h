@@ -30,7 +30,7 @@ class Animator : public Behaviour {
   void SetController(std::shared_ptr<const AnimatorController> controller);
   // Enters the state from its start, even when it is the current one.
   void Play(const std::string& state);
-  void SetBool(const std::string& name, bool value) { parameters_[name] = value; }
+  void SetBool(const std::string& name, bool value);
   bool GetBool(const std::string& name) const;
 
   // Empty without a controller.
@@ -84,6 +84,9 @@ class Animator : public Behaviour {
   std::shared_ptr<const AnimatorController> controller_;
   std::unordered_map<std::string, bool> parameters_;
   std::vector<Route> routes_;
+  // The state or a parameter changed since the transitions were last looked at; until then they
+  // would decide as they did.
+  bool routesDue_ = true;
   // Per state, the first state of the same name: what a transition by name means.
   std::vector<int> firstOfName_;
   int current_ = -1;

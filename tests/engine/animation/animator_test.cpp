@@ -103,6 +103,10 @@ TEST_F(AnimatorTest, TransitionsFromAnyStateOrFromAMissingOneAndToAMissingOne) {
   Application::StepFrames(3);
   // Already there: an any-state transition does not restart the state.
   EXPECT_GT(animator_->stateTime(), 0.05f);
+  // A new state alone, no parameter changed, is looked at again.
+  animator_->Play("Idle");
+  Application::StepFrames(1);
+  EXPECT_EQ(animator_->currentState(), "Hurt");
 }
 
 TEST_F(AnimatorTest, AttackReturnsToTheStateItInterruptedWhenItsClipEnds) {

@@ -45,10 +45,11 @@ void TweenManager::Untrack(const ObjectHandle* target, TweenCore* tween) {
   if (found->second.empty()) byTarget_.erase(found);
 }
 
-std::vector<TweenCore*> TweenManager::TweensOn(const Object* target) {
-  if (!target) return {};
+const std::vector<TweenCore*>& TweenManager::TweensOn(const Object* target) {
+  static const std::vector<TweenCore*> kNone;
+  if (!target) return kNone;
   auto found = byTarget_.find(target->Handle().get());
-  return found == byTarget_.end() ? std::vector<TweenCore*>{} : found->second;
+  return found == byTarget_.end() ? kNone : found->second;
 }
 
 // Finished tweens stay listed until the next sweep, which the frame's update does: sweeping the
@@ -99,7 +100,7 @@ int TweenManager::KillAll() {
 }
 
 bool TweenManager::IsTweening(const Object* target) {
-  const std::vector<TweenCore*> on = TweensOn(target);
+  const std::vector<TweenCore*>& on = TweensOn(target);
   return std::any_of(on.begin(), on.end(),
                      [](const TweenCore* tween) { return PlaysOnItsOwn(*tween); });
 }

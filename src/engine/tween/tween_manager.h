@@ -43,8 +43,9 @@ class TweenManager {
 
  private:
   static void Sweep();
-  // target's tweens as they stand, nested and finished ones included.
-  static std::vector<TweenCore*> TweensOn(const Object* target);
+  // target's tweens as they stand, nested and finished ones included. Killing leaves the list
+  // as it is; anything that may run callbacks walks a copy.
+  static const std::vector<TweenCore*>& TweensOn(const Object* target);
 
   // Declared before tweens_ so it outlives them: a tween leaves it as it is freed.
   static inline std::unordered_map<const ObjectHandle*, std::vector<TweenCore*>> byTarget_;

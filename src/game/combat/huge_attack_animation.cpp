@@ -13,11 +13,10 @@ void HugeAttackAnimation::Start() {
   weaponStartPos = weapon->localPosition();
 }
 
-void HugeAttackAnimation::PlayAttackAnimation(std::function<void()> endAction) {
-  if (atkCor || !unit || !weapon) return;
-  atkCor = StartRoutine(SwingAttack(std::move(endAction), {weaponStartRotation, weaponStartPos},
-                                    {weaponPrepareRotation, weaponPreparePos},
-                                    {weaponFinalRotation, weaponFinalPos}, atkCor));
+engine::Routine HugeAttackAnimation::AttackRoutine(std::function<void()> endAction) {
+  return SwingAttack(std::move(endAction), {weaponStartRotation, weaponStartPos},
+                     {weaponPrepareRotation, weaponPreparePos},
+                     {weaponFinalRotation, weaponFinalPos});
 }
 
 }  // namespace game

@@ -18,12 +18,10 @@ class HugeAttackAnimation : public AttackAnimationBase {
   glm::vec3 weaponStartPos{0.0f};
   glm::vec3 weaponPreparePos{0.0f};
   glm::vec3 weaponFinalPos{0.0f};
-  engine::RoutineHandle atkCor;
-
-  void PlayAttackAnimation(std::function<void()> endAction) override;
 
  protected:
   void Start() override;
+  engine::Routine AttackRoutine(std::function<void()> endAction) override;
 };
 
 }  // namespace game

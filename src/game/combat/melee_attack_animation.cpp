@@ -11,11 +11,9 @@ void MeleeAttackAnimation::Start() {
   if (weapon) weaponStartRotation = WrappedEuler(weapon->localEulerAngles());
 }
 
-void MeleeAttackAnimation::PlayAttackAnimation(std::function<void()> endAction) {
-  if (atkCor || !unit || !weapon) return;
-  atkCor = StartRoutine(SwingAttack(std::move(endAction), {weaponStartRotation, std::nullopt},
-                                    {weaponPrepareRotation, std::nullopt},
-                                    {weaponFinalRotation, std::nullopt}, atkCor));
+engine::Routine MeleeAttackAnimation::AttackRoutine(std::function<void()> endAction) {
+  return SwingAttack(std::move(endAction), {weaponStartRotation, std::nullopt},
+                     {weaponPrepareRotation, std::nullopt}, {weaponFinalRotation, std::nullopt});
 }
 
 }  // namespace game

@@ -15,12 +15,10 @@ class MeleeAttackAnimation : public AttackAnimationBase {
   glm::vec3 weaponStartRotation{0.0f};
   glm::vec3 weaponPrepareRotation{0.0f};
   glm::vec3 weaponFinalRotation{0.0f};
-  engine::RoutineHandle atkCor;
-
-  void PlayAttackAnimation(std::function<void()> endAction) override;
 
  protected:
   void Start() override;
+  engine::Routine AttackRoutine(std::function<void()> endAction) override;
 };
 
 }  // namespace game

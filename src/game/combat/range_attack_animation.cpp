@@ -1,9 +1,7 @@
 #include "game/combat/range_attack_animation.h"
 
-#include "engine/core/time.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/transform.h"
-#include "game/combat/direction.h"
 #include "game/combat/unit.h"
 
 namespace game {
@@ -11,11 +9,6 @@ namespace game {
 void RangeAttackAnimation::Start() {
   AttackAnimationBase::Start();
   if (weapon) weaponStartPosition = weapon->localPosition();
-}
-
-void RangeAttackAnimation::PlayAttackAnimation(std::function<void()> endAction) {
-  if (atkCor || !unit || !weapon) return;
-  atkCor = StartRoutine(AttackRoutine(std::move(endAction)));
 }
 
 void RangeAttackAnimation::OnDisable() {
@@ -33,13 +26,7 @@ engine::Routine RangeAttackAnimation::AttackRoutine(std::function<void()> endAct
   co_await engine::Wait(unit->UnitStats().TimeBeforeAttack);
   unit->PlayAttackAnim();
   unit->PlayAttackSound();
-  while (target && weapon &&
-         glm::distance(weapon->position(), target->position()) >= kArrivalDistance) {
-    const glm::vec3 step = DirectionTo(weapon->position(), target->position()) * weaponSpeed *
-                           engine::Time::deltaTime();
-    weapon->SetPosition(weapon->position() + step);
-    co_await engine::NextFrame();
-  }
+  co_await FlyTo(weapon, target, weaponSpeed);
   if (IsActive(target.Get())) endAction();
   if (weapon) weapon->gameObject()->SetActive(false);
   action = nullptr;
@@ -48,7 +35,6 @@ engine::Routine RangeAttackAnimation::AttackRoutine(std::function<void()> endAct
     weapon->SetLocalPosition(weaponStartPosition);
     weapon->gameObject()->SetActive(true);
   }
-  atkCor = {};
 }
 
 }  // namespace game

@@ -14,25 +14,19 @@ namespace game {
 // delivers the hit at once.
 class RangeAttackAnimation : public AttackAnimationBase {
  public:
-  static constexpr float kArrivalDistance = 20;
   static constexpr float kResetDelay = 0.25f;
 
   // World units per second.
   float weaponSpeed = 900;
   // Recorded at start.
   glm::vec3 weaponStartPosition{0.0f};
-  engine::RoutineHandle atkCor;
   // The hit pending while a shot is under way.
   std::function<void()> action;
-
-  void PlayAttackAnimation(std::function<void()> endAction) override;
 
  protected:
   void Start() override;
   void OnDisable() override;
-
- private:
-  engine::Routine AttackRoutine(std::function<void()> endAction);
+  engine::Routine AttackRoutine(std::function<void()> endAction) override;
 };
 
 }  // namespace game

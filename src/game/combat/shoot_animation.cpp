@@ -7,18 +7,12 @@
 
 namespace game {
 
-void ShootAnimation::PlayAttackAnimation(std::function<void()> endAction) {
-  if (atkCor || !unit || !weapon) return;
-  atkCor = StartRoutine(AttackRoutine(std::move(endAction)));
-}
-
 engine::Routine ShootAnimation::AttackRoutine(std::function<void()> endAction) {
   if (shootFx) shootFx->Play();
   unit->PlayAttackAnim();
   unit->PlayAttackSound();
   co_await engine::WaitFor(TurnGun(weapon.Get(), unit->TargetTransform(), kTurnDuration));
   endAction();
-  atkCor = {};
   if (shootFx) shootFx->Stop();
 }
 

@@ -18,12 +18,9 @@ class ShootAnimation : public AttackAnimationBase {
 
   // The muzzle effect; required.
   engine::Ref<engine::ParticleSystem> shootFx;
-  engine::RoutineHandle atkCor;
 
-  void PlayAttackAnimation(std::function<void()> endAction) override;
-
- private:
-  engine::Routine AttackRoutine(std::function<void()> endAction);
+ protected:
+  engine::Routine AttackRoutine(std::function<void()> endAction) override;
 };
 
 }  // namespace game

@@ -18,7 +18,6 @@ namespace game {
 class ShootBulletsAnimation : public AttackAnimationBase {
  public:
   static constexpr float kTurnDuration = 0.1f;
-  static constexpr float kArrivalDistance = 20;
 
   // Optional muzzle effect.
   engine::Ref<engine::ParticleSystem> shootFx;
@@ -27,12 +26,9 @@ class ShootBulletsAnimation : public AttackAnimationBase {
   std::string bulletRef;
   // World units per second.
   float bulletSpeed = 1600;
-  engine::RoutineHandle atkCor;
 
-  void PlayAttackAnimation(std::function<void()> endAction) override;
-
- private:
-  engine::Routine AttackRoutine(std::function<void()> endAction);
+ protected:
+  engine::Routine AttackRoutine(std::function<void()> endAction) override;
 };
 
 }  // namespace game

@@ -146,21 +146,15 @@ void UnitsManager::SortUIObjectsByY() {
   GameModeMainData* mode = modes ? modes->CurrentGameMode() : nullptr;
   if (!mode || !mode->UnitsData.UnitsParent) return;
   engine::Transform* parent = mode->UnitsData.UnitsParent.Get();
-  struct Keyed {
-    float y;
-    engine::Transform* child;
-  };
-  std::vector<Keyed> keyed;
-  keyed.reserve(parent->childCount());
+  sortKeys_.clear();
   for (int i = 0; i < parent->childCount(); ++i) {
     engine::Transform* child = parent->GetChild(i);
-    keyed.push_back({child->position().y, child});
+    sortKeys_.push_back({child->position().y, child});
   }
-  std::ranges::stable_sort(keyed, {}, &Keyed::y);
-  std::vector<engine::Transform*> children;
-  children.reserve(keyed.size());
-  for (auto it = keyed.rbegin(); it != keyed.rend(); ++it) children.push_back(it->child);
-  parent->SetChildOrder(children);
+  std::ranges::stable_sort(sortKeys_, {}, &SortKey::y);
+  sortOrder_.clear();
+  for (auto it = sortKeys_.rbegin(); it != sortKeys_.rend(); ++it) sortOrder_.push_back(it->child);
+  parent->SetChildOrder(sortOrder_);
 }
 
 }  // namespace game

@@ -7,15 +7,14 @@
 #include "engine/particles/particle_system.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/transform.h"
-#include "engine/tween/sequence.h"
 #include "engine/tween/tween_manager.h"
 #include "engine/tween/tweens.h"
 #include "engine/ui/canvas_group.h"
-#include "engine/ui/ui_tweens.h"
 #include "game/battle/game_modes_manager.h"
 #include "game/battle/level_manager.h"
 #include "game/combat/coin_controller.h"
 #include "game/combat/health_controller.h"
+#include "game/combat/hit_flash.h"
 #include "game/combat/sound_manager.h"
 #include "game/core/age_data.h"
 #include "game/core/core_scriptable.h"
@@ -31,8 +30,6 @@ namespace game {
 namespace {
 
 constexpr float kFlashAlpha = 0.4f;
-constexpr float kFlashInDuration = 0.1f;
-constexpr float kFlashOutDuration = 0.3f;
 
 constexpr float kShakeDuration = 1;
 constexpr float kShakeStrength = 20;
@@ -112,17 +109,15 @@ void Home::TakeDamage(float damage) {
     Die();
     return;
   }
-  FlashHit();
+  PlayHitFlash(hitCanvasGroup.Get(), kFlashAlpha);
 }
 
 void Home::DropCoin(float damage) {
   const GameManager* game = GameManager::Instance();
   if (!game || !game->CoreSettings) return;
-  engine::GameObject* coin =
-      Templates::Instantiate(game->CoreSettings->coinRewardRef, transform()->parent());
+  engine::GameObject* coin = Templates::InstantiateAt(game->CoreSettings->coinRewardRef,
+                                                      transform()->parent(), transform());
   if (!coin) return;
-  coin->transform()->SetPosition(transform()->position());
-  coin->transform()->SetRotation(transform()->rotation());
   if (auto* controller = coin->GetComponent<CoinController>()) {
     // The age is read on arrival: an evolution while the coin flies pays at the new rate.
     controller->PlayAnimation([damage] {
@@ -130,13 +125,6 @@ void Home::DropCoin(float damage) {
         currency->AddInBattleCoins(HitReward(damage));
     });
   }
-}
-
-void Home::FlashHit() {
-  if (!hitCanvasGroup) return;
-  engine::Sequence::Create()
-      .Append(engine::DOFade(hitCanvasGroup.Get(), kFlashAlpha, kFlashInDuration))
-      .Append(engine::DOFade(hitCanvasGroup.Get(), 0, kFlashOutDuration));
 }
 
 void Home::Die() {

@@ -57,7 +57,6 @@ class Home : public engine::Behaviour, public IDamagable {
 
  private:
   void DropCoin(float damage);
-  void FlashHit();
   void ShakeAndSquash();
   // After the squash: the end window, or back to the menu from a dungeon.
   engine::Routine DeathRoutine();

@@ -10,11 +10,9 @@
 #include "engine/platform/random.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/transform.h"
-#include "engine/tween/sequence.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
-#include "engine/ui/ui_tweens.h"
 #include "game/battle/game_modes_manager.h"
 #include "game/battle/level_manager.h"
 #include "game/battle/units_manager.h"
@@ -23,6 +21,7 @@
 #include "game/combat/direction.h"
 #include "game/combat/gui_particle_controller.h"
 #include "game/combat/health_controller.h"
+#include "game/combat/hit_flash.h"
 #include "game/combat/physics_layers.h"
 #include "game/combat/sound_manager.h"
 #include "game/combat/target_index.h"
@@ -40,8 +39,6 @@ namespace {
 
 constexpr float kPlayerHealthBonus = 0.1f;
 constexpr float kFlashAlpha = 0.5f;
-constexpr float kFlashInDuration = 0.1f;
-constexpr float kFlashOutDuration = 0.3f;
 const char* const kMoveParameter = "move";
 const char* const kAttackState = "Attack";
 
@@ -58,15 +55,10 @@ GameModeMainData* CurrentMode() {
   return modes ? modes->CurrentGameMode() : nullptr;
 }
 
-// An effect template copied at the unit's place under parent.
+// An effect template copied at the unit's place under parent; effects left unnamed are skipped.
 engine::GameObject* SpawnAt(const std::string& name, engine::Transform* parent,
                             const engine::Transform* place) {
-  if (name.empty()) return nullptr;
-  engine::GameObject* object = Templates::Instantiate(name, parent);
-  if (!object) return nullptr;
-  object->transform()->SetPosition(place->position());
-  object->transform()->SetRotation(place->rotation());
-  return object;
+  return name.empty() ? nullptr : Templates::InstantiateAt(name, parent, place);
 }
 
 void Erase(std::vector<engine::Ref<engine::Transform>>& list, const engine::Transform* entry) {
@@ -248,15 +240,7 @@ void Unit::TakeDamage(float damage) {
     Die();
     return;
   }
-  PlayHitFlash();
-}
-
-void Unit::PlayHitFlash() {
-  if (!hitCanvasGroup) return;
-  engine::Sequence::Create()
-      .Append(engine::DOFade(hitCanvasGroup.Get(), kFlashAlpha, kFlashInDuration))
-      .Append(engine::DOFade(hitCanvasGroup.Get(), 0, kFlashOutDuration))
-      .SetTarget(hitCanvasGroup.Get());
+  PlayHitFlash(hitCanvasGroup.Get(), kFlashAlpha);
 }
 
 void Unit::Die() {

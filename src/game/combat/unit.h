@@ -113,7 +113,6 @@ class Unit final : public UnitBase {
   void Face(bool mirrored);
   void CheckRange();
   void SetMoveParameter(bool moving);
-  void PlayHitFlash();
   void SpawnDeathEffects();
   void PayReward();
   void LeaveUnitLists();

@@ -2,6 +2,8 @@
 
 #include "engine/platform/log.h"
 #include "engine/scene/awake_scope.h"
+#include "engine/scene/game_object.h"
+#include "engine/scene/transform.h"
 
 namespace game {
 
@@ -23,6 +25,15 @@ engine::GameObject* Templates::Instantiate(const std::string& name, engine::Tran
   const Factory factory = found->second;
   engine::AwakeScope scope;
   return factory(parent);
+}
+
+engine::GameObject* Templates::InstantiateAt(const std::string& name, engine::Transform* parent,
+                                             const engine::Transform* place) {
+  engine::GameObject* object = Instantiate(name, parent);
+  if (!object) return nullptr;
+  object->transform()->SetPosition(place->position());
+  object->transform()->SetRotation(place->rotation());
+  return object;
 }
 
 void Templates::Clear() {

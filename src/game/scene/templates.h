@@ -23,6 +23,9 @@ class Templates {
   // Builds a copy under parent; its components wake once the whole hierarchy exists. An unknown
   // name logs an error and builds nothing (nullptr).
   static engine::GameObject* Instantiate(const std::string& name, engine::Transform* parent);
+  // The same, placed at place's world position and rotation.
+  static engine::GameObject* InstantiateAt(const std::string& name, engine::Transform* parent,
+                                           const engine::Transform* place);
   static void Clear();
 
  private:

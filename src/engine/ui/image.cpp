@@ -9,6 +9,7 @@
 #include "engine/render/render_context.h"
 #include "engine/render/sprite.h"
 #include "engine/render/world_projection.h"
+#include "engine/ui/canvas_group.h"
 #include "engine/ui/rect_transform.h"
 
 namespace engine {
@@ -49,6 +50,17 @@ void Image::SetNativeSize() {
   if (!rect || !sprite_) return;
   rect->SetSizeWithCurrentAnchors(RectTransform::Axis::Horizontal, sprite_->size().x);
   rect->SetSizeWithCurrentAnchors(RectTransform::Axis::Vertical, sprite_->size().y);
+}
+
+void Image::SetFlash(CanvasGroup* group, const glm::vec4& color) {
+  flash_ = group;
+  flashColor_ = color;
+}
+
+glm::vec4 Image::FlashColor(const glm::vec4& drawn) const {
+  const CanvasGroup* group = flash_.Get();
+  if (!group) return glm::vec4(0.0f);
+  return {glm::vec3(flashColor_), flashColor_.a * group->alpha() * drawn.a};
 }
 
 Rect Image::localRect() const {
@@ -99,10 +111,18 @@ void Image::Draw(RenderContext& context) {
       *uvStart = 1 - fillAmount_;
     }
   }
+  const glm::vec4 color = drawColor();
+  DrawPass(context, world, part, uv, color);
+  if (const glm::vec4 flash = FlashColor(color); flash.a > 0)
+    DrawPass(context, world, part, uv, flash);
+}
+
+void Image::DrawPass(RenderContext& context, const glm::mat4& world, const Rect& part,
+                     const Rect& uv, const glm::vec4& color) const {
   if (sprite_) {
-    context.DrawSpriteRegion(*sprite_, world, part, uv, drawColor());
+    context.DrawSpriteRegion(*sprite_, world, part, uv, color);
   } else {
-    context.DrawTexture(nullptr, world, part, uv, drawColor());
+    context.DrawTexture(nullptr, world, part, uv, color);
   }
 }
 

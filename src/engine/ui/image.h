@@ -2,10 +2,12 @@
 
 #include <memory>
 
+#include "engine/core/ref.h"
 #include "engine/render/graphic.h"
 
 namespace engine {
 
+class CanvasGroup;
 class Sprite;
 
 // A sprite (or a plain colour when it has none) over the RectTransform's rect; on a plain
@@ -40,12 +42,19 @@ class Image : public Graphic {
   void SetPreserveAspect(bool value) { preserveAspect_ = value; }
   // Sizes the RectTransform to the sprite's natural size.
   void SetNativeSize();
+  // Draws the picture a second time in color, as opaque as group's alpha: a flash that the group
+  // fades over exactly what shows of the picture, with no tinted copy to keep posed beside it.
+  void SetFlash(CanvasGroup* group, const glm::vec4& color);
 
   Rect localRect() const override;
   void Draw(RenderContext& context) override;
 
  private:
   Rect DrawnRect() const;
+  // The second pass's colour; transparent while no flash shows.
+  glm::vec4 FlashColor(const glm::vec4& drawn) const;
+  void DrawPass(RenderContext& context, const glm::mat4& world, const Rect& part, const Rect& uv,
+                const glm::vec4& color) const;
   void DrawRadial(RenderContext& context, const Rect& area) const;
 
   std::shared_ptr<Sprite> sprite_;
@@ -55,6 +64,8 @@ class Image : public Graphic {
   float fillAmount_ = 1;
   bool fillClockwise_ = true;
   bool preserveAspect_ = false;
+  Ref<CanvasGroup> flash_;
+  glm::vec4 flashColor_{0.0f};
 };
 
 }  // namespace engine

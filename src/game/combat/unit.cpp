@@ -199,7 +199,6 @@ void Unit::Face(bool mirrored) {
   mirrored_ = mirrored;
   const glm::quat& facing = mirrored ? kFacingLeft : kFacingRight;
   if (body) body->SetRotation(facing);
-  if (hitCanvasGroup) hitCanvasGroup->transform()->SetRotation(facing);
 }
 
 void Unit::CheckRange() {

@@ -1,6 +1,7 @@
 #include "game/scene/unit_animation.h"
 
-#include <map>
+#include <string>
+#include <vector>
 
 #include "engine/animation/animation_clip.h"
 #include "engine/animation/animator_controller.h"
@@ -33,7 +34,7 @@ engine::AnimationTrack Turn(const std::string& path, std::vector<engine::Keyfram
   return track;
 }
 
-std::shared_ptr<engine::AnimationClip> WalkClip(const std::vector<std::string>& copies) {
+std::shared_ptr<engine::AnimationClip> WalkClip() {
   auto clip = std::make_shared<engine::AnimationClip>();
   clip->duration = kWalkCycle;
   clip->loop = true;
@@ -42,49 +43,39 @@ std::shared_ptr<engine::AnimationClip> WalkClip(const std::vector<std::string>& 
                           {"torso/arm_back", -kArmSwing},
                           {"torso/arm_front", kArmSwing},
                           {"torso", kTorsoSway}};
-  for (const std::string& copy : copies) {
-    for (const Swing& swing : swings) {
-      clip->tracks.push_back(Turn(copy + swing.path, {{0, {0, 0, swing.amplitude}},
-                                                      {kWalkCycle / 2, {0, 0, -swing.amplitude}},
-                                                      {kWalkCycle, {0, 0, swing.amplitude}}}));
-    }
+  for (const Swing& swing : swings) {
+    clip->tracks.push_back(Turn(swing.path, {{0, {0, 0, swing.amplitude}},
+                                             {kWalkCycle / 2, {0, 0, -swing.amplitude}},
+                                             {kWalkCycle, {0, 0, swing.amplitude}}}));
   }
   return clip;
 }
 
-std::shared_ptr<engine::AnimationClip> AttackClip(const std::vector<std::string>& copies) {
+std::shared_ptr<engine::AnimationClip> AttackClip() {
   auto clip = std::make_shared<engine::AnimationClip>();
   clip->duration = kAttackDuration;
-  for (const std::string& copy : copies) {
-    clip->tracks.push_back(Turn(copy + "torso", {{0, {0, 0, 0}},
-                                                 {kAttackDuration / 3, {0, 0, kAttackRecoil}},
-                                                 {kAttackDuration, {0, 0, 0}}}));
-    clip->tracks.push_back(
-        Turn(copy + "torso/arm_front", {{0, {0, 0, 0}},
-                                        {kAttackDuration / 3, {0, 0, kAttackArmKick}},
+  clip->tracks.push_back(Turn("torso", {{0, {0, 0, 0}},
+                                        {kAttackDuration / 3, {0, 0, kAttackRecoil}},
                                         {kAttackDuration, {0, 0, 0}}}));
-  }
+  clip->tracks.push_back(Turn("torso/arm_front", {{0, {0, 0, 0}},
+                                                  {kAttackDuration / 3, {0, 0, kAttackArmKick}},
+                                                  {kAttackDuration, {0, 0, 0}}}));
   return clip;
 }
 
-std::shared_ptr<const engine::AnimatorController> Build(const std::vector<std::string>& copies) {
+std::shared_ptr<const engine::AnimatorController> Build() {
   auto controller = std::make_shared<engine::AnimatorController>();
   auto idle = std::make_shared<engine::AnimationClip>();
   idle->loop = true;
-  controller->states = {
-      {"Idle", idle}, {"Walk", WalkClip(copies)}, {"Attack", AttackClip(copies), 1.0f, true}};
+  controller->states = {{"Idle", idle}, {"Walk", WalkClip()}, {"Attack", AttackClip(), 1.0f, true}};
   controller->transitions = {{"Idle", "Walk", "move", true}, {"Walk", "Idle", "move", false}};
   return controller;
 }
 
 }  // namespace
 
-std::shared_ptr<const engine::AnimatorController> UnitAnimatorController(
-    const std::vector<std::string>& copies) {
-  static std::map<std::vector<std::string>, std::shared_ptr<const engine::AnimatorController>>
-      controllers;
-  auto& controller = controllers[copies];
-  if (!controller) controller = Build(copies);
+std::shared_ptr<const engine::AnimatorController> UnitAnimatorController() {
+  static const std::shared_ptr<const engine::AnimatorController> controller = Build();
   return controller;
 }
 

@@ -111,10 +111,9 @@ namespace {
 
 // Builds the parts hanging from parent (empty: the body's own) as joints under into.
 void BuildJoints(const UnitRig& rig, const std::string& parent, glm::vec2 parentOffset,
-                 engine::Transform* into, const std::vector<std::string>& skip,
-                 UnitRigBody& built) {
+                 engine::Transform* into, UnitRigBody& built) {
   for (const UnitRigPart& part : rig.parts) {
-    if (part.parent != parent || std::ranges::find(skip, part.name) != skip.end()) continue;
+    if (part.parent != parent) continue;
     auto* joint = engine::GameObject::CreateWith<engine::RectTransform>(part.name, into);
     auto* jointRect = static_cast<engine::RectTransform*>(joint->transform());
     jointRect->SetSizeDelta({0, 0});
@@ -130,7 +129,7 @@ void BuildJoints(const UnitRig& rig, const std::string& parent, glm::vec2 parent
     image->SetSprite(engine::SpriteCache::Load(part.sprite));
     image->SetRaycastTarget(false);
     built.images[part.name] = image;
-    BuildJoints(rig, part.name, part.offset, jointRect, skip, built);
+    BuildJoints(rig, part.name, part.offset, jointRect, built);
   }
 }
 
@@ -156,10 +155,9 @@ void SortByDrawOrder(const UnitRig& rig, engine::Transform* joint) {
 
 }  // namespace
 
-UnitRigBody BuildUnitBody(const UnitRig& rig, engine::Transform* body,
-                          const std::vector<std::string>& skip) {
+UnitRigBody BuildUnitBody(const UnitRig& rig, engine::Transform* body) {
   UnitRigBody built;
-  BuildJoints(rig, "", {0, 0}, body, skip, built);
+  BuildJoints(rig, "", {0, 0}, body, built);
   SortByDrawOrder(rig, body);
   return built;
 }

@@ -59,9 +59,8 @@ std::optional<UnitRig> LoadUnitRig(const std::string& folder);
 
 // The parts under body in their parent hierarchy, each a joint named after the part holding its
 // picture ("Image") and its child parts. Within a joint, pictures and child joints follow the
-// rig's drawing order as far as the hierarchy allows. Pictures take no presses. skip: parts left
-// out (a flash overlay leaves out the weapon). The rig's scale is the caller's to apply.
-UnitRigBody BuildUnitBody(const UnitRig& rig, engine::Transform* body,
-                          const std::vector<std::string>& skip = {});
+// rig's drawing order as far as the hierarchy allows. Pictures take no presses. The rig's scale is
+// the caller's to apply.
+UnitRigBody BuildUnitBody(const UnitRig& rig, engine::Transform* body);
 
 }  // namespace game

@@ -44,7 +44,7 @@ constexpr float kWeaponSpeed = 900;
 constexpr float kBulletSpeed = 1600;
 constexpr const char* kMuzzleFlash = "art/ui/muzzle_flash.svg";
 constexpr const char* kFlashName = "HitFlash";
-// Drawn over the body at the flash's peak: a red copy of the parts.
+// Drawn over the body's parts at the flash's peak.
 const glm::vec4 kHitFlashColor{1.0f, 0.25f, 0.2f, 1.0f};
 
 // Weapon poses by the rig's attack: turns in degrees about Z, lunges in body units.
@@ -128,34 +128,38 @@ struct BuiltBody {
   float height = kFallbackHeight;
 };
 
-void AddEnemyLook(Unit& unit, const UnitRig& rig, const UnitRigBody& parts,
-                  const UnitRigBody& flash) {
+void AddEnemyLook(Unit& unit, const UnitRig& rig, const UnitRigBody& parts) {
   for (const UnitRigPart& part : rig.parts) {
     if (part.enemySprite.empty()) continue;
     std::shared_ptr<engine::Sprite> sprite = engine::SpriteCache::Load(part.enemySprite);
     const auto image = parts.images.find(part.name);
-    if (part.name == "torso" && image != parts.images.end()) {
+    if (image == parts.images.end()) continue;
+    if (part.name == "torso") {
       unit.bodyImage = image->second;
       unit.enemyVisualBody = sprite;
-    } else if (image != parts.images.end()) {
+    } else {
       unit.enemyLookParts.push_back({image->second, sprite, part.enemySize, part.enemyPivot});
     }
-    if (const auto copy = flash.images.find(part.name); copy != flash.images.end())
-      unit.enemyLookParts.push_back({copy->second, sprite, part.enemySize, part.enemyPivot});
   }
 }
 
-// The rig's parts, the red copy that flashes over them and the animator moving both.
+// The flash's strength lives on an empty group under the body, which the hit fades.
+engine::CanvasGroup* AddHitFlashGroup(Unit& unit, engine::Transform* body) {
+  engine::RectTransform* overlay = Point(kFlashName, body, {0, 0});
+  auto* group = overlay->gameObject()->AddComponent<engine::CanvasGroup>();
+  unit.hitCanvasGroup = group;
+  return group;
+}
+
+// The rig's parts, flashing red but for the weapon, and the animator moving them.
 BuiltBody BuildRiggedBody(Unit& unit, const UnitRig& rig, engine::Transform* body) {
   body->SetLocalScale(glm::vec3(rig.scale, rig.scale, 1.0f));
   const UnitRigBody parts = BuildUnitBody(rig, body);
-  engine::RectTransform* overlay = Point(kFlashName, body, {0, 0});
-  unit.hitCanvasGroup = overlay->gameObject()->AddComponent<engine::CanvasGroup>();
-  const UnitRigBody flash = BuildUnitBody(rig, overlay, {"weapon"});
-  for (const auto& [name, image] : flash.images) image->SetColor(kHitFlashColor);
-  AddEnemyLook(unit, rig, parts, flash);
-  body->gameObject()->AddComponent<engine::Animator>()->SetController(
-      UnitAnimatorController({"", std::string(kFlashName) + "/"}));
+  engine::CanvasGroup* flash = AddHitFlashGroup(unit, body);
+  for (const auto& [name, image] : parts.images)
+    if (name != "weapon") image->SetFlash(flash, kHitFlashColor);
+  AddEnemyLook(unit, rig, parts);
+  body->gameObject()->AddComponent<engine::Animator>()->SetController(UnitAnimatorController());
   BuiltBody built;
   const auto weapon = parts.joints.find("weapon");
   built.weapon = weapon != parts.joints.end() ? weapon->second : Point("weapon", body, {0, 0});
@@ -170,8 +174,7 @@ BuiltBody BuildIconBody(Unit& unit, const std::string& folder, engine::Transform
   auto* rect = static_cast<engine::RectTransform*>(icon->transform());
   rect->SetSizeDelta(kFallbackBodySize);
   rect->SetPivot({0.5f, 0});
-  engine::RectTransform* overlay = Point(kFlashName, body, {0, 0});
-  unit.hitCanvasGroup = overlay->gameObject()->AddComponent<engine::CanvasGroup>();
+  icon->SetFlash(AddHitFlashGroup(unit, body), kHitFlashColor);
   BuiltBody built;
   built.weapon = Point("weapon", body, {0, kFallbackHeight / 2});
   return built;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/ui/canvas_group.h"
 #include "engine/ui/ui_fixture.h"
 
 using engine::Image;
@@ -106,6 +107,33 @@ TEST_F(ImageTest, OnAPlainTransformShowsTheSpriteAtItsScaledNaturalSize) {
   EXPECT_EQ(PixelAt({440, 560}), kRed);
   EXPECT_EQ(PixelAt({560, 440}), kBlue);
   EXPECT_EQ(PixelAt({570, 500}), kBlack);
+}
+
+TEST_F(ImageTest, FlashDrawsThePictureAgainAsOpaqueAsItsGroup) {
+  // A white picture left, nothing right: the flash must follow the picture's own pixels.
+  Image* image = AddImage(canvas, "Body", {100, 100, 200, 200});
+  image->SetSprite(TwoToneSprite(64, 0xFFFFFFFF, 0x00000000));
+  auto* flash =
+      Place(canvas, "Flash", {0, 0, 0, 0})->gameObject()->AddComponent<engine::CanvasGroup>();
+  image->SetFlash(flash, {1, 0, 0, 1});
+  struct Case {
+    float strength;
+    uint32_t drawn;
+  };
+  for (const Case& c : {Case{0, kWhite}, Case{1, kRed}, Case{0.5f, 0xFF8080}}) {
+    SCOPED_TRACE(c.strength);
+    flash->SetAlpha(c.strength);
+    Draw();
+    const uint32_t pixel = PixelAt({150, 200});
+    for (int shift : {0, 8, 16})
+      EXPECT_NEAR(static_cast<int>((pixel >> shift) & 0xFF),
+                  static_cast<int>((c.drawn >> shift) & 0xFF), 1);
+    EXPECT_EQ(PixelAt({250, 200}), kBlack);
+  }
+  engine::GameObject::Destroy(flash->gameObject());
+  engine::Application::StepFrames(1);
+  Draw();
+  EXPECT_EQ(PixelAt({150, 200}), kWhite);
 }
 
 }  // namespace

@@ -24,12 +24,25 @@ float Fraction(float health, float maxHealth) {
 
 void HealthBarView::Start() {
   SetSliderActive(ShowFullHealth);
+  started_ = true;
+  WatchHealth();
   if (!InitOnBattleStart) {
     Init();
     return;
   }
   if (LevelManager* levels = LevelManager::Instance())
     battleStart_ = levels->OnBattleStart().Subscribe([this] { Init(); });
+}
+
+void HealthBarView::OnEnable() {
+  // Before the first start the slider is not set up yet; Start watches then.
+  if (started_) WatchHealth();
+}
+
+void HealthBarView::WatchHealth() {
+  UpdateHealthView();
+  if (healthController)
+    healthChanged_ = healthController->OnHealthChanged().Subscribe([this] { UpdateHealthView(); });
 }
 
 void HealthBarView::Init() {
@@ -40,19 +53,16 @@ void HealthBarView::Init() {
   }
 }
 
-void HealthBarView::Update() {
-  UpdateHealthView();
-}
-
 void HealthBarView::OnDisable() {
   takeDamage_.Reset();
+  healthChanged_.Reset();
 }
 
 void HealthBarView::UpdateHealthView() {
   if (!healthController) return;
   const float health = healthController->Health();
   const float maxHealth = healthController->MaxHealth();
-  // Polled every frame; the pictures only change with the figures.
+  // Set again with the same figures, the pictures stay as they are.
   if (health == shownHealth_ && maxHealth == shownMaxHealth_) return;
   shownHealth_ = health;
   shownMaxHealth_ = maxHealth;

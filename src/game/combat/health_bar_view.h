@@ -17,7 +17,8 @@ namespace game {
 class HealthController;
 
 // The health bar of a base or a unit: a fill for the current health and, behind it, a trailing
-// fill that shows the health lost by the latest hit and drains away.
+// fill that shows the health lost by the latest hit and drains away. The figures follow the health
+// as it changes while the bar is enabled, and catch up when it is enabled again.
 class HealthBarView : public engine::Behaviour {
  public:
   engine::Ref<HealthController> healthController;
@@ -39,16 +40,20 @@ class HealthBarView : public engine::Behaviour {
 
  protected:
   void Start() override;
-  void Update() override;
-  // Disconnects from the health; nothing connects it again when the bar comes back.
+  void OnEnable() override;
+  // Disconnects the trail from the hits; nothing connects it again when the bar comes back.
   void OnDisable() override;
 
  private:
+  // Shows the figures as they are and follows their changes.
+  void WatchHealth();
   void UpdateHealthView();
   void SetSliderActive(bool active);
 
   engine::Subscription battleStart_;
   engine::Subscription takeDamage_;
+  engine::Subscription healthChanged_;
+  bool started_ = false;
   // The figures the bar shows; NaN until the first look, so that one always draws.
   float shownHealth_ = std::numeric_limits<float>::quiet_NaN();
   float shownMaxHealth_ = std::numeric_limits<float>::quiet_NaN();

@@ -11,6 +11,8 @@ class HealthController : public engine::Behaviour {
  public:
   // Raised at the start of every hit with the damage and the health before it.
   engine::Event<float, float>& OnTakeDamage() { return onTakeDamage_; }
+  // Raised after every change of the figures: a hit has landed or they were set.
+  engine::Event<>& OnHealthChanged() { return onHealthChanged_; }
 
   float Health() const { return health; }
   float MaxHealth() const { return maxHealth; }
@@ -20,6 +22,7 @@ class HealthController : public engine::Behaviour {
 
  private:
   engine::Event<float, float> onTakeDamage_;
+  engine::Event<> onHealthChanged_;
   float maxHealth = 0;
   float health = 0;
 };

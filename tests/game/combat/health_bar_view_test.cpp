@@ -91,5 +91,21 @@ TEST_F(HealthBarViewTest, BaseBarShowsFullHealthAndConnectsWhenTheBattleStarts) 
   EXPECT_FLOAT_EQ(bar.fillImage->fillAmount(), 0.5f);
 }
 
+TEST_F(HealthBarViewTest, FiguresFollowEveryChangeAndCatchUpWhenTheBarIsBack) {
+  health->SetHealth(1000, 1000);
+  HealthBarView& bar = *Bar(BaseHealthBar(false));
+  // Set, not hit: no frame needs to pass.
+  health->SetHealth(1000, 400);
+  EXPECT_FLOAT_EQ(bar.fillImage->fillAmount(), 0.4f);
+  EXPECT_EQ(bar.healthTxt->text(), "400");
+
+  bar.SetEnabled(false);
+  health->TakeDamage(200);
+  EXPECT_FLOAT_EQ(bar.fillImage->fillAmount(), 0.4f);
+  bar.SetEnabled(true);
+  EXPECT_FLOAT_EQ(bar.fillImage->fillAmount(), 0.2f);
+  EXPECT_EQ(bar.healthTxt->text(), "200");
+}
+
 }  // namespace
 }  // namespace game

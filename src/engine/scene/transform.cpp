@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <glm/gtc/matrix_transform.hpp>
+#include <memory>
+#include <numeric>
 #include <vector>
 
 #include "engine/scene/game_object.h"
@@ -190,24 +192,25 @@ void Transform::SetAsFirstSibling() {
   SetSiblingIndex(0);
 }
 
-bool Transform::SetChildOrder(std::span<Transform* const> order) {
+bool Transform::SortChildren(std::span<const float> keys, bool reversed) {
   auto& children = gameObject()->children_;
-  if (order.size() != children.size()) return false;
-  // Per-frame sorts mostly hand back the order as it stands.
-  const auto same = [&children, order](size_t i) {
-    return order[i] && order[i]->gameObject() == children[i].get();
+  if (keys.size() != children.size()) return false;
+  // A strict order even with NaN among the keys.
+  const auto before = [keys](size_t a, size_t b) {
+    return keys[a] < keys[b] || (!std::isnan(keys[a]) && std::isnan(keys[b]));
   };
-  size_t matching = 0;
-  while (matching < order.size() && same(matching)) ++matching;
-  if (matching == order.size()) return true;
-  std::vector<Transform*> seen(order.begin(), order.end());
-  std::ranges::sort(seen);
-  if (std::ranges::adjacent_find(seen) != seen.end()) return false;
-  for (Transform* child : order)
-    if (!child || child->gameObject()->parent() != gameObject()) return false;
-  // Every owner is handed over in one pass, so nothing is freed or moved twice.
-  for (auto& child : children) static_cast<void>(child.release());
-  for (size_t i = 0; i < order.size(); ++i) children[i].reset(order[i]->gameObject());
+  std::vector<size_t> order(children.size());
+  std::iota(order.begin(), order.end(), size_t{0});
+  std::ranges::stable_sort(order, before);
+  if (reversed) std::ranges::reverse(order);
+  // Per-frame sorts mostly find the order as it stands.
+  bool same = true;
+  for (size_t i = 0; i < order.size() && same; ++i) same = order[i] == i;
+  if (same) return true;
+  std::vector<std::unique_ptr<GameObject>> sorted;
+  sorted.reserve(children.size());
+  for (size_t from : order) sorted.push_back(std::move(children[from]));
+  children.swap(sorted);
   return true;
 }
 

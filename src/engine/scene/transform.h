@@ -47,9 +47,10 @@ class Transform : public Component {
   void SetSiblingIndex(int index);
   void SetAsLastSibling();
   void SetAsFirstSibling();
-  // Puts the children in the given order at once, which must hold each child exactly once;
-  // anything else leaves the order as it was and returns false.
-  bool SetChildOrder(std::span<Transform* const> order);
+  // Puts the children in ascending order of keys, one key per child in the current order, with a
+  // stable sort (NaN last); reversed turns the sorted list round, ties too. Without exactly one
+  // key per child nothing moves and the answer is false.
+  bool SortChildren(std::span<const float> keys, bool reversed = false);
   bool IsChildOf(const Transform* ancestor) const;
   Transform* Find(const std::string& childName) const;
 

@@ -1,7 +1,5 @@
 #include "game/battle/units_manager.h"
 
-#include <algorithm>
-
 #include <nlohmann/json.hpp>
 
 #include "engine/automation/dump_registry.h"
@@ -146,15 +144,12 @@ void UnitsManager::SortUIObjectsByY() {
   GameModeMainData* mode = modes ? modes->CurrentGameMode() : nullptr;
   if (!mode || !mode->UnitsData.UnitsParent) return;
   engine::Transform* parent = mode->UnitsData.UnitsParent.Get();
+  // Farther up the field is farther back, so drawn first. Reversing the ascending sort turns ties
+  // round too, so two units at the same height trade places every frame.
   sortKeys_.clear();
-  for (int i = 0; i < parent->childCount(); ++i) {
-    engine::Transform* child = parent->GetChild(i);
-    sortKeys_.push_back({child->position().y, child});
-  }
-  std::ranges::stable_sort(sortKeys_, {}, &SortKey::y);
-  sortOrder_.clear();
-  for (auto it = sortKeys_.rbegin(); it != sortKeys_.rend(); ++it) sortOrder_.push_back(it->child);
-  parent->SetChildOrder(sortOrder_);
+  for (int i = 0; i < parent->childCount(); ++i)
+    sortKeys_.push_back(parent->GetChild(i)->position().y);
+  parent->SortChildren(sortKeys_, true);
 }
 
 }  // namespace game

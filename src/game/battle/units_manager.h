@@ -44,19 +44,13 @@ class UnitsManager : public engine::Singleton<UnitsManager> {
  private:
   Unit* Track(Unit* unit);
 
-  struct SortKey {
-    float y;
-    engine::Transform* child;
-  };
-
   engine::Subscription battleStart_;
   engine::Subscription dump_;
   std::vector<engine::Ref<Unit>> spawnedUnits_;
   std::vector<engine::Ref<engine::Transform>> playerUnits_;
   std::vector<engine::Ref<engine::Transform>> enemyUnits_;
-  // Kept between frames so the per-frame sort allocates nothing.
-  std::vector<SortKey> sortKeys_;
-  std::vector<engine::Transform*> sortOrder_;
+  // Kept between frames so the per-frame sort does not allocate it.
+  std::vector<float> sortKeys_;
 };
 
 }  // namespace game

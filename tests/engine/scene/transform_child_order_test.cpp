@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -31,33 +32,38 @@ class TransformChildOrderTest : public EngineTest {
   std::vector<Transform*> children;
 };
 
-TEST_F(TransformChildOrderTest, TakesThePermutationAndKeepsEveryChildAlive) {
-  ASSERT_TRUE(parent->SetChildOrder(children));
-  EXPECT_EQ(Names(), (std::vector<std::string>{"c0", "c1", "c2", "c3"}));
-  const std::vector<Transform*> order = {children[2], children[0], children[3], children[1]};
-  ASSERT_TRUE(parent->SetChildOrder(order));
-  EXPECT_EQ(Names(), (std::vector<std::string>{"c2", "c0", "c3", "c1"}));
-  EXPECT_EQ(children[3]->GetSiblingIndex(), 2);
+TEST_F(TransformChildOrderTest, SortsByKeyStablyWithNaNLastAndReversesWholly) {
+  const float nan = std::nanf("");
+  struct Case {
+    std::vector<float> keys;
+    bool reversed;
+    std::vector<std::string> names;
+  };
+  const Case cases[] = {
+      {{3, 1, 2, 1}, false, {"c1", "c3", "c2", "c0"}},
+      {{3, 1, 2, 1}, true, {"c0", "c2", "c3", "c1"}},
+      {{nan, 2, nan, 1}, false, {"c3", "c1", "c0", "c2"}},
+      {{0, 1, 2, 3}, false, {"c0", "c1", "c2", "c3"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::PrintToString(c.names));
+    // Keys go by the current order, so each case starts from the same one.
+    for (int i = 0; i < 4; ++i) children[i]->SetSiblingIndex(i);
+    ASSERT_TRUE(parent->SortChildren(c.keys, c.reversed));
+    EXPECT_EQ(Names(), c.names);
+  }
+}
+
+TEST_F(TransformChildOrderTest, SortedChildrenStayOwnedOnceAndAWrongKeyCountMovesNothing) {
+  ASSERT_TRUE(parent->SortChildren(std::vector<float>{4, 3, 2, 1}));
+  EXPECT_EQ(children[0]->GetSiblingIndex(), 3);
   for (Transform* child : children) EXPECT_EQ(child->parent(), parent);
   // Owners were handed over, not copied: a later move still finds each child once.
   children[1]->SetAsFirstSibling();
-  EXPECT_EQ(Names(), (std::vector<std::string>{"c1", "c2", "c0", "c3"}));
-}
-
-TEST_F(TransformChildOrderTest, RefusesAnythingButEachChildOnce) {
-  Transform* stranger = GameObject::Create("stranger")->transform();
-  Transform* grandchild = GameObject::Create("g", children[0])->transform();
-  const std::vector<std::vector<Transform*>> bad = {
-      {children[0], children[1], children[2]},
-      {children[0], children[1], children[2], children[3], children[0]},
-      {children[0], children[0], children[2], children[3]},
-      {children[0], children[1], children[2], stranger},
-      {children[0], children[1], children[2], grandchild},
-      {children[0], children[1], children[2], nullptr},
-  };
-  for (const auto& order : bad) {
-    EXPECT_FALSE(parent->SetChildOrder(order)) << order.size() << " entries";
-    EXPECT_EQ(Names(), (std::vector<std::string>{"c0", "c1", "c2", "c3"}));
+  EXPECT_EQ(Names(), (std::vector<std::string>{"c1", "c3", "c2", "c0"}));
+  for (const std::vector<float>& keys : {std::vector<float>{1, 2, 3}, std::vector<float>(5, 0)}) {
+    EXPECT_FALSE(parent->SortChildren(keys)) << keys.size() << " keys";
+    EXPECT_EQ(Names(), (std::vector<std::string>{"c1", "c3", "c2", "c0"}));
   }
 }
 

@@ -79,6 +79,7 @@ void Collider2D::Attach() {
     def.angle = glm::radians(t->eulerAngles().z);
     ownBody_ = world.world().CreateBody(&def);
     syncedVersion_ = t->version();
+    standaloneId_ = world.standaloneColliders().Add(this);
   }
   b2FixtureDef def;
   def.isSensor = isTrigger_;
@@ -97,6 +98,8 @@ void Collider2D::Detach() {
   if (ownBody_) {
     world.world().DestroyBody(ownBody_);
     ownBody_ = nullptr;
+    world.standaloneColliders().Remove(standaloneId_);
+    standaloneId_ = 0;
   } else {
     b2Body* body = fixture_->GetBody();
     body->DestroyFixture(fixture_);

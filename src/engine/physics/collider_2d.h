@@ -59,6 +59,8 @@ class Collider2D : public Behaviour {
   b2Fixture* fixture_ = nullptr;
   b2Body* ownBody_ = nullptr;
   uint32_t id_ = 0;
+  // In PhysicsWorld::standaloneColliders while on a body of its own.
+  uint32_t standaloneId_ = 0;
   uint64_t syncedVersion_ = 0;
   bool isTrigger_ = false;
   glm::vec2 offset_{0.0f};

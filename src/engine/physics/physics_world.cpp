@@ -37,6 +37,7 @@ void PhysicsWorld::Destroy() {
     collider->fixture_ = nullptr;
     collider->ownBody_ = nullptr;
     collider->id_ = 0;
+    collider->standaloneId_ = 0;
   });
   instance_.reset();
 }
@@ -64,7 +65,7 @@ Rigidbody2D* PhysicsWorld::RigidbodyOf(b2Body* body) const {
 
 void PhysicsWorld::Step(float step) {
   bodies_.ForEach([step](Rigidbody2D* body) { body->SyncToBody(step); });
-  colliders_.ForEach([](Collider2D* collider) { collider->SyncOwnBody(); });
+  standalone_.ForEach([](Collider2D* collider) { collider->SyncOwnBody(); });
   world_.Step(step, kVelocityIterations, kPositionIterations);
   bodies_.ForEach([](Rigidbody2D* body) { body->SyncFromBody(); });
   Dispatch();

@@ -68,6 +68,8 @@ class PhysicsWorld final : b2ContactFilter, b2ContactListener {
   b2World& world() { return world_; }
   SlotTable<Rigidbody2D>& bodies() { return bodies_; }
   SlotTable<Collider2D>& colliders() { return colliders_; }
+  // The colliders on a body of their own, which follows their transform.
+  SlotTable<Collider2D>& standaloneColliders() { return standalone_; }
   Collider2D* ColliderOf(b2Fixture* fixture) const;
   Rigidbody2D* RigidbodyOf(b2Body* body) const;
 
@@ -97,6 +99,7 @@ class PhysicsWorld final : b2ContactFilter, b2ContactListener {
   b2World world_;
   SlotTable<Rigidbody2D> bodies_;
   SlotTable<Collider2D> colliders_;
+  SlotTable<Collider2D> standalone_;
   std::vector<ContactEvent> events_;
 
   static inline std::unique_ptr<PhysicsWorld> instance_;

@@ -63,6 +63,22 @@ TEST_F(Physics2DTest, IgnoringLayersThatTouchSeparatesThemAtTheNextStep) {
   EXPECT_EQ(left->GetComponent<ContactJournal>()->entries, (Entries{"enter right", "exit right"}));
 }
 
+TEST_F(Physics2DTest, WallWithoutARigidbodyStopsBallsWhereverItWasLastMoved) {
+  auto* wall = GameObject::Create("wall");
+  wall->transform()->SetPosition({1000, 500, 0});
+  wall->AddComponent<BoxCollider2D>()->SetSize({20, 400});
+  Application::StepFrames(1);
+  // Moved while on, then off and on again and moved once more: it stands at the last place.
+  wall->transform()->SetPosition({1200, 500, 0});
+  wall->SetActive(false);
+  wall->SetActive(true);
+  wall->transform()->SetPosition({1400, 500, 0});
+  auto* ball = MakeBall("ball", {800, 500}, {400, 0});
+  Application::StepSeconds(2.0f);
+  EXPECT_NEAR(X(ball), 1400 - 10 - 20, 2);
+  EXPECT_EQ(ball->GetComponent<ContactJournal>()->entries, (Entries{"enter wall"}));
+}
+
 TEST_F(Physics2DTest, TriggerReportsEnterAndExitToBothSidesWithoutStoppingTheBody) {
   auto* gate = GameObject::Create("gate");
   gate->transform()->SetPosition({1000, 500, 0});

@@ -45,7 +45,7 @@ GameObject* GameObject::CreateWithTransform(std::string name, std::unique_ptr<Tr
     scene->roots_.push_back(std::move(object));
   }
   // Subtypes that derive their placement from the parent (RectTransform) place themselves now.
-  raw->transform_->OnTransformChanged(true);
+  raw->transform_->OnMoved();
   return raw;
 }
 

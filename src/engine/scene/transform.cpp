@@ -49,19 +49,17 @@ glm::vec3 Transform::QuatToEuler(const glm::quat& q) {
 void Transform::SetLocalPosition(const glm::vec3& p) {
   localPosition_ = p;
   MarkDirty();
-  OnTransformChanged(true);
+  OnMoved();
 }
 
 void Transform::SetLocalRotation(const glm::quat& q) {
   localRotation_ = glm::normalize(q);
   MarkDirty();
-  OnTransformChanged(false);
 }
 
 void Transform::SetLocalScale(const glm::vec3& s) {
   localScale_ = s;
   MarkDirty();
-  OnTransformChanged(false);
 }
 
 glm::vec3 Transform::localEulerAngles() const {
@@ -147,7 +145,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
   self->MoveTo(newParent ? newParent->gameObject() : nullptr, self->scene());
   MarkDirty();
   // Placed in the new parent first (RectTransform anchors), then kept where it was if asked.
-  OnTransformChanged(true);
+  OnMoved();
   if (!worldPositionStays) return;
   const glm::vec3 parentScale = newParent ? newParent->lossyScale() : glm::vec3(1.0f);
   SetRotation(worldRotation);

@@ -61,22 +61,24 @@ class Transform : public Component {
   static glm::vec3 QuatToEuler(const glm::quat& q);
 
  protected:
-  // Called when the local values changed (moved: the position among them); RectTransform
-  // refreshes its layout data here.
-  virtual void OnTransformChanged(bool /*moved*/) {}
+  // Called when the local position or the parent changed (a turn or a resize leaves the place
+  // as it was); RectTransform refreshes its layout data here.
+  virtual void OnMoved() {}
 
  private:
   friend class GameObject;
   void MarkDirty();
 
-  glm::vec3 localPosition_{0.0f};
-  glm::quat localRotation_{1.0f, 0.0f, 0.0f, 0.0f};
-  glm::vec3 localScale_{1.0f};
+  // The order keeps what is used together close: the world position (the matrix's last
+  // column) with the flag read before it, and the flag with the local turn animators write.
   mutable glm::mat4 world_{1.0f};
+  mutable bool dirty_ = true;
+  glm::quat localRotation_{1.0f, 0.0f, 0.0f, 0.0f};
+  uint64_t version_ = 0;
+  glm::vec3 localPosition_{0.0f};
+  glm::vec3 localScale_{1.0f};
   // Kept with world_: read every frame by code that faces or aims things.
   mutable glm::quat worldRotation_{1.0f, 0.0f, 0.0f, 0.0f};
-  mutable bool dirty_ = true;
-  uint64_t version_ = 0;
 };
 
 }  // namespace engine

@@ -115,10 +115,8 @@ void RectTransform::PlaceChildren() {
     if (auto* rect = dynamic_cast<RectTransform*>(child->transform())) rect->Apply();
 }
 
-void RectTransform::OnTransformChanged(bool moved) {
-  // A turn or a resize leaves the anchored position as it was; a new parent always comes with a
-  // placement, which counts as a move.
-  if (applying_ || !moved) return;
+void RectTransform::OnMoved() {
+  if (applying_) return;
   // A new parent: the anchors place the object in it.
   if (parent() != placedUnder_) return Apply();
   // localPosition was set directly: anchoredPosition follows it.

@@ -46,7 +46,7 @@ class RectTransform : public Transform {
   Rect worldRect() const;
 
  protected:
-  void OnTransformChanged(bool moved) override;
+  void OnMoved() override;
 
  private:
   Rect ParentRect() const;

@@ -16,9 +16,11 @@ from dump_checks import expect, fail, load, widgets
 
 presses = 5
 for press in range(1, presses + 1):
-    level = load(f"press{press}")["level"]
-    expect(f"press {press}: card locked", level["cards"][0]["locked"], False)
-    expect(f"press {press}: player units before it", level["playerUnits"], press - 1)
+    before = load(f"press{press}")
+    expect(f"press {press}: card locked", before["level"]["cards"][0]["locked"], False)
+    # Every press so far spawned one; a clubman may already have fallen in the fight.
+    spawned = sum(1 for unit in before["units"] if unit["side"] == "player")
+    expect(f"press {press}: player units spawned before it", spawned, press - 1)
 
 purse = widgets(load("press5")).get("CoinsCollectedCount", {})
 expect("press 5: battle purse visible", purse.get("visible"), True)

@@ -18,6 +18,7 @@ void Time::Reset() {
   frameCount_ = 0;
   timeScale_ = 1;
   targetFrameRate_ = 60;
+  fixedDeltaTime_ = kDefaultFixedDeltaTime;
 }
 
 }  // namespace engine

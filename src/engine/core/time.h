@@ -11,6 +11,10 @@ class Time {
   static float deltaTime() { return deltaTime_; }
   static float unscaledDeltaTime() { return unscaledDeltaTime_; }
   static float fixedDeltaTime() { return fixedDeltaTime_; }
+  // In scaled seconds; anything not above 0 is ignored.
+  static void SetFixedDeltaTime(float step) {
+    if (step > 0) fixedDeltaTime_ = step;
+  }
   static float time() { return time_; }
   static float unscaledTime() { return unscaledTime_; }
   static int64_t frameCount() { return frameCount_; }
@@ -27,7 +31,8 @@ class Time {
  private:
   static inline float deltaTime_ = 0;
   static inline float unscaledDeltaTime_ = 0;
-  static inline float fixedDeltaTime_ = 1.0f / 60.0f;
+  static constexpr float kDefaultFixedDeltaTime = 1.0f / 60.0f;
+  static inline float fixedDeltaTime_ = kDefaultFixedDeltaTime;
   static inline float time_ = 0;
   static inline float unscaledTime_ = 0;
   static inline int64_t frameCount_ = 0;

@@ -37,6 +37,7 @@ namespace game {
 
 namespace {
 
+constexpr int kFrameRate = 60;
 constexpr float kLoadStep = 0.2f;
 constexpr float kLoadingExitY = 4000;
 constexpr float kLoadingExitDuration = 0.5f;
@@ -56,7 +57,10 @@ void InitManager() {
 }  // namespace
 
 void GameManager::OnAwake() {
-  engine::Time::SetTargetFrameRate(60);
+  engine::Time::SetTargetFrameRate(kFrameRate);
+  // One physics step for every frame of a battle, which runs sped up: steps of a frame's length
+  // would come one and two to a frame by turns, and bodies would judder.
+  engine::Time::SetFixedDeltaTime(MyAdsManager::kBattleTimeScale / kFrameRate);
   engine::Application::SetSleepTimeout(engine::Application::kNeverSleep);
   RegisterDumpMembers();
 }

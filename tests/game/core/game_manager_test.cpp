@@ -51,6 +51,8 @@ TEST_F(GameSceneTest, StartupRunsTheLoadingScreenToItsEnd) {
   EXPECT_EQ(manager->loadProgressTxt->text(), "100%");
   EXPECT_FALSE(manager->loadingWindow->gameObject()->activeSelf());
   EXPECT_EQ(engine::Time::targetFrameRate(), 60);
+  // One physics step per frame of a battle at its 1.5 times speed.
+  EXPECT_FLOAT_EQ(engine::Time::fixedDeltaTime(), 1.5f / 60);
   EXPECT_EQ(engine::Application::sleepTimeout(), engine::Application::kNeverSleep);
 }
 

@@ -60,20 +60,21 @@ void TargetIndex::Rebuild(const TargetList& list) {
   list_ = &list;
   size_ = list.size();
   last_ = list.empty() ? engine::Ref<engine::Transform>() : list.back();
-  std::vector<Entry> live;
-  live.reserve(list.size());
+  // The scratch lists keep their room from frame to frame: a rebuild allocates nothing.
+  live_.clear();
   for (std::size_t i = 0; i < list.size(); ++i) {
     const engine::Transform* target = list[i].Get();
     if (!target) continue;
     const glm::vec3 p = target->position();
     // Its distance is never less than anything, so the brute force never picks it either.
     if (!std::isfinite(p.x) || !std::isfinite(p.y) || !std::isfinite(p.z)) continue;
-    live.push_back({p.x, p.y, p.z, static_cast<std::uint32_t>(i)});
+    live_.push_back({p.x, p.y, p.z, static_cast<std::uint32_t>(i)});
   }
-  BuildGrid(live);
+  BuildGrid();
 }
 
-void TargetIndex::BuildGrid(const std::vector<Entry>& live) {
+void TargetIndex::BuildGrid() {
+  const std::vector<Entry>& live = live_;
   double maxX = 0;
   double maxY = 0;
   minX_ = minY_ = 0;
@@ -93,15 +94,15 @@ void TargetIndex::BuildGrid(const std::vector<Entry>& live) {
   rows_ = static_cast<std::int64_t>((maxY - minY_) / cell_) + 1;
   // Counting sort by cell.
   cellStart_.assign(static_cast<std::size_t>(columns_ * rows_ + 1), 0);
-  std::vector<std::uint32_t> cells(live.size());
+  cells_.resize(live.size());
   for (std::size_t i = 0; i < live.size(); ++i) {
-    cells[i] = static_cast<std::uint32_t>(CellOf(live[i].x, live[i].y));
-    ++cellStart_[cells[i] + 1];
+    cells_[i] = static_cast<std::uint32_t>(CellOf(live[i].x, live[i].y));
+    ++cellStart_[cells_[i] + 1];
   }
   for (std::size_t c = 1; c < cellStart_.size(); ++c) cellStart_[c] += cellStart_[c - 1];
   entries_.resize(live.size());
-  std::vector<std::uint32_t> next(cellStart_.begin(), cellStart_.end() - 1);
-  for (std::size_t i = 0; i < live.size(); ++i) entries_[next[cells[i]]++] = live[i];
+  next_.assign(cellStart_.begin(), cellStart_.end() - 1);
+  for (std::size_t i = 0; i < live.size(); ++i) entries_[next_[cells_[i]]++] = live[i];
 }
 
 std::int64_t TargetIndex::CellOf(float x, float y) const {
@@ -126,7 +127,7 @@ engine::Transform* TargetIndex::Nearest(const engine::Transform* center,
   const double fy = std::floor((from.y - minY_) / cell_);
   // Far off the grid (or nowhere at all) every entry is looked at.
   if (!(std::abs(fx) < kFarCells && std::abs(fy) < kFarCells)) {
-    for (const Entry& entry : entries_) Consider(entry, search);
+    ConsiderRange(0, static_cast<std::uint32_t>(entries_.size()), search);
     return search.nearest;
   }
   // Whatever is nearer than the hint lies within the hint's distance.
@@ -143,20 +144,26 @@ bool TargetIndex::SearchWithin(double reach, Search& search) const {
   // The margin covers the rounding of the float distances.
   const double r = reach * (1 + kRelativeMargin) + kMargin;
   const glm::vec3& from = search.from;
-  const auto column = [this](double x) {
-    return std::clamp(static_cast<std::int64_t>(std::floor((x - minX_) / cell_)), std::int64_t{-1},
-                      columns_);
-  };
-  const auto row = [this](double y) {
-    return std::clamp(static_cast<std::int64_t>(std::floor((y - minY_) / cell_)), std::int64_t{-1},
-                      rows_);
+  // Cell indices from coordinates in cells, clipped to one cell off the grid. Only the sign
+  // needs a floor: truncation floors everything else.
+  const auto clip = [](double cells, std::int64_t count) {
+    return cells < 0 ? std::int64_t{-1} : std::min(static_cast<std::int64_t>(cells), count);
   };
   // Entries beyond reach cannot settle it; they are passed over without a root.
   search.beyond = static_cast<float>(r * r);
-  const std::int64_t lastRow = row(from.y + r);
-  for (std::int64_t y = row(from.y - r); y <= lastRow; ++y)
-    ScanRow(y, column(from.x - r), column(from.x + r), search);
-  // Anything outside the square is farther than reach, so farther than a best within it.
+  const double x = (from.x - minX_) / cell_;
+  const double y = from.y;
+  const std::int64_t lastRow = clip((y + r - minY_) / cell_, rows_);
+  for (std::int64_t row = clip((y - r - minY_) / cell_, rows_); row <= lastRow; ++row) {
+    // Each row only as wide as the circle where it comes nearest: the square's corners hold
+    // nothing within reach, yet in a crowd most of the entries looked at.
+    const double low = minY_ + static_cast<double>(row) * cell_;
+    const double high = low + cell_;
+    const double dy = y < low ? low - y : (y > high ? y - high : 0.0);
+    const double half = std::sqrt(std::max(0.0, r * r - dy * dy)) / cell_;
+    ScanRow(row, clip(x - half, columns_), clip(x + half, columns_), search);
+  }
+  // Anything outside the circle is farther than reach, so farther than a best within it.
   return search.nearest && search.best <= reach;
 }
 
@@ -204,15 +211,22 @@ void TargetIndex::ScanRow(std::int64_t row, std::int64_t firstColumn, std::int64
   firstColumn = std::max(firstColumn, std::int64_t{0});
   lastColumn = std::min(lastColumn, columns_ - 1);
   if (firstColumn > lastColumn) return;
-  const std::uint32_t from = cellStart_[static_cast<std::size_t>(row * columns_ + firstColumn)];
-  const std::uint32_t to = cellStart_[static_cast<std::size_t>(row * columns_ + lastColumn + 1)];
-  for (std::uint32_t i = from; i < to; ++i) Consider(entries_[i], search);
+  ConsiderRange(cellStart_[static_cast<std::size_t>(row * columns_ + firstColumn)],
+                cellStart_[static_cast<std::size_t>(row * columns_ + lastColumn + 1)], search);
 }
 
-void TargetIndex::Consider(const Entry& entry, Search& search) const {
-  const glm::vec3 d = glm::vec3(entry.x, entry.y, entry.z) - search.from;
-  const float squared = glm::dot(d, d);
-  if (squared > search.beyond) return;
+void TargetIndex::ConsiderRange(std::uint32_t first, std::uint32_t last, Search& search) const {
+  // Most entries are beyond the bound, so that test stays in the loop.
+  const glm::vec3 from = search.from;
+  for (std::uint32_t i = first; i < last; ++i) {
+    const Entry& entry = entries_[i];
+    const glm::vec3 d = glm::vec3(entry.x, entry.y, entry.z) - from;
+    const float squared = glm::dot(d, d);
+    if (squared <= search.beyond) Consider(entry, squared, search);
+  }
+}
+
+void TargetIndex::Consider(const Entry& entry, float squared, Search& search) const {
   // The same arithmetic as glm::distance, so the same float as the brute force compares.
   const float distance = std::sqrt(squared);
   const bool better = distance < search.best ||

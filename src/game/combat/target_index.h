@@ -63,7 +63,8 @@ class TargetIndex {
   };
 
   static TargetIndex& CachedFor(const TargetList& list);
-  void BuildGrid(const std::vector<Entry>& live);
+  // Buckets live_ into entries_ by cell.
+  void BuildGrid();
   std::int64_t CellOf(float x, float y) const;
   // A bound on the distance from from to anything in ring (cells that many off cx, cy) or beyond.
   double Reach(std::int64_t cx, std::int64_t cy, std::int64_t ring, const glm::vec3& from) const;
@@ -72,7 +73,10 @@ class TargetIndex {
   bool SearchWithin(double reach, Search& search) const;
   // Rings of cells outwards until the rest is farther than the best so far.
   void SearchRings(Search& search) const;
-  void Consider(const Entry& entry, Search& search) const;
+  // Entries first..last of entries_ (cells are runs of them).
+  void ConsiderRange(std::uint32_t first, std::uint32_t last, Search& search) const;
+  // An entry within the bound; squared is its squared distance from the searcher.
+  void Consider(const Entry& entry, float squared, Search& search) const;
   // Cells firstColumn..lastColumn of one row, clipped to the grid.
   void ScanRow(std::int64_t row, std::int64_t firstColumn, std::int64_t lastColumn,
                Search& search) const;
@@ -81,6 +85,10 @@ class TargetIndex {
   // Entries ordered by cell; a cell's entries start at cellStart_[cell], cells row by row.
   std::vector<Entry> entries_;
   std::vector<std::uint32_t> cellStart_;
+  // Scratch of a rebuild: the live entries in list order, each one's cell, each cell's next slot.
+  std::vector<Entry> live_;
+  std::vector<std::uint32_t> cells_;
+  std::vector<std::uint32_t> next_;
   double minX_ = 0;
   double minY_ = 0;
   double cell_ = 1;

@@ -5,6 +5,5 @@
 // heap and for jemalloc's own metadata keep the frame cost growing with the unit count.
 extern "C" {
 // NOLINTNEXTLINE: the name and type are jemalloc's.
-[[gnu::visibility("default"), gnu::used]] const char* malloc_conf =
-    "thp:always,metadata_thp:auto";
+[[gnu::visibility("default"), gnu::used]] const char* malloc_conf = "thp:always,metadata_thp:auto";
 }

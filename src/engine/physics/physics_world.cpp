@@ -63,11 +63,32 @@ Rigidbody2D* PhysicsWorld::RigidbodyOf(b2Body* body) const {
   return bodies_.Get(body->GetUserData().pointer);
 }
 
+uint32_t PhysicsWorld::AddBody(Rigidbody2D* rigidbody, const Transform* transform) {
+  const uint32_t id = bodies_.Add(rigidbody);
+  if (sync_.size() < id) sync_.resize(id);
+  sync_[id - 1] = {transform, nullptr, 0, false};
+  return id;
+}
+
+void PhysicsWorld::RemoveBody(uint32_t id) {
+  bodies_.Remove(id);
+  sync_[id - 1] = {};
+}
+
 void PhysicsWorld::Step(float step) {
-  bodies_.ForEach([step](Rigidbody2D* body) { body->SyncToBody(step); });
+  // Most bodies stand still or only move by velocity; they are passed over on the step data
+  // alone, without a look at the component or the Box2D body.
+  for (size_t i = 0; i < sync_.size(); ++i) {
+    const BodySync& s = sync_[i];
+    if (s.body && (s.due || s.transform->version() != s.syncedVersion))
+      bodies_.Get(i + 1)->SyncToBody(step);
+  }
   standalone_.ForEach([](Collider2D* collider) { collider->SyncOwnBody(); });
   world_.Step(step, kVelocityIterations, kPositionIterations);
-  bodies_.ForEach([](Rigidbody2D* body) { body->SyncFromBody(); });
+  for (size_t i = 0; i < sync_.size(); ++i) {
+    const BodySync& s = sync_[i];
+    if (s.body && (s.due || s.body->IsAwake())) bodies_.Get(i + 1)->SyncFromBody();
+  }
   Dispatch();
 }
 

@@ -16,6 +16,7 @@
 namespace engine {
 
 class Rigidbody2D;
+class Transform;
 
 inline b2Vec2 ToMetres(glm::vec2 pixels) {
   return {pixels.x / Physics2D::kPixelsPerMetre, pixels.y / Physics2D::kPixelsPerMetre};
@@ -54,6 +55,17 @@ class SlotTable {
   std::vector<uint32_t> free_;
 };
 
+// What a step looks at of every body, side by side with the others': a body nobody moved, with
+// no move or velocity to put back, costs one look at its transform's version.
+struct BodySync {
+  const Transform* transform = nullptr;
+  b2Body* body = nullptr;
+  // The transform's version the body last matched.
+  uint64_t syncedVersion = 0;
+  // A MovePosition waits, or the velocity from before one is to be put back.
+  bool due = false;
+};
+
 // The Box2D world behind Physics2D, and the tables that turn Box2D's user data back into
 // components. Contacts are buffered during the step and delivered after it.
 class PhysicsWorld final : b2ContactFilter, b2ContactListener {
@@ -66,7 +78,11 @@ class PhysicsWorld final : b2ContactFilter, b2ContactListener {
   ~PhysicsWorld() override;
 
   b2World& world() { return world_; }
-  SlotTable<Rigidbody2D>& bodies() { return bodies_; }
+  const SlotTable<Rigidbody2D>& bodies() const { return bodies_; }
+  // A body's slot, and its step data, from its creation to its destruction.
+  uint32_t AddBody(Rigidbody2D* rigidbody, const Transform* transform);
+  void RemoveBody(uint32_t id);
+  BodySync& sync(uint32_t id) { return sync_[id - 1]; }
   SlotTable<Collider2D>& colliders() { return colliders_; }
   // The colliders on a body of their own, which follows their transform.
   SlotTable<Collider2D>& standaloneColliders() { return standalone_; }
@@ -98,6 +114,8 @@ class PhysicsWorld final : b2ContactFilter, b2ContactListener {
 
   b2World world_;
   SlotTable<Rigidbody2D> bodies_;
+  // By body id less one.
+  std::vector<BodySync> sync_;
   SlotTable<Collider2D> colliders_;
   SlotTable<Collider2D> standalone_;
   std::vector<ContactEvent> events_;

@@ -69,12 +69,14 @@ void Rigidbody2D::SetMass(float mass) {
 
 glm::vec2 Rigidbody2D::position() const {
   // A moved transform is where the body starts the next step.
-  if (!body_ || transform()->version() != syncedVersion_) return glm::vec2(transform()->position());
+  if (!body_ || transform()->version() != sync().syncedVersion)
+    return glm::vec2(transform()->position());
   return ToPixels(body_->GetPosition());
 }
 
 void Rigidbody2D::MovePosition(glm::vec2 position) {
   pendingMove_ = position;
+  if (body_) sync().due = true;
 }
 
 void Rigidbody2D::OnEnable() {
@@ -96,10 +98,10 @@ void Rigidbody2D::CreateBody() {
   def.fixedRotation = freezeRotation_;
   def.gravityScale = gravityScale_;
   PhysicsWorld& world = PhysicsWorld::Get();
-  id_ = world.bodies().Add(this);
+  id_ = world.AddBody(this, t);
   def.userData.pointer = id_;
   body_ = world.world().CreateBody(&def);
-  syncedVersion_ = t->version();
+  sync() = {t, body_, t->version(), pendingMove_.has_value()};
   // Colliders enabled before this body waited for it (or stood as static shapes).
   for (size_t i = 0; i < gameObject()->components().size(); ++i) {
     auto* collider = dynamic_cast<Collider2D*>(gameObject()->components()[i].get());
@@ -118,7 +120,7 @@ void Rigidbody2D::DestroyBody(bool reattachColliders) {
     if (Collider2D* collider = world.ColliderOf(f)) detached.push_back(collider);
   }
   for (Collider2D* collider : detached) collider->ForgetFixture();
-  world.bodies().Remove(id_);
+  world.RemoveBody(id_);
   world.world().DestroyBody(body_);
   body_ = nullptr;
   id_ = 0;
@@ -141,12 +143,17 @@ void Rigidbody2D::ApplyMass() {
   body_->SetMassData(&data);
 }
 
+BodySync& Rigidbody2D::sync() const {
+  return PhysicsWorld::Get().sync(id_);
+}
+
 void Rigidbody2D::SyncToBody(float step) {
   Transform* t = transform();
-  if (t->version() != syncedVersion_) {
+  BodySync& s = sync();
+  if (t->version() != s.syncedVersion) {
     body_->SetTransform(ToMetres(glm::vec2(t->position())), glm::radians(t->eulerAngles().z));
     body_->SetAwake(true);
-    syncedVersion_ = t->version();
+    s.syncedVersion = t->version();
   }
   if (!pendingMove_) return;
   const glm::vec2 target = *pendingMove_;
@@ -162,6 +169,8 @@ void Rigidbody2D::SyncToBody(float step) {
 }
 
 void Rigidbody2D::SyncFromBody() {
+  BodySync& s = sync();
+  s.due = false;
   if (velocityBeforeMove_) {
     body_->SetLinearVelocity(ToMetres(*velocityBeforeMove_));
     velocityBeforeMove_.reset();
@@ -177,7 +186,7 @@ void Rigidbody2D::SyncFromBody() {
   }
   // A clean matrix makes the next outside move bump version() again.
   t->localToWorldMatrix();
-  syncedVersion_ = t->version();
+  s.syncedVersion = t->version();
 }
 
 }  // namespace engine

@@ -11,6 +11,8 @@ class b2Body;
 
 namespace engine {
 
+struct BodySync;
+
 enum class RigidbodyType2D { Dynamic, Kinematic, Static };
 
 // A Box2D body following its object's transform. The body exists while the component is
@@ -53,6 +55,8 @@ class Rigidbody2D : public Component {
   // Around the Box2D step, called by the world.
   void SyncToBody(float step);
   void SyncFromBody();
+  // This body's step data in the world; only while the body exists.
+  BodySync& sync() const;
 
   b2Body* body_ = nullptr;
   uint32_t id_ = 0;
@@ -63,7 +67,6 @@ class Rigidbody2D : public Component {
   float mass_ = 1.0f;
   std::optional<glm::vec2> pendingMove_;
   std::optional<glm::vec2> velocityBeforeMove_;
-  uint64_t syncedVersion_ = 0;
 };
 
 }  // namespace engine

@@ -53,22 +53,33 @@ void WaitAwaiter::await_suspend(Routine::Handle h) noexcept {
   auto* state = h.promise().state;
   state->wait = std::move(wait);
   state->wait.issuedFrame = Time::frameCount();
+  if (!arm) return;
+  // The serial tells this wait's wake call from one of an earlier wait that came late.
+  const uint64_t serial = ++state->waits;
+  arm([routine = state->weak_from_this(), serial] {
+    const auto waiting = routine.lock();
+    if (waiting && waiting->waits == serial) waiting->wait.signalled = true;
+  });
 }
 
 WaitAwaiter Wait(float seconds) {
-  return {RoutineWait{RoutineWait::Kind::Scaled, seconds, 0, {}}};
+  return {RoutineWait{RoutineWait::Kind::Scaled, seconds, 0, {}}, {}};
 }
 
 WaitAwaiter WaitRealtime(float seconds) {
-  return {RoutineWait{RoutineWait::Kind::Realtime, seconds, 0, {}}};
+  return {RoutineWait{RoutineWait::Kind::Realtime, seconds, 0, {}}, {}};
 }
 
 WaitAwaiter WaitUntil(std::function<bool()> predicate) {
-  return {RoutineWait{RoutineWait::Kind::Until, 0, 0, std::move(predicate)}};
+  return {RoutineWait{RoutineWait::Kind::Until, 0, 0, std::move(predicate)}, {}};
+}
+
+WaitAwaiter WaitForSignal(std::function<void(std::function<void()> wake)> arm) {
+  return {RoutineWait{RoutineWait::Kind::Signal, 0, 0, {}}, std::move(arm)};
 }
 
 WaitAwaiter NextFrame() {
-  return {RoutineWait{RoutineWait::Kind::NextFrame, 0, 0, {}}};
+  return {RoutineWait{RoutineWait::Kind::NextFrame, 0, 0, {}}, {}};
 }
 
 }  // namespace engine

@@ -53,11 +53,13 @@ class Routine {
 
 // What a suspended routine waits for before its next step.
 struct RoutineWait {
-  enum class Kind { None, NextFrame, Scaled, Realtime, Until };
+  enum class Kind { None, NextFrame, Scaled, Realtime, Until, Signal };
   Kind kind = Kind::None;
   float remaining = 0;
   int64_t issuedFrame = 0;
   std::function<bool()> until;
+  // A Signal wait is over once its wake call came.
+  bool signalled = false;
 };
 
 // Weak reference to a running routine.
@@ -79,6 +81,9 @@ class RoutineHandle {
 // Awaitables.
 struct WaitAwaiter {
   RoutineWait wait;
+  // For Signal waits: handed the wake call as the routine suspends, to call once (at once if
+  // what it waits for is already over). A wake call coming after the wait ended does nothing.
+  std::function<void(std::function<void()> wake)> arm;
   bool await_ready() const noexcept { return false; }
   void await_suspend(Routine::Handle h) noexcept;
   void await_resume() const noexcept {}
@@ -90,6 +95,8 @@ WaitAwaiter Wait(float seconds);
 WaitAwaiter WaitRealtime(float seconds);
 // Checks the predicate once per frame and goes on in the first frame it holds.
 WaitAwaiter WaitUntil(std::function<bool()> predicate);
+// Goes on in the first frame after arm's wake call came, without looking at anything until then.
+WaitAwaiter WaitForSignal(std::function<void(std::function<void()> wake)> arm);
 // Goes on in the next frame.
 WaitAwaiter NextFrame();
 

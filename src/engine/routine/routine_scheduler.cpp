@@ -75,6 +75,8 @@ bool RoutineScheduler::Ready(RoutineState& state) {
       return wait.remaining <= kWaitEpsilon;
     case RoutineWait::Kind::Until:
       return wait.until();
+    case RoutineWait::Kind::Signal:
+      return wait.signalled;
   }
   return false;
 }

@@ -10,11 +10,13 @@ namespace engine {
 
 class Behaviour;
 
-struct RoutineState {
+struct RoutineState : std::enable_shared_from_this<RoutineState> {
   Ref<Behaviour> owner;
   Routine::Handle root;
   std::coroutine_handle<> current;
   RoutineWait wait;
+  // Suspensions with a wake call so far; the last one is the wait in progress.
+  uint64_t waits = 0;
   bool finished = false;
   bool running = false;
   ~RoutineState();

@@ -14,6 +14,7 @@ constexpr float kTimeEpsilon = 1e-5f;
 
 TweenCore::~TweenCore() {
   if (target_) TweenManager::Untrack(target_.get(), this);
+  if (IsActive()) End(State::Killed);
 }
 
 void TweenCore::SetTarget(std::shared_ptr<ObjectHandle> target) {
@@ -52,7 +53,7 @@ bool TweenCore::Complete(bool withCallbacks) {
 }
 
 void TweenCore::Kill() {
-  if (IsActive()) state_ = State::Killed;
+  if (IsActive()) End(State::Killed);
 }
 
 void TweenCore::Rewind() {
@@ -122,8 +123,16 @@ void TweenCore::EnsureBegun() {
 }
 
 void TweenCore::Finish(bool withCallbacks) {
-  state_ = State::Completed;
+  End(State::Completed);
   if (withCallbacks && onComplete_) onComplete_();
+}
+
+void TweenCore::End(State state) {
+  state_ = state;
+  // A listener may add another one; that one hears of the next end.
+  std::vector<std::function<void()>> listeners;
+  listeners.swap(endListeners_);
+  for (const auto& listener : listeners) listener();
 }
 
 }  // namespace engine

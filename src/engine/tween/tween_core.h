@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 namespace engine {
 
@@ -40,6 +41,8 @@ class TweenCore {
   void SetTarget(std::shared_ptr<ObjectHandle> target);
   void SetOnUpdate(std::function<void()> call) { onUpdate_ = std::move(call); }
   void SetOnComplete(std::function<void()> call) { onComplete_ = std::move(call); }
+  // Called once when the tween stops playing: completed, killed, or freed while still playing.
+  void AddEndListener(std::function<void()> call) { endListeners_.push_back(std::move(call)); }
 
   bool unscaled = false;
   bool paused = false;
@@ -65,6 +68,8 @@ class TweenCore {
   bool PlayLoops(float& dt);
   void EnsureBegun();
   void Finish(bool withCallbacks);
+  // Leaves the playing state and tells the end listeners.
+  void End(State state);
 
   // Hot fields first: the per-frame step touches these and little else.
   State state_ = State::Playing;
@@ -78,6 +83,7 @@ class TweenCore {
   std::shared_ptr<ObjectHandle> target_;
   std::function<void()> onUpdate_;
   std::function<void()> onComplete_;
+  std::vector<std::function<void()>> endListeners_;
 };
 
 }  // namespace engine

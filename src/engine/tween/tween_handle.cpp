@@ -33,6 +33,15 @@ void TweenHandle::Play() {
   if (TweenCore* core = Standalone()) core->paused = false;
 }
 
+void TweenHandle::WhenEnded(std::function<void()> call) const {
+  auto core = core_.lock();
+  if (core && core->IsActive()) {
+    core->AddEndListener(std::move(call));
+  } else {
+    call();
+  }
+}
+
 bool TweenHandle::operator==(const TweenHandle& other) const {
   return !core_.owner_before(other.core_) && !other.core_.owner_before(core_);
 }

@@ -27,6 +27,8 @@ class TweenHandle {
   void Complete(bool withCallbacks = true);
   void Pause();
   void Play();
+  // Calls call once the tween has completed or was killed: at once when it already has.
+  void WhenEnded(std::function<void()> call) const;
 
   bool operator==(const TweenHandle& other) const;
 

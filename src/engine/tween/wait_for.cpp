@@ -5,7 +5,8 @@
 namespace engine {
 
 WaitAwaiter WaitFor(const TweenHandle& tween) {
-  return WaitUntil([tween] { return !tween.IsActive(); });
+  // Told by the tween as it ends, rather than asking it every frame.
+  return WaitForSignal([tween](std::function<void()> wake) { tween.WhenEnded(std::move(wake)); });
 }
 
 }  // namespace engine

@@ -222,7 +222,9 @@ void Unit::SetMoveParameter(bool moving) {
 }
 
 void Unit::Attack() {
-  if (!attackAnim_) return;
+  // Called every frame from the end of the cooldown until the hit lands; the hit is only built
+  // when an attack can start.
+  if (!attackAnim_ || attackAnim_->atkCor) return;
   attackAnim_->PlayAttackAnimation([self = engine::Ref<Unit>(this)] {
     Unit* unit = self.Get();
     if (!unit) return;

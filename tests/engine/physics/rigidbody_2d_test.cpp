@@ -1,5 +1,6 @@
 #include "engine/physics/rigidbody_2d.h"
 
+#include <box2d/b2_body.h>
 #include <glm/geometric.hpp>
 
 #include "engine/core/application.h"
@@ -8,6 +9,7 @@
 #include "engine/physics/box_collider_2d.h"
 #include "engine/physics/physics_2d.h"
 #include "engine/physics/physics_test_objects.h"
+#include "engine/physics/physics_world.h"
 
 using namespace engine;
 
@@ -62,6 +64,34 @@ TEST_F(Rigidbody2DTest, MovingTheTransformPlacesTheBodyThere) {
   Application::StepFrames(60);
   EXPECT_NEAR(Position(ball).x, 1560, 0.01f);
   EXPECT_NEAR(Position(ball).y, 900, 0.01f);
+}
+
+// A body at rest falls asleep; whatever moves it then must still reach Box2D.
+TEST_F(Rigidbody2DTest, SleepingBodyFollowsEveryWayItsPlaceIsChanged) {
+  enum class Move { Transform, Parent, MovePosition };
+  for (Move move : {Move::Transform, Move::Parent, Move::MovePosition}) {
+    SCOPED_TRACE(static_cast<int>(move));
+    Application::Shutdown();
+    auto* lane = GameObject::Create("lane");
+    auto* ball = MakeBall("ball", {100, 100}, {0, 0});
+    ball->transform()->SetParent(lane->transform());
+    auto* body = ball->GetComponent<Rigidbody2D>();
+    Application::StepFrames(120);
+    b2Body* box2d = PhysicsWorld::Get().world().GetBodyList();
+    ASSERT_NE(box2d, nullptr);
+    ASSERT_FALSE(box2d->IsAwake());
+
+    if (move == Move::Transform) ball->transform()->SetPosition({400, 300, 0});
+    if (move == Move::Parent) lane->transform()->SetPosition({300, 200, 0});
+    if (move == Move::MovePosition) body->MovePosition({400, 300});
+    Application::StepFrames(2);
+    EXPECT_NEAR(body->position().x, 400, 0.01f);
+    EXPECT_NEAR(body->position().y, 300, 0.01f);
+    EXPECT_NEAR(Position(ball).x, 400, 0.01f);
+    EXPECT_NEAR(Position(ball).y, 300, 0.01f);
+    const b2Vec2 metres = box2d->GetPosition();
+    EXPECT_NEAR(metres.x * Physics2D::kPixelsPerMetre, 400, 0.01f);
+  }
 }
 
 TEST_F(Rigidbody2DTest, KinematicMovePositionArrivesInOneStepAndPushesWhatItMeets) {

@@ -1,5 +1,6 @@
 #include "engine/routine/routine.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -112,6 +113,35 @@ TEST_F(RoutineTest, NestedRoutineRunsToItsEndBeforeTheOuterGoesOn) {
   EXPECT_EQ(log, (std::vector<std::string>{"inner start", "inner end", "outer after inner",
                                            "outer end"}));
   EXPECT_FALSE(handle.IsRunning());
+}
+
+Routine WaitTwice(std::vector<std::function<void()>>& wakes, std::vector<int64_t>& resumed) {
+  for (int i = 0; i < 2; ++i) {
+    co_await WaitForSignal([&wakes](std::function<void()> wake) { wakes.push_back(wake); });
+    resumed.push_back(Time::frameCount());
+  }
+}
+
+TEST_F(RoutineTest, SignalWaitGoesOnTheFrameAfterItsOwnWakeCallOnly) {
+  std::vector<std::function<void()>> wakes;
+  std::vector<int64_t> resumed;
+  MakeHost()->StartRoutine(WaitTwice(wakes, resumed));
+  Application::StepFrames(5);
+  ASSERT_EQ(wakes.size(), 1u);
+  EXPECT_TRUE(resumed.empty());
+  const int64_t woken = Time::frameCount();
+  wakes[0]();
+  Application::StepFrames(1);
+  ASSERT_EQ(resumed.size(), 1u);
+  EXPECT_EQ(resumed[0], woken + 1);
+  // The first wait's wake call, coming again, does not end the second wait.
+  ASSERT_EQ(wakes.size(), 2u);
+  wakes[0]();
+  Application::StepFrames(5);
+  EXPECT_EQ(resumed.size(), 1u);
+  wakes[1]();
+  Application::StepFrames(1);
+  EXPECT_EQ(resumed.size(), 2u);
 }
 
 TEST_F(RoutineTest, StoppedRoutineNeverResumes) {

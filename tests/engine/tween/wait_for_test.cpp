@@ -39,4 +39,26 @@ TEST_F(WaitForTest, RoutineGoesOnInTheFrameAfterTheTweenCompletedOrWasKilled) {
   EXPECT_EQ(afterCompleted, 31);
 }
 
+TEST_F(WaitForTest, TweenOverBeforeTheWaitOrEndedByItsTargetLetsTheRoutineGoOn) {
+  Host* host = GameObject::Create("host")->AddComponent<Host>();
+  GameObject* mover = GameObject::Create("mover");
+  Tween over = Tweens::LocalMove(mover->transform(), {10, 0, 0}, 0.1f);
+  Tween orphaned = Tweens::LocalMove(mover->transform(), {0, 10, 0}, 5).SetLoops(-1);
+  Application::StepFrames(10);
+  ASSERT_FALSE(over.IsActive());
+  int64_t afterOver = 0;
+  int64_t afterOrphaned = 0;
+  host->StartRoutine(MarkAfter(over, afterOver));
+  host->StartRoutine(MarkAfter(orphaned, afterOrphaned));
+  const int64_t started = Time::frameCount();
+  Application::StepFrames(1);
+  EXPECT_EQ(afterOver, started + 1);
+  EXPECT_EQ(afterOrphaned, 0);
+  // The tween ends at its next step without its target, and the routine goes on after that.
+  GameObject::Destroy(mover);
+  Application::StepFrames(3);
+  EXPECT_GT(afterOrphaned, started + 1);
+  EXPECT_LE(afterOrphaned, started + 3);
+}
+
 }  // namespace

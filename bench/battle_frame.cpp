@@ -20,9 +20,11 @@
 #include "engine/platform/storage.h"
 #include "engine/render/assets.h"
 #include "engine/render/window.h"
+#include "engine/routine/routine_scheduler.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/scene/transform.h"
+#include "engine/tween/tween_manager.h"
 #include "game/battle/game_modes_manager.h"
 #include "game/battle/level_manager.h"
 #include "game/battle/units_manager.h"
@@ -161,6 +163,9 @@ void RunBattle(benchmark::State& state, bool drawn) {
   state.counters["enemy"] = static_cast<double>(spawner->enemyUnits().size());
   state.counters["attacking"] = AttackingUnits();
   state.counters["peak_MB"] = PeakResidentMegabytes();
+  // Swings, flashes and flights under way after the last timed frame.
+  state.counters["tweens"] = static_cast<double>(engine::TweenManager::Count());
+  state.counters["routines"] = static_cast<double>(engine::RoutineScheduler::Count());
   // Units of a side pass through each other and stack, so contacts grow faster than units.
   if (engine::PhysicsWorld* world = engine::PhysicsWorld::Existing()) {
     state.counters["contacts"] = world->world().GetContactCount();

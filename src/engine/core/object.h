@@ -9,6 +9,9 @@ namespace engine {
 // Shared between an object and every Ref to it; the object clears it when freed.
 struct ObjectHandle {
   class Object* object = nullptr;
+  // The object's IsDestroying, for holders of a handle that would otherwise read the object
+  // itself just for that (tweens check their target every step).
+  bool destroying = false;
 };
 
 // Base of everything that lives in a scene. Identity and liveness only.
@@ -27,7 +30,10 @@ class Object {
 
  private:
   friend class GameObject;
-  void MarkDestroying() { destroying_ = true; }
+  void MarkDestroying() {
+    destroying_ = true;
+    handle_->destroying = true;
+  }
 
   std::shared_ptr<ObjectHandle> handle_;
   uint64_t id_;

@@ -73,9 +73,7 @@ float TweenCore::FullDuration() const {
 }
 
 bool TweenCore::TargetAlive() const {
-  if (!target_) return true;
-  const Object* object = target_->object;
-  return object && !object->IsDestroying();
+  return !target_ || (target_->object && !target_->destroying);
 }
 
 bool TweenCore::PassDelay(float& dt) {

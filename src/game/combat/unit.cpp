@@ -168,17 +168,21 @@ void Unit::SearchTarget() {
   UnitsManager* units = UnitsManager::Instance();
   if (!units) return;
   const auto& opponents = playerUnit_ ? units->enemyUnits() : units->playerUnits();
-  // The last pick is usually still the nearest or close to it, which narrows the search.
-  if (!opponents.empty())
-    targetTransform_ =
-        TargetIndex::GetNearestObject(opponents, transform(), targetTransform_.Get());
-  if (!targetTransform_) return;
-  engine::GameObject* target = targetTransform_->gameObject();
+  engine::Transform* target = targetTransform_.Get();
+  // The last pick is usually still the nearest or close to it, which narrows the search; and
+  // then the reference to it is kept as it is.
+  if (!opponents.empty()) {
+    engine::Transform* nearest = TargetIndex::GetNearestObject(opponents, transform(), target);
+    if (nearest != target) targetTransform_ = target = nearest;
+  }
+  if (!target) return;
   // Components are only appended and a destroying one never recovers, so a kept pick that is
-  // still whole is what a fresh look would find.
+  // still whole is what a fresh look would find. damagableOf_ is only compared: a freed target
+  // frees its components too, so a new object at its address never passes.
   const engine::Component* kept = targetDamagable_.Get();
-  if (kept && kept->gameObject() == target && !kept->IsDestroying()) return;
-  targetDamagable_ = FirstDamagable(target);
+  if (kept && damagableOf_ == target && !kept->IsDestroying()) return;
+  damagableOf_ = target;
+  targetDamagable_ = FirstDamagable(target->gameObject());
 }
 
 void Unit::Move() {

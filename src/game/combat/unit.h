@@ -45,6 +45,29 @@ struct EnemyLookPart {
 // nearest opponent, steers to its lane and then to the target, and attacks it on a cooldown
 // through its attack kind.
 class Unit final : public UnitBase {
+ private:
+  // What every frame's Update reads, declared first so that it sits in a few cache lines right
+  // after the behaviour's own flags, ahead of the template's references.
+  bool postBattle_ = false;
+  bool canAttack_ = false;
+  bool goToLane_ = true;
+  bool playerUnit_ = false;
+  bool dead_ = false;
+  // The facing last given to the body and the overlay; none before the first move.
+  std::optional<bool> mirrored_;
+  // The animator's "move" as last set.
+  std::optional<bool> moveParameter_;
+  float attackTimer_ = 0;
+  game::UnitStats unitStats_;
+  engine::Ref<engine::Transform> targetTransform_;
+  engine::Ref<engine::Component> targetDamagable_;
+  // The target targetDamagable_ was looked up on.
+  const engine::Transform* damagableOf_ = nullptr;
+  engine::Ref<engine::Rigidbody2D> rb_;
+  engine::Ref<engine::Transform> lane_;
+  engine::Ref<AttackAnimationBase> attackAnim_;
+  engine::Ref<engine::Animator> moveAnim_;
+
  public:
   static constexpr float kLaneArrivalDistance = 50;
 
@@ -117,29 +140,12 @@ class Unit final : public UnitBase {
   void PayReward();
   void LeaveUnitLists();
 
-  game::UnitStats unitStats_;
-  bool playerUnit_ = false;
-  engine::Ref<engine::Component> targetDamagable_;
-  engine::Ref<engine::Transform> targetTransform_;
-  engine::Ref<engine::Rigidbody2D> rb_;
-  engine::Ref<AttackAnimationBase> attackAnim_;
   engine::Ref<HealthController> healthController_;
-  engine::Ref<engine::Animator> moveAnim_;
   float attackDamage_ = 0;
   float maxHealth_ = 0;
   float health_ = 0;
   int dieReward_ = 0;
-  float attackTimer_ = 0;
-  bool canAttack_ = false;
-  bool postBattle_ = false;
-  engine::Ref<engine::Transform> lane_;
-  bool goToLane_ = true;
-  bool dead_ = false;
   engine::Subscription levelComplete_;
-  // The facing last given to the body and the overlay; none before the first move.
-  std::optional<bool> mirrored_;
-  // The animator's "move" as last set.
-  std::optional<bool> moveParameter_;
 };
 
 }  // namespace game

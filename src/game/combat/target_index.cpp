@@ -90,6 +90,7 @@ void TargetIndex::BuildGrid() {
   }
   cell_ =
       std::max({kMinCell, (maxX - minX_) / kMaxCellsPerSide, (maxY - minY_) / kMaxCellsPerSide});
+  inverseCell_ = 1 / cell_;
   columns_ = static_cast<std::int64_t>((maxX - minX_) / cell_) + 1;
   rows_ = static_cast<std::int64_t>((maxY - minY_) / cell_) + 1;
   // Counting sort by cell.
@@ -141,27 +142,36 @@ engine::Transform* TargetIndex::Nearest(const engine::Transform* center,
 }
 
 bool TargetIndex::SearchWithin(double reach, Search& search) const {
-  // The margin covers the rounding of the float distances.
+  // The margin covers the rounding of the float distances, and of the cells found by
+  // multiplying with the inverse instead of dividing.
   const double r = reach * (1 + kRelativeMargin) + kMargin;
+  const double rr = r * r;
   const glm::vec3& from = search.from;
-  // Cell indices from coordinates in cells, clipped to one cell off the grid. Only the sign
-  // needs a floor: truncation floors everything else.
-  const auto clip = [](double cells, std::int64_t count) {
-    return cells < 0 ? std::int64_t{-1} : std::min(static_cast<std::int64_t>(cells), count);
-  };
   // Entries beyond reach cannot settle it; they are passed over without a root.
-  search.beyond = static_cast<float>(r * r);
-  const double x = (from.x - minX_) / cell_;
+  search.beyond = static_cast<float>(rr);
+  // Cell indices from coordinates in cells: truncation floors all but the negative ones, and
+  // all of those lie off the grid alike.
+  const auto cellOf = [](double cells) {
+    return cells < 0 ? std::int64_t{-1} : static_cast<std::int64_t>(cells);
+  };
+  const double x = (from.x - minX_) * inverseCell_;
   const double y = from.y;
-  const std::int64_t lastRow = clip((y + r - minY_) / cell_, rows_);
-  for (std::int64_t row = clip((y - r - minY_) / cell_, rows_); row <= lastRow; ++row) {
+  const std::int64_t lastRow = std::min(cellOf((y + r - minY_) * inverseCell_), rows_ - 1);
+  for (std::int64_t row = std::max(cellOf((y - r - minY_) * inverseCell_), std::int64_t{0});
+       row <= lastRow; ++row) {
     // Each row only as wide as the circle where it comes nearest: the square's corners hold
     // nothing within reach, yet in a crowd most of the entries looked at.
     const double low = minY_ + static_cast<double>(row) * cell_;
     const double high = low + cell_;
     const double dy = y < low ? low - y : (y > high ? y - high : 0.0);
-    const double half = std::sqrt(std::max(0.0, r * r - dy * dy)) / cell_;
-    ScanRow(row, clip(x - half, columns_), clip(x + half, columns_), search);
+    if (dy > r) continue;
+    const double half = std::sqrt(rr - dy * dy) * inverseCell_;
+    const std::int64_t first = std::max(cellOf(x - half), std::int64_t{0});
+    const std::int64_t last = std::min(cellOf(x + half), columns_ - 1);
+    if (first > last) continue;
+    const auto cells = static_cast<std::size_t>(row * columns_);
+    ConsiderRange(cellStart_[cells + static_cast<std::size_t>(first)],
+                  cellStart_[cells + static_cast<std::size_t>(last) + 1], search);
   }
   // Anything outside the circle is farther than reach, so farther than a best within it.
   return search.nearest && search.best <= reach;

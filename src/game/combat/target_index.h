@@ -92,6 +92,7 @@ class TargetIndex {
   double minX_ = 0;
   double minY_ = 0;
   double cell_ = 1;
+  double inverseCell_ = 1;
   std::int64_t columns_ = 0;
   std::int64_t rows_ = 0;
   std::size_t size_ = 0;

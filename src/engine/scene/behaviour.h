@@ -16,6 +16,8 @@ class Behaviour : public Component {
   ~Behaviour() override;
 
   bool enabled() const { return enabled_; }
+  // Start has been called (it is marked just before the call).
+  bool started() const { return started_; }
   void SetEnabled(bool value);
   bool IsEnabled() const override { return enabled_; }
 

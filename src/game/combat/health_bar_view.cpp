@@ -24,7 +24,6 @@ float Fraction(float health, float maxHealth) {
 
 void HealthBarView::Start() {
   SetSliderActive(ShowFullHealth);
-  started_ = true;
   WatchHealth();
   if (!InitOnBattleStart) {
     Init();
@@ -36,7 +35,7 @@ void HealthBarView::Start() {
 
 void HealthBarView::OnEnable() {
   // Before the first start the slider is not set up yet; Start watches then.
-  if (started_) WatchHealth();
+  if (started()) WatchHealth();
 }
 
 void HealthBarView::WatchHealth() {

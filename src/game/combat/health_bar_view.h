@@ -53,7 +53,6 @@ class HealthBarView : public engine::Behaviour {
   engine::Subscription battleStart_;
   engine::Subscription takeDamage_;
   engine::Subscription healthChanged_;
-  bool started_ = false;
   // The figures the bar shows; NaN until the first look, so that one always draws.
   float shownHealth_ = std::numeric_limits<float>::quiet_NaN();
   float shownMaxHealth_ = std::numeric_limits<float>::quiet_NaN();

@@ -141,6 +141,18 @@ engine::Transform* TargetIndex::Nearest(const engine::Transform* center,
   return search.nearest;
 }
 
+// Inlined: a query scans a row of cells for every row its circle meets.
+[[gnu::always_inline]] inline void TargetIndex::ScanRow(std::int64_t row, std::int64_t firstColumn,
+                                                        std::int64_t lastColumn,
+                                                        Search& search) const {
+  if (row < 0 || row >= rows_) return;
+  firstColumn = std::max(firstColumn, std::int64_t{0});
+  lastColumn = std::min(lastColumn, columns_ - 1);
+  if (firstColumn > lastColumn) return;
+  ConsiderRange(cellStart_[static_cast<std::size_t>(row * columns_ + firstColumn)],
+                cellStart_[static_cast<std::size_t>(row * columns_ + lastColumn + 1)], search);
+}
+
 bool TargetIndex::SearchWithin(double reach, Search& search) const {
   // The margin covers the rounding of the float distances, and of the cells found by
   // multiplying with the inverse instead of dividing.
@@ -166,12 +178,7 @@ bool TargetIndex::SearchWithin(double reach, Search& search) const {
     const double dy = y < low ? low - y : (y > high ? y - high : 0.0);
     if (dy > r) continue;
     const double half = std::sqrt(rr - dy * dy) * inverseCell_;
-    const std::int64_t first = std::max(cellOf(x - half), std::int64_t{0});
-    const std::int64_t last = std::min(cellOf(x + half), columns_ - 1);
-    if (first > last) continue;
-    const auto cells = static_cast<std::size_t>(row * columns_);
-    ConsiderRange(cellStart_[cells + static_cast<std::size_t>(first)],
-                  cellStart_[cells + static_cast<std::size_t>(last) + 1], search);
+    ScanRow(row, cellOf(x - half), cellOf(x + half), search);
   }
   // Anything outside the circle is farther than reach, so farther than a best within it.
   return search.nearest && search.best <= reach;
@@ -213,16 +220,6 @@ double TargetIndex::Reach(std::int64_t cx, std::int64_t cy, std::int64_t ring,
   const double above =
       cy + ring < rows_ ? minY_ + static_cast<double>(cy + ring) * cell_ - from.y : kNone;
   return std::min({left, right, below, above});
-}
-
-void TargetIndex::ScanRow(std::int64_t row, std::int64_t firstColumn, std::int64_t lastColumn,
-                          Search& search) const {
-  if (row < 0 || row >= rows_) return;
-  firstColumn = std::max(firstColumn, std::int64_t{0});
-  lastColumn = std::min(lastColumn, columns_ - 1);
-  if (firstColumn > lastColumn) return;
-  ConsiderRange(cellStart_[static_cast<std::size_t>(row * columns_ + firstColumn)],
-                cellStart_[static_cast<std::size_t>(row * columns_ + lastColumn + 1)], search);
 }
 
 void TargetIndex::ConsiderRange(std::uint32_t first, std::uint32_t last, Search& search) const {

@@ -53,7 +53,7 @@ class Unit final : public UnitBase {
   bool goToLane_ = true;
   bool playerUnit_ = false;
   bool dead_ = false;
-  // The facing last given to the body and the overlay; none before the first move.
+  // The facing last given to the body; none before the first move.
   std::optional<bool> mirrored_;
   // The animator's "move" as last set.
   std::optional<bool> moveParameter_;

@@ -29,7 +29,9 @@ void Collider2D::SetOffset(glm::vec2 offset) {
 
 void Collider2D::SetLayer(int layer) {
   layer_ = std::clamp(layer, 0, Physics2D::kLayerCount - 1);
-  if (fixture_) fixture_->Refilter();
+  if (!fixture_) return;
+  PhysicsWorld::Get().SetColliderLayer(id_, layer_);
+  fixture_->Refilter();
 }
 
 void Collider2D::SetFriction(float friction) {
@@ -87,6 +89,7 @@ void Collider2D::Attach() {
   def.restitution = bounciness_;
   def.density = 1.0f;
   id_ = world.colliders().Add(this);
+  world.SetColliderLayer(id_, layer_);
   def.userData.pointer = id_;
   fixture_ = AddShape(*HostBody(), def);
   if (rigidbody) rigidbody->ApplyMass();

@@ -66,7 +66,7 @@ Rigidbody2D* PhysicsWorld::RigidbodyOf(b2Body* body) const {
 uint32_t PhysicsWorld::AddBody(Rigidbody2D* rigidbody, const Transform* transform) {
   const uint32_t id = bodies_.Add(rigidbody);
   if (sync_.size() < id) sync_.resize(id);
-  sync_[id - 1] = {transform, nullptr, 0, false};
+  sync_[id - 1] = {.transform = transform};
   return id;
 }
 
@@ -77,11 +77,15 @@ void PhysicsWorld::RemoveBody(uint32_t id) {
 
 void PhysicsWorld::Step(float step) {
   // Most bodies stand still or only move by velocity; they are passed over on the step data
-  // alone, without a look at the component or the Box2D body.
+  // alone, without a look at the component, and the Box2D body is only told a new velocity.
   for (size_t i = 0; i < sync_.size(); ++i) {
-    const BodySync& s = sync_[i];
-    if (s.body && (s.due || s.transform->version() != s.syncedVersion))
-      bodies_.Get(i + 1)->SyncToBody(step);
+    BodySync& s = sync_[i];
+    if (!s.body) continue;
+    if (s.velocityDue) {
+      s.body->SetLinearVelocity(s.velocity);
+      s.velocityDue = false;
+    }
+    if (s.due || s.transform->version() != s.syncedVersion) bodies_.Get(i + 1)->SyncToBody(step);
   }
   standalone_.ForEach([](Collider2D* collider) { collider->SyncOwnBody(); });
   world_.Step(step, kVelocityIterations, kPositionIterations);
@@ -98,11 +102,17 @@ void PhysicsWorld::RefilterAll() {
   });
 }
 
+void PhysicsWorld::SetColliderLayer(uint32_t id, int layer) {
+  if (colliderLayers_.size() < id) colliderLayers_.resize(id);
+  colliderLayers_[id - 1] = static_cast<uint8_t>(layer);
+}
+
 bool PhysicsWorld::ShouldCollide(b2Fixture* fixtureA, b2Fixture* fixtureB) {
-  const Collider2D* a = ColliderOf(fixtureA);
-  const Collider2D* b = ColliderOf(fixtureB);
-  if (!a || !b) return b2ContactFilter::ShouldCollide(fixtureA, fixtureB);
-  return Physics2D::LayersCollide(a->layer(), b->layer());
+  // Every live fixture carries the id of its collider.
+  const uintptr_t a = fixtureA->GetUserData().pointer;
+  const uintptr_t b = fixtureB->GetUserData().pointer;
+  if (a == 0 || b == 0) return b2ContactFilter::ShouldCollide(fixtureA, fixtureB);
+  return Physics2D::LayersCollide(colliderLayers_[a - 1], colliderLayers_[b - 1]);
 }
 
 void PhysicsWorld::Buffer(b2Contact* contact, bool begin) {

@@ -62,6 +62,10 @@ struct BodySync {
   b2Body* body = nullptr;
   // The transform's version the body last matched.
   uint64_t syncedVersion = 0;
+  // A velocity set since the last step, handed to the body as the step begins: a walker sets
+  // one every frame, and the body is read only once, in the step.
+  b2Vec2 velocity{0.0f, 0.0f};
+  bool velocityDue = false;
   // A MovePosition waits, or the velocity from before one is to be put back.
   bool due = false;
 };
@@ -84,6 +88,9 @@ class PhysicsWorld final : b2ContactFilter, b2ContactListener {
   void RemoveBody(uint32_t id);
   BodySync& sync(uint32_t id) { return sync_[id - 1]; }
   SlotTable<Collider2D>& colliders() { return colliders_; }
+  // The broadphase asks for the layers of every pair of overlapping boxes; a table of them by
+  // collider id answers without a look at the colliders.
+  void SetColliderLayer(uint32_t id, int layer);
   // The colliders on a body of their own, which follows their transform.
   SlotTable<Collider2D>& standaloneColliders() { return standalone_; }
   Collider2D* ColliderOf(b2Fixture* fixture) const;
@@ -117,6 +124,8 @@ class PhysicsWorld final : b2ContactFilter, b2ContactListener {
   // By body id less one.
   std::vector<BodySync> sync_;
   SlotTable<Collider2D> colliders_;
+  // By collider id less one.
+  std::vector<uint8_t> colliderLayers_;
   SlotTable<Collider2D> standalone_;
   std::vector<ContactEvent> events_;
 

@@ -44,12 +44,17 @@ void Rigidbody2D::SetBodyType(RigidbodyType2D type) {
 }
 
 glm::vec2 Rigidbody2D::velocity() const {
-  return body_ ? ToPixels(body_->GetLinearVelocity()) : velocity_;
+  if (!body_ || sync().velocityDue) return velocity_;
+  return ToPixels(body_->GetLinearVelocity());
 }
 
 void Rigidbody2D::SetVelocity(glm::vec2 velocity) {
   velocity_ = velocity;
-  if (body_) body_->SetLinearVelocity(ToMetres(velocity));
+  // A static body keeps still whatever it is told.
+  if (!body_ || bodyType_ == RigidbodyType2D::Static) return;
+  BodySync& s = sync();
+  s.velocity = ToMetres(velocity);
+  s.velocityDue = true;
 }
 
 void Rigidbody2D::SetFreezeRotation(bool freeze) {
@@ -101,7 +106,10 @@ void Rigidbody2D::CreateBody() {
   id_ = world.AddBody(this, t);
   def.userData.pointer = id_;
   body_ = world.world().CreateBody(&def);
-  sync() = {t, body_, t->version(), pendingMove_.has_value()};
+  sync() = {.transform = t,
+            .body = body_,
+            .syncedVersion = t->version(),
+            .due = pendingMove_.has_value()};
   // Colliders enabled before this body waited for it (or stood as static shapes).
   for (size_t i = 0; i < gameObject()->components().size(); ++i) {
     auto* collider = dynamic_cast<Collider2D*>(gameObject()->components()[i].get());
@@ -160,8 +168,7 @@ void Rigidbody2D::SyncToBody(float step) {
   pendingMove_.reset();
   if (bodyType_ == RigidbodyType2D::Kinematic) {
     velocityBeforeMove_ = velocity();
-    SetVelocity((target - position()) / step);
-    velocity_ = *velocityBeforeMove_;
+    body_->SetLinearVelocity(ToMetres((target - position()) / step));
   } else {
     body_->SetTransform(ToMetres(target), body_->GetAngle());
     body_->SetAwake(true);

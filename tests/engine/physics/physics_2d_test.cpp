@@ -58,6 +58,8 @@ TEST_F(Physics2DTest, IgnoringLayersThatTouchSeparatesThemAtTheNextStep) {
   Physics2D::IgnoreLayerCollision(1, 2);
   left->GetComponent<Rigidbody2D>()->SetVelocity({300, 0});
   right->GetComponent<Rigidbody2D>()->SetVelocity({-300, 0});
+  // Read back at once, though the bodies take it only as the next step begins.
+  EXPECT_EQ(left->GetComponent<Rigidbody2D>()->velocity(), glm::vec2(300, 0));
   Application::StepSeconds(1.0f);
   EXPECT_GT(X(left), X(right));
   EXPECT_EQ(left->GetComponent<ContactJournal>()->entries, (Entries{"enter right", "exit right"}));

@@ -171,7 +171,7 @@ void RunBattle(benchmark::State& state, bool drawn) {
     state.counters["contacts"] = world->world().GetContactCount();
     int awake = 0;
     for (const b2Body* body = world->world().GetBodyList(); body; body = body->GetNext())
-      awake += body->IsAwake() && body->GetType() == b2_dynamicBody ? 1 : 0;
+      awake += body->IsAwake() && body->IsEnabled() && body->GetType() == b2_dynamicBody ? 1 : 0;
     state.counters["awake"] = awake;
   }
   state.SetComplexityN(units);

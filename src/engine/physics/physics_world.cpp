@@ -91,7 +91,9 @@ void PhysicsWorld::Step(float step) {
   world_.Step(step, kVelocityIterations, kPositionIterations);
   for (size_t i = 0; i < sync_.size(); ++i) {
     const BodySync& s = sync_[i];
-    if (s.body && (s.due || s.body->IsAwake())) bodies_.Get(i + 1)->SyncFromBody();
+    // A body out of the simulation stays awake but cannot have moved.
+    if (s.body && (s.due || (s.body->IsAwake() && s.body->IsEnabled())))
+      bodies_.Get(i + 1)->SyncFromBody();
   }
   Dispatch();
 }

@@ -57,6 +57,12 @@ void Rigidbody2D::SetVelocity(glm::vec2 velocity) {
   s.velocityDue = true;
 }
 
+void Rigidbody2D::SetSimulated(bool simulated) {
+  if (simulated_ == simulated) return;
+  simulated_ = simulated;
+  if (body_) body_->SetEnabled(simulated);
+}
+
 void Rigidbody2D::SetFreezeRotation(bool freeze) {
   freezeRotation_ = freeze;
   if (body_) body_->SetFixedRotation(freeze);
@@ -101,6 +107,7 @@ void Rigidbody2D::CreateBody() {
   def.angle = glm::radians(t->eulerAngles().z);
   def.linearVelocity = ToMetres(velocity_);
   def.fixedRotation = freezeRotation_;
+  def.enabled = simulated_;
   def.gravityScale = gravityScale_;
   PhysicsWorld& world = PhysicsWorld::Get();
   id_ = world.AddBody(this, t);

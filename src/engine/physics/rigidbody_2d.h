@@ -33,6 +33,11 @@ class Rigidbody2D : public Component {
   // Kilograms, whatever the colliders' sizes.
   float mass() const { return mass_; }
   void SetMass(float mass);
+  // Out of the simulation the body keeps its place and velocity but neither moves nor meets
+  // anything, and its shapes leave the broadphase: for bodies that stand still for a while
+  // among many others, which would otherwise be paired with every one passing by.
+  bool simulated() const { return simulated_; }
+  void SetSimulated(bool simulated);
 
   // The canvas position the body has, or takes at the next step when its transform was moved.
   glm::vec2 position() const;
@@ -63,6 +68,7 @@ class Rigidbody2D : public Component {
   RigidbodyType2D bodyType_ = RigidbodyType2D::Dynamic;
   glm::vec2 velocity_{0.0f};
   bool freezeRotation_ = false;
+  bool simulated_ = true;
   float gravityScale_ = 0.0f;
   float mass_ = 1.0f;
   std::optional<glm::vec2> pendingMove_;

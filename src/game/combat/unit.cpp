@@ -193,8 +193,21 @@ void Unit::Move() {
   const glm::vec3 d = DirectionTo(own, goal);
   const glm::vec2 m = Normalized2D({goal.x - d.x - own.x, goal.y - d.y - own.y});
   Face(d.x < 0);
-  if (rb_) rb_->SetVelocity(canAttack_ ? glm::vec2(0.0f) : m * unitStats_.MoveSpeed);
+  Steer(m);
   CheckRange();
+}
+
+void Unit::Steer(glm::vec2 heading) {
+  if (!rb_) return;
+  if (!canAttack_) {
+    rb_->SetSimulated(true);
+    rb_->SetVelocity(heading * unitStats_.MoveSpeed);
+  } else if (rb_->simulated()) {
+    // Standing, it can run into nothing: out of the simulation its body leaves the broadphase,
+    // where the crowd passing by would pair with it, and keeps still without being told again.
+    rb_->SetVelocity(glm::vec2(0.0f));
+    rb_->SetSimulated(false);
+  }
 }
 
 void Unit::Face(bool mirrored) {

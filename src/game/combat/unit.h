@@ -134,6 +134,8 @@ class Unit final : public UnitBase {
   void ApplyActiveBonuses();
   void PickLane();
   void Face(bool mirrored);
+  // Walks along heading (unit length), or stands while it can attack.
+  void Steer(glm::vec2 heading);
   void CheckRange();
   void SetMoveParameter(bool moving);
   void SpawnDeathEffects();

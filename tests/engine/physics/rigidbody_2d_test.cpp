@@ -1,5 +1,8 @@
 #include "engine/physics/rigidbody_2d.h"
 
+#include <string>
+#include <vector>
+
 #include <box2d/b2_body.h>
 #include <glm/geometric.hpp>
 
@@ -127,6 +130,29 @@ TEST_F(Rigidbody2DTest, BodiesLiveWhileEnabledAndCollidersJoinTheirRigidbody) {
   GameObject::Destroy(ball);
   Application::StepFrames(1);
   EXPECT_EQ(Physics2D::bodyCount(), 0);
+}
+
+TEST_F(Rigidbody2DTest, BodyOutOfTheSimulationEndsItsContactsAndStandsStillUntilBackIn) {
+  using Entries = std::vector<std::string>;
+  auto* left = MakeBall("left", {800, 500}, {300, 0});
+  auto* right = MakeBall("right", {1100, 500}, {0, 0});
+  auto* body = right->GetComponent<Rigidbody2D>();
+  Application::StepSeconds(1.0f);
+  ASSERT_EQ(left->GetComponent<ContactJournal>()->entries, (Entries{"enter right"}));
+
+  const float stoodAt = Position(right).x;
+  body->SetSimulated(false);
+  body->SetVelocity({-300, 0});
+  left->GetComponent<Rigidbody2D>()->SetVelocity({300, 0});
+  Application::StepSeconds(1.0f);
+  // Passed through: the pair ended as the body left, and nothing met it since.
+  EXPECT_FLOAT_EQ(Position(right).x, stoodAt);
+  EXPECT_GT(Position(left).x, stoodAt + 100);
+  EXPECT_EQ(left->GetComponent<ContactJournal>()->entries, (Entries{"enter right", "exit right"}));
+
+  body->SetSimulated(true);
+  Application::StepSeconds(0.5f);
+  EXPECT_NEAR(Position(right).x, stoodAt - 150, 1);
 }
 
 TEST_F(Rigidbody2DTest, MassDecidesWhoPushesWhom) {

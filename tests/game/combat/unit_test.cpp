@@ -196,8 +196,13 @@ TEST_F(UnitTest, SecondKillingHitIsIgnored) {
 TEST_F(UnitTest, OpposingUnitsWalkUpAndFightUntilOneFalls) {
   Unit* player = Spawn("Clubman", true, {700, kLaneY});
   Unit* enemy = Spawn("Clubman", false, {1100, kLaneY});
-  Run(3);
+  auto* body = player->GetComponent<engine::Rigidbody2D>();
+  Run(0.2f);
+  EXPECT_TRUE(body->simulated());
+  Run(2.8f);
   EXPECT_TRUE(player->canAttack());
+  // Standing to fight, its body leaves the simulation, and with it the broadphase.
+  EXPECT_FALSE(body->simulated());
   EXPECT_LT(enemy->healthController()->Health(), enemy->healthController()->MaxHealth());
   // They stop at attack range, apart: their bodies never need to push each other away.
   const float gap = glm::distance(player->transform()->position(), enemy->transform()->position());

@@ -179,8 +179,7 @@ void Unit::SearchTarget() {
   // Components are only appended and a destroying one never recovers, so a kept pick that is
   // still whole is what a fresh look would find. damagableOf_ is only compared: a freed target
   // frees its components too, so a new object at its address never passes.
-  const engine::Component* kept = targetDamagable_.Get();
-  if (kept && damagableOf_ == target && !kept->IsDestroying()) return;
+  if (damagableOf_ == target && targetDamagable_.Live()) return;
   damagableOf_ = target;
   targetDamagable_ = FirstDamagable(target->gameObject());
 }
@@ -198,16 +197,19 @@ void Unit::Move() {
 }
 
 void Unit::Steer(glm::vec2 heading) {
-  if (!rb_) return;
+  if (canAttack_ && bodyStanding_) return;
+  engine::Rigidbody2D* rb = rb_.Get();
+  if (!rb) return;
+  bodyStanding_ = canAttack_;
   if (!canAttack_) {
-    rb_->SetSimulated(true);
-    rb_->SetVelocity(heading * unitStats_.MoveSpeed);
-  } else if (rb_->simulated()) {
-    // Standing, it can run into nothing: out of the simulation its body leaves the broadphase,
-    // where the crowd passing by would pair with it, and keeps still without being told again.
-    rb_->SetVelocity(glm::vec2(0.0f));
-    rb_->SetSimulated(false);
+    rb->SetSimulated(true);
+    rb->SetVelocity(heading * unitStats_.MoveSpeed);
+    return;
   }
+  // Standing, it can run into nothing: out of the simulation its body leaves the broadphase,
+  // where the crowd passing by would pair with it, and keeps still without being told again.
+  rb->SetVelocity(glm::vec2(0.0f));
+  rb->SetSimulated(false);
 }
 
 void Unit::Face(bool mirrored) {

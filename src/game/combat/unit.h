@@ -53,6 +53,8 @@ class Unit final : public UnitBase {
   bool goToLane_ = true;
   bool playerUnit_ = false;
   bool dead_ = false;
+  // The body was taken out of the simulation to stand: a standing unit's frame never looks at it.
+  bool bodyStanding_ = false;
   // The facing last given to the body; none before the first move.
   std::optional<bool> mirrored_;
   // The animator's "move" as last set.

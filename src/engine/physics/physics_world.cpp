@@ -85,15 +85,15 @@ void PhysicsWorld::Step(float step) {
       s.body->SetLinearVelocity(s.velocity);
       s.velocityDue = false;
     }
-    if (s.due || s.transform->version() != s.syncedVersion) bodies_.Get(i + 1)->SyncToBody(step);
+    if (s.due || (s.simulated && s.transform->version() != s.syncedVersion))
+      bodies_.Get(i + 1)->SyncToBody(step);
   }
   standalone_.ForEach([](Collider2D* collider) { collider->SyncOwnBody(); });
   world_.Step(step, kVelocityIterations, kPositionIterations);
   for (size_t i = 0; i < sync_.size(); ++i) {
     const BodySync& s = sync_[i];
     // A body out of the simulation stays awake but cannot have moved.
-    if (s.body && (s.due || (s.body->IsAwake() && s.body->IsEnabled())))
-      bodies_.Get(i + 1)->SyncFromBody();
+    if (s.body && (s.due || (s.simulated && s.body->IsAwake()))) bodies_.Get(i + 1)->SyncFromBody();
   }
   Dispatch();
 }

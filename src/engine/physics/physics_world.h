@@ -66,6 +66,9 @@ struct BodySync {
   // one every frame, and the body is read only once, in the step.
   b2Vec2 velocity{0.0f, 0.0f};
   bool velocityDue = false;
+  // Out of the simulation a body is passed over unless a move waits: it catches up with its
+  // transform as it comes back.
+  bool simulated = true;
   // A MovePosition waits, or the velocity from before one is to be put back.
   bool due = false;
 };

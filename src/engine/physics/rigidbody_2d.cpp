@@ -60,7 +60,10 @@ void Rigidbody2D::SetVelocity(glm::vec2 velocity) {
 void Rigidbody2D::SetSimulated(bool simulated) {
   if (simulated_ == simulated) return;
   simulated_ = simulated;
-  if (body_) body_->SetEnabled(simulated);
+  if (!body_) return;
+  body_->SetEnabled(simulated);
+  // Moves of its transform while out are caught up with at the first step back in.
+  sync().simulated = simulated;
 }
 
 void Rigidbody2D::SetFreezeRotation(bool freeze) {
@@ -116,6 +119,7 @@ void Rigidbody2D::CreateBody() {
   sync() = {.transform = t,
             .body = body_,
             .syncedVersion = t->version(),
+            .simulated = simulated_,
             .due = pendingMove_.has_value()};
   // Colliders enabled before this body waited for it (or stood as static shapes).
   for (size_t i = 0; i < gameObject()->components().size(); ++i) {

@@ -150,9 +150,14 @@ TEST_F(Rigidbody2DTest, BodyOutOfTheSimulationEndsItsContactsAndStandsStillUntil
   EXPECT_GT(Position(left).x, stoodAt + 100);
   EXPECT_EQ(left->GetComponent<ContactJournal>()->entries, (Entries{"enter right", "exit right"}));
 
+  // Moved while out, it comes back where it was put.
+  right->transform()->SetPosition({stoodAt, 700, 0});
+  Application::StepFrames(1);
   body->SetSimulated(true);
   Application::StepSeconds(0.5f);
   EXPECT_NEAR(Position(right).x, stoodAt - 150, 1);
+  EXPECT_NEAR(Position(right).y, 700, 0.01f);
+  EXPECT_NEAR(body->position().y, 700, 0.01f);
 }
 
 TEST_F(Rigidbody2DTest, MassDecidesWhoPushesWhom) {

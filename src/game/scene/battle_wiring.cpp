@@ -69,6 +69,7 @@ void WireBattle(const Menu& menu, const Battlefields& fields, const BattleUis& u
     ui->battleUI = uis.defaultMode.root;
     ui->dungeonBattleUI = uis.zombieMode.root;
     ui->pauseBtn = uis.defaultMode.pauseButton;
+    ui->dungeonPauseBtn = uis.zombieMode.pauseButton;
   }
 }
 

@@ -60,7 +60,8 @@ void UIManager::Init() {
     for (const TabData& entry : tabDatas) mainTabsWindow->AddTab(entry);
   SelectStartingTab();
   BindBattleButton();
-  BindPauseButton();
+  BindPauseButton(pauseBtn.Get());
+  BindPauseButton(dungeonPauseBtn.Get());
   BindPauseWindow();
   if (GameManager* manager = GameManager::Instance()) {
     if (GameManager::CollectCoins)
@@ -92,11 +93,16 @@ void UIManager::BindBattleButton() {
   });
 }
 
-void UIManager::BindPauseButton() {
-  if (!pauseBtn) return;
-  pauseBtn->onClick.RemoveAllListeners();
-  pauseBtn->onClick.AddListener([this] { Pause(); });
-  pauseBtn->onClick.AddListener(ClickSound);
+void UIManager::BindPauseButton(engine::Button* button) {
+  if (!button) return;
+  button->onClick.RemoveAllListeners();
+  button->onClick.AddListener([this] { Pause(); });
+  button->onClick.AddListener(ClickSound);
+}
+
+void UIManager::ShowPauseButtons(bool shown) {
+  for (engine::Button* button : {pauseBtn.Get(), dungeonPauseBtn.Get()})
+    if (button) button->gameObject()->SetActive(shown);
 }
 
 void UIManager::BindPauseWindow() {
@@ -157,12 +163,12 @@ void UIManager::DisableBattleUI() {
 
 void UIManager::Pause() {
   if (GameManager* manager = GameManager::Instance()) manager->GamePause();
-  if (pauseBtn) pauseBtn->gameObject()->SetActive(false);
+  ShowPauseButtons(false);
   if (pauseWindow) pauseWindow->Show(true);
 }
 
 void UIManager::Unpause() {
-  if (pauseBtn) pauseBtn->gameObject()->SetActive(true);
+  ShowPauseButtons(true);
   if (pauseWindow) pauseWindow->Hide(true);
 }
 

@@ -34,8 +34,9 @@ class UIManager : public engine::Singleton<UIManager> {
   std::vector<engine::Ref<UITabPanel>> upgradeTabPanels;
   std::vector<engine::Ref<UITabPanel>> tabPanels;
   engine::Ref<engine::Button> battleBtn;
-  // The pause button of the battle interface.
+  // The pause buttons of the battle interface and of the dungeon's; either opens the window.
   engine::Ref<engine::Button> pauseBtn;
+  engine::Ref<engine::Button> dungeonPauseBtn;
   engine::Ref<UIPauseWindow> pauseWindow;
   // The title of the open main tab.
   engine::Ref<engine::Text> tabNameLabel;
@@ -65,7 +66,9 @@ class UIManager : public engine::Singleton<UIManager> {
  private:
   void SelectStartingTab();
   void BindBattleButton();
-  void BindPauseButton();
+  void BindPauseButton(engine::Button* button);
+  // Shows or hides both pause buttons; only the one of the running mode's interface is in view.
+  void ShowPauseButtons(bool shown);
   void BindPauseWindow();
   void HideMainPanels();
 

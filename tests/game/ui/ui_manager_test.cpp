@@ -108,6 +108,26 @@ TEST_F(MenuTest, ThePauseWindowAnimatesWhilePausedAndBackResumes) {
   EXPECT_EQ(window.transform()->localScale(), glm::vec3(1.0f));
 }
 
+TEST_F(MenuTest, TheDungeonBattlePausesFromItsOwnButton) {
+  LoadMenu();
+  // As the dungeon's enter button does.
+  Ui().DisableMenuUI();
+  game::GameModesManager::CurrentModeType = game::GameMode::Zombie;
+  game::LevelManager::Instance()->StartLevel();
+  engine::Application::StepFrames(1);
+  ASSERT_TRUE(Active("DungeonPauseButton"));
+  ASSERT_FALSE(Active("PauseButton"));
+  Tap("DungeonPauseButton");
+  EXPECT_TRUE(GameManager::Instance()->IsPaused());
+  EXPECT_FALSE(Active("DungeonPauseButton"));
+  engine::Application::StepSeconds(0.2f);
+  EXPECT_TRUE(Ui().pauseWindow->gameObject()->activeSelf());
+
+  Tap("PauseBack");
+  EXPECT_FALSE(GameManager::Instance()->IsPaused());
+  EXPECT_TRUE(Active("DungeonPauseButton"));
+}
+
 TEST_F(MenuTest, PausingAgainWhileTheWindowClosesOpensItAtItsNormalSize) {
   LoadMenu();
   Tap("BattleButton");

@@ -12,6 +12,9 @@ struct ObjectHandle {
   // The object's IsDestroying, for holders of a handle that would otherwise read the object
   // itself just for that (tweens check their target every step).
   bool destroying = false;
+
+  // The object is there and not being destroyed.
+  bool live() const { return object && !destroying; }
 };
 
 // Base of everything that lives in a scene. Identity and liveness only.

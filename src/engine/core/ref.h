@@ -24,7 +24,7 @@ class Ref {
 
   T* Get() const { return handle_ && handle_->object ? ptr_ : nullptr; }
   // There and not being destroyed, answered from the handle without a look at the object.
-  bool Live() const { return handle_ && handle_->object && !handle_->destroying; }
+  bool Live() const { return handle_ && handle_->live(); }
   explicit operator bool() const { return Get() != nullptr; }
   T* operator->() const { return Get(); }
   T& operator*() const { return *Get(); }

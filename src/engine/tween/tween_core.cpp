@@ -73,7 +73,7 @@ float TweenCore::FullDuration() const {
 }
 
 bool TweenCore::TargetAlive() const {
-  return !target_ || (target_->object && !target_->destroying);
+  return !target_ || target_->live();
 }
 
 bool TweenCore::PassDelay(float& dt) {

@@ -29,6 +29,7 @@
 #include "game/core/currency_manager.h"
 #include "game/core/game_manager.h"
 #include "game/core/helper.h"
+#include "game/core/saturating_math.h"
 #include "game/core/save_manager.h"
 #include "game/progression/dungeons_manager.h"
 #include "game/progression/evolution_manager.h"
@@ -201,7 +202,7 @@ const LocationData* LevelManager::CurrentLocation() const {
 }
 
 int LevelManager::UnitPrice(const UnitData& unitData) const {
-  return unitData.CoinsPrice * (currentTimeline_ + 1);
+  return SaturatingMul(unitData.CoinsPrice, SaturatingAdd(currentTimeline_, 1));
 }
 
 void LevelManager::Init() {
@@ -425,7 +426,7 @@ void LevelManager::BattleEnd() {
 void LevelManager::CollectRewardAction(bool doubleReward) {
   if (CurrencyManager* currency = CurrencyManager::Instance()) {
     const int coins = currency->InBattleCoinsCount();
-    currency->AddCoins(doubleReward ? coins * 2 : coins);
+    currency->AddCoins(doubleReward ? SaturatingMul(coins, 2) : coins);
   }
   PlayClick();
   if (GameManager* game = GameManager::Instance()) game->ReloadScene();

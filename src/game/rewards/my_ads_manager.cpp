@@ -17,6 +17,7 @@
 #include "game/core/currency_manager.h"
 #include "game/core/enums.h"
 #include "game/core/game_manager.h"
+#include "game/core/saturating_math.h"
 #include "game/core/save_manager.h"
 #include "game/progression/quests_manager.h"
 #include "game/progression/upgrade_manager.h"
@@ -209,7 +210,7 @@ void MyAdsManager::FreeCrystalsReward() {
         engine::Culture::Current().FormatDateTime(engine::Clock::UtcNow());
   }
   if (CurrencyManager* currency = CurrencyManager::Instance())
-    currency->SetCrystalsCount(currency->CrystalsCount() + kFreeCrystalsReward);
+    currency->SetCrystalsCount(SaturatingAdd(currency->CrystalsCount(), kFreeCrystalsReward));
   if (UIManager* ui = UIManager::Instance()) ui->PlayCrystalsParticle();
   AnalyticsManager::CustomEvent("free-crystals", {{"watch-count", freeCrystalsAdsWatchCount_}},
                                 false);

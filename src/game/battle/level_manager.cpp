@@ -300,6 +300,7 @@ void LevelManager::StartLevelAction() {
   GameModeMainData* mode = CurrentMode();
   if (mode) mode->LevelData.BattleStart = true;
   lvlStartTime_ = engine::Clock::Now();
+  levelEnded_ = false;
 
   if (GameModesManager* modes = GameModesManager::Instance()) {
     for (GameModeMainData& each : modes->AllGameModes())
@@ -361,6 +362,9 @@ void LevelManager::AddUnitCard(const UnitData& unit, int slot) {
 }
 
 void LevelManager::EndLevel(bool win) {
+  // A hit still on its way when the battle ended may empty the other base too.
+  if (levelEnded_) return;
+  levelEnded_ = true;
   onLevelComplete_.Invoke(win);
   const std::chrono::duration<double> played = engine::Clock::Now() - lvlStartTime_;
   engine::Log::Info("Level ended. Play Time: {}s", played.count());

@@ -108,7 +108,7 @@ void Home::UpdateHealth() {
 
 void Home::TakeDamage(float damage) {
   if (!playerUnit) DropCoin(damage);
-  if (!healthController) return;
+  if (!healthController || EndedElsewhere()) return;
   healthController->TakeDamage(damage);
   PlaySound(hitSound, audioSource);
   if (healthController->Health() <= 0) {
@@ -133,8 +133,13 @@ void Home::DropCoin(float damage) {
   }
 }
 
+bool Home::EndedElsewhere() const {
+  const LevelManager* levels = LevelManager::Instance();
+  return !dead_ && levels && levels->LevelEnded();
+}
+
 void Home::Die() {
-  if (dead_) return;
+  if (dead_ || EndedElsewhere()) return;
   dead_ = true;
   if (LevelManager* levels = LevelManager::Instance()) {
     levels->EndLevel(!playerUnit);

@@ -10,6 +10,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/platform/json_text.h"
 #include "engine/platform/log.h"
 #include "engine/platform/storage.h"
 
@@ -46,6 +47,8 @@ std::optional<Value> FromJson(const Json& json) {
 
 // The entries of one copy of the file; entries of other types are skipped with a log line.
 Result<Values> ParseValues(std::string_view text) {
+  text = JsonText::WithoutByteOrderMark(text);
+  if (std::optional<std::string> tooDeep = JsonText::NestingFault(text)) return Failure{*tooDeep};
   const Json root = Json::parse(text, nullptr, /*allow_exceptions=*/false);
   if (root.is_discarded()) return Failure{"not valid JSON"};
   if (!root.is_object()) return Failure{"not a JSON object"};

@@ -97,7 +97,9 @@ TEST_F(PreferencesTest, DeletionsPersistOnceSaved) {
 }
 
 TEST_F(PreferencesTest, DamagedFileWithoutBackupIsMovedAsideAndLoggedAndPreferencesStartEmpty) {
-  for (const char* damaged : {"{\"musicVolume\": 7", "", "[1, 2]", "\"text\"", "\xff\xfe{}"}) {
+  const std::string deep(10'000, '[');
+  for (const char* damaged :
+       {"{\"musicVolume\": 7", "", "[1, 2]", "\"text\"", "\xff\xfe{}", deep.c_str()}) {
     SCOPED_TRACE(::testing::PrintToString(std::string(damaged)));
     const int damagedBefore = CountDamagedFiles();
     Log::Capture log;

@@ -9,6 +9,7 @@
 #include <fmt/core.h>
 
 #include "app/utc_text.h"
+#include "engine/platform/clock.h"
 #include "engine/platform/culture.h"
 
 namespace app {
@@ -62,7 +63,9 @@ std::string ApplySeed(RunOptions& o, std::string_view value) {
 std::string ApplyClock(RunOptions& o, std::string_view value) {
   o.clock = ParseUtc(value);
   if (o.clock) return "";
-  return fmt::format("--clock needs a UTC time like 2026-12-23T10:00:00Z, not '{}'", value);
+  return fmt::format("--clock needs a UTC time like 2026-12-23T10:00:00Z, from {} to {}, not '{}'",
+                     engine::Clock::kEarliest.ToIso8601(), engine::Clock::kLatest.ToIso8601(),
+                     value);
 }
 
 std::string ApplyCulture(RunOptions& o, std::string_view value) {
@@ -121,7 +124,7 @@ std::span<const Flag> Flags() {
       {"--seed", "N", "seed the random source", ApplySeed},
       {"--clock", "UTC", "start the game's clock at UTC (2026-12-23T10:00:00Z)", ApplyClock},
       {"--culture", "NAME", "number and date formats of NAME (en-US, de-DE, ...)", ApplyCulture},
-      {"--script", "FILE", "run the automation script FILE, then quit",
+      {"--script", "FILE", "run the automation script FILE (- for standard input), then quit",
        PathOf(&RunOptions::script)},
       {"--ads", "MODE", "ads answer with fill, none or fail", ApplyAds},
       {"--demo", "", "let the demo bot play", Switch(&RunOptions::demo)},

@@ -79,6 +79,7 @@ TEST(ParseCommandLine, RefusesBadInputWithOneLineNamingTheFlag) {
       {{"--seed", "99999999999999999999"}, "--seed"},
       {{"--clock", "2026-12-23 10:00:00"}, "--clock"},
       {{"--clock", "2026-02-30T10:00:00Z"}, "--clock"},
+      {{"--clock", "9999-12-31T23:59:59Z"}, "to 2261-12-31T23:59:59Z"},
       {{"--culture", "xx-YY"}, "unknown culture 'xx-YY'"},
       {{"--ads", "maybe"}, "fill, none or fail"},
       {{"--ads="}, "--ads needs a value"},

@@ -65,6 +65,8 @@ bool OpenDevices(const RunOptions& options, const LaunchTarget& target) {
   window.title = target.windowTitle;
   window.fullscreen = options.windowMode == WindowMode::Fullscreen;
   window.headless = options.windowMode == WindowMode::Headless;
+  // Nobody looks at a headless frame: it is drawn only when a picture is asked for.
+  window.drawFrames = !window.headless || options.draw;
   if (!engine::Window::Open(window)) return false;
   if (window.headless) SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
   engine::Audio::Open();

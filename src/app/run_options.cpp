@@ -120,6 +120,8 @@ std::span<const Flag> Flags() {
       {"--fullscreen", "", "run full screen", Set(WindowMode::Fullscreen)},
       {"--headless", "", "run without a display, 1/60 s a frame, as fast as possible",
        Set(WindowMode::Headless)},
+      {"--draw", "", "headless: draw every frame (screenshots are drawn anyway)",
+       Switch(&RunOptions::draw)},
       {"--data-dir", "DIR", "keep settings and saves in DIR", PathOf(&RunOptions::dataDir)},
       {"--seed", "N", "seed the random source", ApplySeed},
       {"--clock", "UTC", "start the game's clock at UTC (2026-12-23T10:00:00Z)", ApplyClock},

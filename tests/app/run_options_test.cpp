@@ -29,13 +29,15 @@ TEST(ParseCommandLine, AcceptsEveryFlagAndStoresItsValue) {
       {{},
        [](const RunOptions& o) {
          return o.windowMode == WindowMode::Windowed && !o.seed && !o.script &&
-                o.adsMode == engine::AdsMode::Fill && !o.demo && !o.frames;
+                o.adsMode == engine::AdsMode::Fill && !o.demo && !o.frames && !o.draw;
        }},
       {{"--help"}, [](const RunOptions& o) { return o.help; }},
       {{"--version"}, [](const RunOptions& o) { return o.version; }},
       {{"--fullscreen"},
        [](const RunOptions& o) { return o.windowMode == WindowMode::Fullscreen; }},
       {{"--headless"}, [](const RunOptions& o) { return o.windowMode == WindowMode::Headless; }},
+      {{"--headless", "--draw"},
+       [](const RunOptions& o) { return o.windowMode == WindowMode::Headless && o.draw; }},
       {{"--headless", "--windowed"},
        [](const RunOptions& o) { return o.windowMode == WindowMode::Windowed; }},
       {{"--data-dir", "/tmp/x y"}, [](const RunOptions& o) { return o.dataDir == "/tmp/x y"; }},
@@ -102,9 +104,9 @@ TEST(Usage, ListsEveryFlagWithItsValueName) {
   const std::string usage = Usage("epoch-lanes");
   EXPECT_TRUE(usage.starts_with("usage: epoch-lanes"));
   for (const char* flag :
-       {"--help", "--version", "--windowed", "--fullscreen", "--headless", "--data-dir DIR",
-        "--seed N", "--clock UTC", "--culture NAME", "--script FILE", "--ads MODE", "--demo",
-        "--demo-shots DIR", "--battles N", "--frames N", "--seconds S"}) {
+       {"--help", "--version", "--windowed", "--fullscreen", "--headless", "--draw",
+        "--data-dir DIR", "--seed N", "--clock UTC", "--culture NAME", "--script FILE",
+        "--ads MODE", "--demo", "--demo-shots DIR", "--battles N", "--frames N", "--seconds S"}) {
     EXPECT_NE(usage.find(flag), std::string::npos) << flag;
   }
 }

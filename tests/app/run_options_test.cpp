@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "app/utc_text.h"
+#include "engine/platform/storage.h"
 
 namespace app {
 namespace {
@@ -32,6 +33,7 @@ TEST(ParseCommandLine, AcceptsEveryFlagAndStoresItsValue) {
                 o.adsMode == engine::AdsMode::Fill && !o.demo && !o.frames && !o.draw;
        }},
       {{"--help"}, [](const RunOptions& o) { return o.help; }},
+      {{"-h"}, [](const RunOptions& o) { return o.help; }},
       {{"--version"}, [](const RunOptions& o) { return o.version; }},
       {{"--fullscreen"},
        [](const RunOptions& o) { return o.windowMode == WindowMode::Fullscreen; }},
@@ -108,6 +110,16 @@ TEST(Usage, ListsEveryFlagWithItsValueName) {
         "--data-dir DIR", "--seed N", "--clock UTC", "--culture NAME", "--script FILE",
         "--ads MODE", "--demo", "--demo-shots DIR", "--battles N", "--frames N", "--seconds S"}) {
     EXPECT_NE(usage.find(flag), std::string::npos) << flag;
+  }
+}
+
+TEST(Usage, NamesTheDefaultDataFolderTheValueFormTheExitCodesAndTheManual) {
+  const std::string usage = Usage("epoch-lanes");
+  for (const std::string& part :
+       {std::string("-h, --help"), engine::Storage::DefaultDataFolder().string(),
+        std::string("--seed=7"), std::string("exit codes"), std::string("  2  bad command line"),
+        std::string("  3  the designer data is broken"), std::string("docs/automation.md")}) {
+    EXPECT_NE(usage.find(part), std::string::npos) << part << " in\n" << usage;
   }
 }
 

@@ -103,9 +103,9 @@ engine::Routine GameManager::WaitForAdsManagerInit() {
   float waited = 0;
   while (!AdsManager::Ready()) {
     if (waited >= kAdsWaitLimit) {
+      // Rewarded ads come later, from the moment the service has loaded one.
       engine::Log::Error("ads manager not ready after {} s; starting without rewarded ads",
                          kAdsWaitLimit);
-      AdsManager::MarkUnavailable();
       break;
     }
     co_await engine::NextFrame();

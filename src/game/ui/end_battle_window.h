@@ -36,10 +36,6 @@ class EndBattleWindow : public UIWindow {
   // Sets the window up for the current game mode; called right after the window is shown.
   void Init();
 
- protected:
-  // Keeps the double-reward button pressable only while an ad is loaded.
-  void Update() override;
-
  private:
   void InitDungeon();
   void InitDefault();
@@ -54,7 +50,6 @@ class EndBattleWindow : public UIWindow {
   // follows them, so it is always what the collect pays.
   engine::Subscription purseChange_;
   bool paid_ = false;
-  bool doubleRewardOffered_ = false;
 };
 
 }  // namespace game

@@ -30,12 +30,11 @@
 #include "game/core/game_manager.h"
 #include "game/core/helper.h"
 #include "game/core/save_manager.h"
+#include "game/core/templates.h"
 #include "game/progression/dungeons_manager.h"
 #include "game/progression/evolution_manager.h"
 #include "game/progression/quests_manager.h"
 #include "game/progression/upgrade_manager.h"
-#include "game/scene/combat_templates.h"
-#include "game/scene/templates.h"
 #include "game/services/analytics_manager.h"
 #include "game/ui/end_battle_window.h"
 #include "game/ui/tutorial_manager.h"
@@ -326,7 +325,7 @@ void LevelManager::StartLevelAction() {
     }
     const AgeData* enemy = EnemyAge();
     if (BattleField* field = CurrentBattleField(); field && enemy) {
-      if (EnemyAI* spawner = CreateEnemyAI(enemy->locationData.enemyAI, field->transform()))
+      if (EnemyAI* spawner = EnemyAI::Create(enemy->locationData.enemyAI, field->transform()))
         spawner->Init();
     }
   }
@@ -360,6 +359,7 @@ void LevelManager::AddUnitCard(const UnitData& unit, int slot) {
 }
 
 void LevelManager::EndLevel(bool win) {
+  battleWon_ = win;
   onLevelComplete_.Invoke(win);
   const std::chrono::duration<double> played = engine::Clock::Now() - lvlStartTime_;
   engine::Log::Info("Level ended. Play Time: {}s", played.count());
@@ -419,7 +419,7 @@ void LevelManager::BattleEnd() {
     endBattleWindow = mode->LevelData.EndBattleWindow;
   if (!endBattleWindow) return;
   endBattleWindow->Show(true);
-  endBattleWindow->Init();
+  endBattleWindow->Init(battleWon_);
 }
 
 void LevelManager::CollectRewardAction(bool doubleReward) {

@@ -9,6 +9,7 @@
 #include <fmt/core.h>
 
 #include "app/utc_text.h"
+#include "engine/platform/clock.h"
 #include "engine/platform/culture.h"
 #include "engine/platform/storage.h"
 
@@ -64,7 +65,9 @@ std::string ApplySeed(RunOptions& o, std::string_view value) {
 std::string ApplyClock(RunOptions& o, std::string_view value) {
   o.clock = ParseUtc(value);
   if (o.clock) return "";
-  return fmt::format("--clock needs a UTC time like 2026-12-23T10:00:00Z, not '{}'", value);
+  return fmt::format("--clock needs a UTC time like 2026-12-23T10:00:00Z, from {} to {}, not '{}'",
+                     engine::Clock::kEarliest.ToIso8601(), engine::Clock::kLatest.ToIso8601(),
+                     value);
 }
 
 std::string ApplyCulture(RunOptions& o, std::string_view value) {
@@ -119,12 +122,14 @@ std::span<const Flag> Flags() {
       {"--fullscreen", "", "", "run full screen", Set(WindowMode::Fullscreen)},
       {"--headless", "", "", "run without a display, 1/60 s a frame, as fast as possible",
        Set(WindowMode::Headless)},
+      {"--draw", "", "", "headless: draw every frame (screenshots are drawn anyway)",
+       Switch(&RunOptions::draw)},
       {"--data-dir", "", "DIR", "keep settings and saves in DIR", PathOf(&RunOptions::dataDir)},
       {"--seed", "", "N", "seed the random source", ApplySeed},
       {"--clock", "", "UTC", "start the game's clock at UTC (2026-12-23T10:00:00Z)", ApplyClock},
       {"--culture", "", "NAME", "number and date formats of NAME (en-US, de-DE, ...)",
        ApplyCulture},
-      {"--script", "", "FILE", "run the automation script FILE, then quit",
+      {"--script", "", "FILE", "run the automation script FILE (- for standard input), then quit",
        PathOf(&RunOptions::script)},
       {"--ads", "", "MODE", "ads answer with fill, none or fail", ApplyAds},
       {"--demo", "", "", "let the demo bot play", Switch(&RunOptions::demo)},
@@ -188,7 +193,8 @@ std::string Usage(std::string_view program) {
       "\nexit codes:\n"
       "  0  the game quit, the script ended or a --frames/--seconds limit was reached\n"
       "  1  a script command failed, the script could not be read, or start-up failed\n"
-      "     (no assets folder, no display to open a window on)\n"
+      "     (no assets folder, a data folder that cannot be written, no display to open a\n"
+      "     window on)\n"
       "  2  bad command line\n"
       "  3  the designer data is broken (each fault on its own line)\n"
       "\nFlags, script commands and widget names: docs/automation.md\n",

@@ -31,12 +31,11 @@
 #include "game/core/helper.h"
 #include "game/core/saturating_math.h"
 #include "game/core/save_manager.h"
+#include "game/core/templates.h"
 #include "game/progression/dungeons_manager.h"
 #include "game/progression/evolution_manager.h"
 #include "game/progression/quests_manager.h"
 #include "game/progression/upgrade_manager.h"
-#include "game/scene/combat_templates.h"
-#include "game/scene/templates.h"
 #include "game/services/analytics_manager.h"
 #include "game/ui/end_battle_window.h"
 #include "game/ui/tutorial_manager.h"
@@ -328,7 +327,7 @@ void LevelManager::StartLevelAction() {
     }
     const AgeData* enemy = EnemyAge();
     if (BattleField* field = CurrentBattleField(); field && enemy) {
-      if (EnemyAI* spawner = CreateEnemyAI(enemy->locationData.enemyAI, field->transform()))
+      if (EnemyAI* spawner = EnemyAI::Create(enemy->locationData.enemyAI, field->transform()))
         spawner->Init();
     }
   }
@@ -365,6 +364,7 @@ void LevelManager::EndLevel(bool win) {
   // A hit still on its way when the battle ended may empty the other base too.
   if (levelEnded_) return;
   levelEnded_ = true;
+  battleWon_ = win;
   onLevelComplete_.Invoke(win);
   const std::chrono::duration<double> played = engine::Clock::Now() - lvlStartTime_;
   engine::Log::Info("Level ended. Play Time: {}s", played.count());
@@ -424,7 +424,7 @@ void LevelManager::BattleEnd() {
     endBattleWindow = mode->LevelData.EndBattleWindow;
   if (!endBattleWindow) return;
   endBattleWindow->Show(true);
-  endBattleWindow->Init();
+  endBattleWindow->Init(battleWon_);
 }
 
 void LevelManager::CollectRewardAction(bool doubleReward) {

@@ -47,6 +47,7 @@ void SaveManager::PrepareData() {
   } else {
     CreateGeneralData();
   }
+  if (limits) limits->Apply(saveData);
 }
 
 bool SaveManager::HasAnyCopy() const {

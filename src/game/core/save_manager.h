@@ -2,11 +2,13 @@
 
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "engine/core/singleton.h"
 #include "game/core/save_data.h"
+#include "game/core/save_limits.h"
 
 namespace game {
 
@@ -38,6 +40,10 @@ class SaveManager : public engine::Singleton<SaveManager> {
   void DeleteFile(const std::filesystem::path& filePath);
   // Deletes every preference, saves the empty preferences and logs "Data deleted!".
   void DeletePlayerPrefs();
+
+  // The ranges a record read from disk is brought into before any manager reads it. Set by the
+  // scene right after it adds the save manager, which reads when it wakes.
+  std::optional<SaveLimits> limits;
 
   // Run once when the save manager starts: the scene sets it to launch the game manager's
   // start-up routine.

@@ -14,6 +14,7 @@
 #include "game/core/currency_manager.h"
 #include "game/core/game_config.h"
 #include "game/core/game_manager.h"
+#include "game/core/save_limits.h"
 #include "game/core/save_manager.h"
 #include "game/demo/demo_bot.h"
 #include "game/progression/bonus_cards_manager.h"
@@ -56,6 +57,7 @@ void BuildGameScene() {
   engine::Transform* managers = engine::GameObject::Create("Managers")->transform();
   // The save record must exist before any other manager wakes.
   auto* saves = AddManager<SaveManager>(managers, "SaveManager");
+  saves->limits = SaveLimits::From(CurrentConfig().core, CurrentConfig().scene);
   auto* gameManager = AddManager<GameManager>(managers, "GameManager");
   auto* currencies = AddManager<CurrencyManager>(managers, "CurrencyManager");
   AddManager<LevelManager>(managers, "LevelManager");

@@ -56,7 +56,8 @@ void ApplyOptions(const RunOptions& options) {
                               .demo = options.demo,
                               .headless = headless,
                               .demoShots = options.demoShots.value_or(""),
-                              .demoBattles = options.battles.value_or(0)});
+                              .demoBattles = options.battles.value_or(0),
+                              .demoLog = options.demoLog.value_or("")});
 }
 
 // The window (or headless framebuffer) and the audio device; a game without sound still runs.

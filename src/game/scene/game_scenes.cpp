@@ -2,6 +2,7 @@
 
 #include "engine/scene/scene_manager.h"
 #include "game/core/config_loader.h"
+#include "game/core/game_manager.h"
 #include "game/scene/bootstrap_scene.h"
 #include "game/scene/game_scene.h"
 
@@ -21,6 +22,11 @@ std::vector<std::string> LoadGameConfig(const std::filesystem::path& assetRoot) 
 
 GameConfig& CurrentConfig() {
   return config;
+}
+
+bool LoadingFinished() {
+  const GameManager* manager = GameManager::Instance();
+  return manager && manager->LoadFinished();
 }
 
 void RegisterScenes() {

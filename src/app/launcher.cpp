@@ -241,6 +241,12 @@ int RunLauncher(int argc, const char* const* argv, const LaunchTarget& target) {
   }
   engine::Assets::SetRoot(assets->string());
   ApplyOptions(options);
+  if (const auto usable = engine::Storage::CheckWritable(); !usable) {
+    std::fprintf(stderr, "%s: cannot keep progress in the data folder %s: %s\n",
+                 target.program.c_str(), engine::Storage::DataFolder().string().c_str(),
+                 usable.Error().c_str());
+    return kExitFailure;
+  }
   if (const auto faults = LoadData(target); !faults.empty()) {
     ShowDataFaults(options, target, faults);
     return kExitData;

@@ -17,6 +17,9 @@ struct LaunchTarget {
   std::function<std::vector<std::string>(const std::filesystem::path&)> loadData;
   // Registers the scenes, the first one (build index 0) being where the game starts.
   std::function<void()> registerScenes;
+  // True once the game takes the player's presses after a start (optional): the launcher logs
+  // how long the start took.
+  std::function<bool()> ready;
 };
 
 // The whole program behind main(): command line, window or headless run, automation script.

@@ -95,6 +95,12 @@ std::string ApplyDemoShots(RunOptions& o, std::string_view value) {
   return "";
 }
 
+std::string ApplyDemoLog(RunOptions& o, std::string_view value) {
+  o.demo = true;
+  o.demoLog = value;
+  return "";
+}
+
 std::string ApplyBattles(RunOptions& o, std::string_view value) {
   o.demo = true;
   o.battles = ParseNumber<int>(value);
@@ -136,6 +142,7 @@ std::span<const Flag> Flags() {
       {"--demo-shots", "", "DIR", "the demo saves menu.png, battle.png and end.png in DIR",
        ApplyDemoShots},
       {"--battles", "", "N", "the demo quits after N battles", ApplyBattles},
+      {"--demo-log", "", "FILE", "the demo writes a JSON line per battle to FILE", ApplyDemoLog},
       {"--frames", "", "N", "quit after N frames", ApplyFrames},
       {"--seconds", "", "S", "quit after S seconds of frames", ApplySeconds},
   };

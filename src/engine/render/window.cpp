@@ -118,6 +118,7 @@ void Window::PresentFrame() {
   if (!current_) return;
   current_->DrawFrame();
   SDL_RenderPresent(current_->renderer_);
+  ++current_->presentedFrames_;
 }
 
 bool Window::Screenshot(const std::string& path) {

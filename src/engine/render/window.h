@@ -50,6 +50,8 @@ class Window {
   SDL_Window* sdlWindow() const { return window_; }
   // The drawable size in pixels (window or framebuffer).
   glm::ivec2 size() const;
+  // Frames drawn and presented so far (screenshots not counted).
+  int64_t presentedFrames() const { return presentedFrames_; }
   bool headless() const { return framebuffer_ != nullptr; }
   // The framebuffer of a headless window (null with a display).
   SDL_Surface* framebuffer() const { return framebuffer_; }
@@ -63,6 +65,7 @@ class Window {
   SDL_Renderer* renderer_ = nullptr;
   SDL_Surface* framebuffer_ = nullptr;
   bool videoStarted_ = false;
+  int64_t presentedFrames_ = 0;
 
   static inline std::unique_ptr<Window> current_;
   static inline uint64_t generation_ = 0;

@@ -145,6 +145,8 @@ void DungeonsManager::CheckRefill() {
         "restarts now",
         save->keysReplanishedTime);
     save->keysReplanishedTime = SavedTime::StampNow();
+    // At once: a reload before the next write would find the old stamp and start over again.
+    if (SaveManager* saves = SaveManager::Instance()) saves->SaveData();
   }
 }
 
@@ -171,7 +173,8 @@ void DungeonsManager::OpenEnterPanel(const DungeonData& dungeonData) {
   ClickSound();
 }
 
-void DungeonsManager::EnterDungeon(const DungeonData& /*dungeonData*/, int chosen) {
+void DungeonsManager::EnterDungeon(const DungeonData& dungeonData, int chosen) {
+  playedDungeon_ = &dungeonData;
   difficulty = std::clamp(chosen, 0, kMaxDifficulty);
   if (UIManager* ui = UIManager::Instance()) ui->DisableMenuUI();
   GameModesManager::CurrentModeType = GameMode::Zombie;
@@ -220,6 +223,15 @@ int DungeonsManager::GetReward(DungeonType type) const {
   if (!core || (type != DungeonType::Zombie && type != DungeonType::Boss)) return 0;
   const auto found = std::ranges::find(core->DungeonDatas, type, &DungeonData::DungeonType);
   return found == core->DungeonDatas.end() ? 0 : GetReward(*found, difficulty);
+}
+
+const DungeonData* DungeonsManager::PlayedDungeon() const {
+  if (playedDungeon_) return playedDungeon_;
+  const CoreScriptable* core = Core();
+  if (!core) return nullptr;
+  const auto found =
+      std::ranges::find(core->DungeonDatas, DungeonType::Zombie, &DungeonData::DungeonType);
+  return found == core->DungeonDatas.end() ? nullptr : &*found;
 }
 
 void DungeonsManager::CompleteDungeonCheat() {

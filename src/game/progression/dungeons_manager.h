@@ -58,6 +58,11 @@ class DungeonsManager : public engine::Singleton<DungeonsManager> {
   // Debug aid: opens the next difficulty of the first dungeon.
   void CompleteDungeonCheat();
 
+  // The dungeon entered in this scene, or the configuration's first Zombie dungeon when none
+  // was (nullptr without one): the end window pays and records this one, so a later dungeon is
+  // not paid and recorded as the first.
+  const DungeonData* PlayedDungeon() const;
+
   // The highest difficulty completed in the dungeon, or -1 when never completed.
   static int BestDifficulty(const DungeonData& dungeonData);
 
@@ -69,6 +74,7 @@ class DungeonsManager : public engine::Singleton<DungeonsManager> {
   int keysCount = 0;
   int maxKeysCount = kMaxKeys;
   int difficulty = 0;
+  const DungeonData* playedDungeon_ = nullptr;
   std::vector<engine::Ref<DungeonCard>> cards_;
   engine::Subscription dump_;
 };

@@ -63,7 +63,10 @@ void DungeonCard::Init(const DungeonData& data) {
     SetText(timelineTxt, fmt::format("Timeline {0}", data.Timeline + 1));
     return;
   }
-  if (bgImage) bgImage->SetSprite(engine::SpriteCache::Load(data.CardBG));
+  if (bgImage) {
+    bgImage->SetSprite(engine::SpriteCache::Load(data.CardBG));
+    bgImage->SetColor(glm::vec4(1.0f));
+  }
   if (actionBtn) {
     actionBtn->onClick.AddListener([&data] {
       if (DungeonsManager* dungeons = DungeonsManager::Instance()) dungeons->OpenEnterPanel(data);

@@ -62,15 +62,15 @@ engine::Text* Title(const std::string& name, engine::Transform* parent, int font
   return text;
 }
 
-// The picture behind the frame, the frame itself as the button, the keys in the picture's
-// corner, the lock over everything, and the name on top. DungeonCard::SetIndex names the parts.
+// The frame as the button with the picture in its window, the keys in the picture's corner,
+// the lock over everything, and the name on top. DungeonCard::SetIndex names the parts.
 engine::GameObject* BuildDungeonCard(engine::Transform* parent) {
   engine::RectTransform* slot = MakeRect("_DungeonCardSlot", parent, kCentre, {0, 0}, kCardSize);
   auto* card = slot->gameObject()->AddComponent<DungeonCard>();
-  card->bgImage =
-      Decoration("_DungeonCardPicture", slot, "", kCentre, kPicturePos, kPictureSize, kNoPicture);
   card->actionBtn =
       MakeButton("DungeonCard", slot, "art/ui/dungeon_card.svg", "", kStretch, {0, 0}, {0, 0});
+  card->bgImage = Decoration("_DungeonCardPicture", card->actionBtn->transform(), "", kCentre,
+                             kPicturePos, kPictureSize, kNoPicture);
   engine::RectTransform* open =
       MakeRect("_DungeonCardOpen", card->actionBtn->transform(), kStretch, {0, 0}, {0, 0});
   card->unlockedPanel = open->gameObject();

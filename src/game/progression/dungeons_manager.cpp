@@ -20,9 +20,9 @@
 #include "game/core/helper.h"
 #include "game/core/save_manager.h"
 #include "game/core/saved_time.h"
+#include "game/core/templates.h"
 #include "game/progression/dungeon_card.h"
 #include "game/progression/dungeon_enter_window.h"
-#include "game/scene/templates.h"
 #include "game/ui/ui_manager.h"
 
 namespace game {

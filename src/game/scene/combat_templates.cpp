@@ -11,11 +11,9 @@
 #include "game/combat/coin_controller.h"
 #include "game/combat/die_place_fx.h"
 #include "game/combat/dungeon_zombie_ai.h"
-#include "game/combat/enemy_ai.h"
 #include "game/combat/gui_particle_controller.h"
-#include "game/core/age_data.h"
 #include "game/core/core_scriptable.h"
-#include "game/scene/templates.h"
+#include "game/core/templates.h"
 #include "game/scene/widget_factory.h"
 
 namespace game {
@@ -113,12 +111,6 @@ void RegisterCombatTemplates(const CoreScriptable& core) {
   Templates::Register(core.BloodUIParticle, BuildBloodBurst);
   Templates::Register(core.DiePlaceFX, BuildDeathMark);
   Templates::Register(core.DungeonZombieAI, BuildDungeonZombieAI);
-}
-
-EnemyAI* CreateEnemyAI(const EnemyAIData& data, engine::Transform* parent) {
-  auto* spawner = engine::GameObject::Create("EnemyAI", parent)->AddComponent<EnemyAI>();
-  spawner->waveDataIndex = data.waveDataIndex;
-  return spawner;
 }
 
 }  // namespace game

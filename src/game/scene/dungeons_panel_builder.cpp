@@ -11,11 +11,10 @@
 #include "engine/ui/text.h"
 #include "game/core/config_loader.h"
 #include "game/core/core_scriptable.h"
+#include "game/core/templates.h"
 #include "game/progression/dungeon_card.h"
 #include "game/progression/dungeon_enter_window.h"
 #include "game/progression/dungeons_manager.h"
-#include "game/scene/game_scenes.h"
-#include "game/scene/templates.h"
 #include "game/scene/widget_factory.h"
 
 namespace game {

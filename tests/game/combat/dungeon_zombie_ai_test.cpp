@@ -12,8 +12,8 @@
 #include "game/combat/unit.h"
 #include "game/core/core_scriptable.h"
 #include "game/core/currency_manager.h"
+#include "game/core/templates.h"
 #include "game/progression/dungeons_manager.h"
-#include "game/scene/templates.h"
 
 namespace game {
 namespace {

@@ -25,8 +25,8 @@
 #include "game/core/game_manager.h"
 #include "game/core/save_data.h"
 #include "game/core/saved_time.h"
+#include "game/core/templates.h"
 #include "game/progression/dungeon_card.h"
-#include "game/scene/templates.h"
 
 namespace game {
 namespace {

@@ -9,6 +9,8 @@
 #include "engine/core/time.h"
 #include "engine/scene/game_object.h"
 #include "game/battle/battle_scene_fixture.h"
+#include "game/battle/game_modes_manager.h"
+#include "game/combat/home.h"
 #include "game/combat/unit.h"
 #include "game/core/core_scriptable.h"
 #include "game/core/currency_manager.h"
@@ -144,6 +146,23 @@ TEST_F(DungeonZombieAITest, AFallenPlayersBaseEndsTheBattleWithoutAWin) {
   EXPECT_FALSE(spawner.Won());
   EXPECT_EQ(Levels().DungeonCompletedNumber(), 0);
   EXPECT_FALSE(EndWindowShown());
+}
+
+TEST_F(DungeonZombieAITest, ALostDungeonGoesBackToTheMenuWithNothingPaidOrSpent) {
+  const int crystals = CurrencyManager::Instance()->CrystalsCount();
+  const int keys = DungeonsManager::Instance()->KeysCount();
+  DungeonZombieAI& spawner = Enter({{0.5f, {0}}, {1, {}}});
+  RunUntilAlive(spawner, 1);
+  Home& home = *Mode().LevelData.PlayerHome;
+  home.TakeDamage(1e6f);
+  // The base's fall, then the reload: a fresh start-up in the default mode.
+  Application::StepSeconds(6);
+  EXPECT_EQ(GameModesManager::CurrentModeType, GameMode::Default);
+  EXPECT_EQ(engine::GameObject::Find("DungeonZombieAI"), nullptr);
+  EXPECT_EQ(CurrencyManager::Instance()->CrystalsCount(), crystals);
+  EXPECT_EQ(DungeonsManager::Instance()->KeysCount(), keys);
+  EXPECT_EQ(DungeonsManager::BestDifficulty(Core().DungeonDatas.front()), -1);
+  EXPECT_EQ(Levels().DungeonCompletedNumber(), 0);
 }
 
 }  // namespace

@@ -29,7 +29,6 @@ namespace game {
 
 namespace {
 
-constexpr int kMostKeys = 999;
 constexpr int kZombieStep = 2;
 constexpr int kBossStep = 5;
 constexpr int kMythsStep = 10;
@@ -84,7 +83,8 @@ int DungeonsManager::BestDifficulty(const DungeonData& dungeonData) {
 void DungeonsManager::Init() {
   maxKeysCount = kMaxKeys;
   const SaveData* save = Save();
-  keysCount = std::clamp(save ? save->keysCount : 0, 0, kMostKeys);
+  // A save cannot hold more keys than the capacity, nor fewer than none.
+  keysCount = std::clamp(save ? save->keysCount : 0, 0, maxKeysCount);
   MakeCards();
   if (keysCount != maxKeysCount) CheckRefill();
   if (GameModesManager::CurrentModeType == GameMode::Zombie) {
@@ -192,7 +192,7 @@ void DungeonsManager::CompleteDungeon(const DungeonData& dungeonData, bool doubl
     currency->SetCrystalsCount(SaturatingAdd(currency->CrystalsCount(), reward));
   engine::Log::Info("Added {0} crystals", reward);
   UpdateCards();
-  keysCount = std::clamp(keysCount - 1, 0, kMostKeys);
+  keysCount = std::clamp(keysCount - 1, 0, maxKeysCount);
   GameManager::CollectCrystals = true;
   SaveKeys();
   ClickSound();

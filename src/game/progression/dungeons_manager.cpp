@@ -141,8 +141,7 @@ void DungeonsManager::CheckRefill() {
   const auto stamp = SavedTime::Read(save->keysReplanishedTime);
   if (!stamp || stamp->ToUtcTimePoint() > engine::Clock::UtcNow().ToUtcTimePoint()) {
     engine::Log::Error(
-        "keys refill time \"{}\" is unreadable or ahead of the clock; the wait "
-        "restarts now",
+        "keys refill time \"{}\" unreadable or ahead of the clock: the wait restarts",
         save->keysReplanishedTime);
     save->keysReplanishedTime = SavedTime::StampNow();
     // At once: a reload before the next write would find the old stamp and start over again.

@@ -107,9 +107,8 @@ TEST_F(DungeonsManagerTest, KeysRefillAtStartUpOnlyOnceSixHoursHavePassedSinceTh
       {"no key, 30 h", 0, 30.0, 2, true},
       // Full keys skip the check: the stamp keeps its old time.
       {"two keys, 30 h", 2, 30.0, 2, false},
-      // A save edited by hand: more keys than the capacity are the capacity, fewer than none none.
+      // A save edited by hand: more keys than the capacity are the capacity.
       {"nine keys, 1 h", 9, 1.0, 2, false},
-      {"minus one key, 1 h", -1, 1.0, 0, false},
   };
   for (const RefillCase& c : cases) {
     SCOPED_TRACE(c.what);

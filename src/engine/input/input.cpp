@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include "engine/core/application.h"
+#include "engine/input/keyboard.h"
 #include "engine/render/window.h"
 
 namespace engine {
@@ -25,7 +26,7 @@ void Input::InjectWheel(glm::vec2 delta) {
 
 void Input::Update() {
   frame_.clear();
-  PollSdl();
+  Keyboard::BeginFrame(PollSdl());
   // Moved out first: a handler may inject again, for the next frame.
   std::vector<PointerEvent> injected = std::move(injected_);
   injected_.clear();
@@ -39,6 +40,8 @@ void Input::Reset() {
   hasPointer_ = false;
   held_ = false;
   finger_ = -1;
+  away_ = false;
+  Keyboard::Reset();
 }
 
 void Input::Push(PointerEvent event) {
@@ -53,8 +56,18 @@ void Input::Push(PointerEvent event) {
   frame_.push_back(event);
 }
 
-void Input::PollSdl() {
-  if (!SDL_WasInit(SDL_INIT_EVENTS)) return;
+// Minimising usually also takes the focus: the game hears of it once.
+void Input::WindowEvent(unsigned char event) {
+  const bool away = event == SDL_WINDOWEVENT_FOCUS_LOST || event == SDL_WINDOWEVENT_MINIMIZED;
+  const bool back = event == SDL_WINDOWEVENT_FOCUS_GAINED;
+  if ((!away && !back) || away == away_) return;
+  away_ = away;
+  Application::Pause(away);
+}
+
+std::vector<KeyPress> Input::PollSdl() {
+  std::vector<KeyPress> keys;
+  if (!SDL_WasInit(SDL_INIT_EVENTS)) return keys;
   Window* window = Window::Current();
   const glm::vec2 screen = window ? glm::vec2(window->size()) : glm::vec2(0);
   using Kind = PointerEvent::Kind;
@@ -65,8 +78,10 @@ void Input::PollSdl() {
         Application::RequestQuit();
         break;
       case SDL_WINDOWEVENT:
-        if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) Application::Pause(true);
-        if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) Application::Pause(false);
+        WindowEvent(e.window.event);
+        break;
+      case SDL_KEYDOWN:
+        if (const auto press = Keyboard::FromSdl(e)) keys.push_back(*press);
         break;
       // Mouse events that SDL synthesises from touches are skipped: the finger events carry them.
       case SDL_MOUSEBUTTONDOWN:
@@ -104,6 +119,7 @@ void Input::PollSdl() {
         break;
     }
   }
+  return keys;
 }
 
 }  // namespace engine

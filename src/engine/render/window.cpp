@@ -87,7 +87,16 @@ bool Window::Create(const WindowOptions& options) {
     return false;
   }
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+  fullscreen_ = options.fullscreen;
   return true;
+}
+
+void Window::SetFullscreen(bool fullscreen) {
+  if (window_ && SDL_SetWindowFullscreen(window_, fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0)) {
+    Log::Error("Cannot {} full screen: {}", fullscreen ? "go" : "leave", SDL_GetError());
+    return;
+  }
+  fullscreen_ = fullscreen;
 }
 
 Window::~Window() {

@@ -53,6 +53,9 @@ class Window {
   // Frames drawn and presented so far (screenshots not counted).
   int64_t presentedFrames() const { return presentedFrames_; }
   bool headless() const { return framebuffer_ != nullptr; }
+  // Desktop fullscreen or a window; headless, only remembered.
+  bool fullscreen() const { return fullscreen_; }
+  void SetFullscreen(bool fullscreen);
   // The framebuffer of a headless window (null with a display).
   SDL_Surface* framebuffer() const { return framebuffer_; }
 
@@ -65,6 +68,7 @@ class Window {
   SDL_Renderer* renderer_ = nullptr;
   SDL_Surface* framebuffer_ = nullptr;
   bool videoStarted_ = false;
+  bool fullscreen_ = false;
   int64_t presentedFrames_ = 0;
 
   static inline std::unique_ptr<Window> current_;

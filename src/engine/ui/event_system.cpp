@@ -3,11 +3,14 @@
 #include "engine/input/input.h"
 #include "engine/render/graphic.h"
 #include "engine/scene/game_object.h"
+#include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/canvas_walk.h"
 #include "engine/ui/pointer_handlers.h"
 #include "engine/ui/rect_mask_2d.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/ui_queries.h"
 
 namespace engine {
 
@@ -80,6 +83,18 @@ Graphic* EventSystem::Raycast(glm::vec2 screenPoint) {
   for (auto it = canvases.rbegin(); it != canvases.rend(); ++it)
     if (Graphic* hit = RaycastObject(*(*it)->gameObject(), point)) return hit;
   return nullptr;
+}
+
+bool EventSystem::PressAsTap(Button* button) {
+  if (!button || !button->IsInteractable()) return false;
+  GameObject* object = button->gameObject();
+  const auto* rect = dynamic_cast<const RectTransform*>(object->transform());
+  if (!rect || !IsVisible(object)) return false;
+  GameObject* target = TargetAt(ScreenCentreOf(*rect));
+  GameObject* down = FindHandler<IPointerDownHandler>(target);
+  if ((down ? down : FindHandler<IPointerClickHandler>(target)) != object) return false;
+  button->onClick.Invoke();
+  return true;
 }
 
 bool EventSystem::IsPointerOverGameObject() {

@@ -7,6 +7,7 @@
 
 namespace engine {
 
+class Button;
 class GameObject;
 class Graphic;
 
@@ -25,6 +26,9 @@ class EventSystem {
   static bool IsPointerOverGameObject();
   // The topmost raycast target under a screen point.
   static Graphic* Raycast(glm::vec2 screenPoint);
+  // Presses button as a tap at its centre would, for keys and pads: only while it shows, takes
+  // presses and nothing lies over it, so overlays and locks hold. True when it was pressed.
+  static bool PressAsTap(Button* button);
   // The object that holds the current press, if any.
   static GameObject* pressed() { return press_.Get(); }
   // Drops any press or drag in progress (in-process restart, tests).

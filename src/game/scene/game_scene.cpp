@@ -24,6 +24,7 @@
 #include "game/progression/upgrade_manager.h"
 #include "game/rewards/my_ads_manager.h"
 #include "game/scene/battle_wiring.h"
+#include "game/scene/desktop_controls_builder.h"
 #include "game/scene/dungeons_panel_builder.h"
 #include "game/scene/end_battle_window_builder.h"
 #include "game/scene/loading_screen_builder.h"
@@ -99,6 +100,7 @@ void BuildGameScene() {
   gameManager->loadingWindow = loading.window;
   gameManager->loadProgressTxt = loading.progress;
   BuildSaveFailedNotice();
+  BuildDesktopControls();
   DemoBot::AddToScene();
 }
 

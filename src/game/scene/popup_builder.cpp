@@ -67,6 +67,7 @@ SettingsWindow* BuildSettings(engine::Transform* canvas) {
                                           {230, -50}, "art/ui/button_green.svg");
   window->closeBtn = MakeButton("SettingsClose", panel, "art/ui/button_orange.svg", "Close",
                                 kBottom, {0, 40}, kWideButton);
+  window->escapeBtn = window->closeBtn;
   return window;
 }
 
@@ -85,6 +86,7 @@ RateUs* BuildRateUs(engine::Transform* canvas) {
                                 {30, 30}, {100, 100});
   MakeImage("RateUsCloseIcon", window->closeBtn->transform(), "art/ui/icon_close.svg", kCentre,
             {0, 0}, {64, 64});
+  window->escapeBtn = window->closeBtn;
   return window;
 }
 
@@ -95,6 +97,7 @@ UIPauseWindow* BuildPause(engine::Transform* canvas) {
                                kCentre, {0, 40}, {460, 120});
   window->leaveBtn = MakeButton("PauseLeave", panel, "art/ui/button_red.svg", "Leave battle",
                                 kCentre, {0, -120}, {460, 120});
+  window->escapeBtn = window->backBtn;
   return window;
 }
 

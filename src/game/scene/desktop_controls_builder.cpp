@@ -1,0 +1,77 @@
+#include "game/scene/desktop_controls_builder.h"
+
+#include <array>
+#include <string>
+#include <utility>
+
+#include "engine/scene/game_object.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
+#include "game/scene/widget_factory.h"
+#include "game/ui/battle_pause_guard.h"
+#include "game/ui/key_map.h"
+#include "game/ui/ui_window.h"
+
+namespace game {
+
+namespace {
+
+using namespace widgets;
+
+// Above every pop-up: help is asked for over whatever is open.
+constexpr int kHelpOrder = 700;
+const glm::vec4 kDim{0, 0, 0, 0.6f};
+const glm::vec4 kTitle{1.0f, 0.95f, 0.82f, 1.0f};
+const glm::vec4 kBody{0.24f, 0.17f, 0.1f, 1.0f};
+constexpr float kRowHeight = 52;
+
+constexpr std::array<std::pair<const char*, const char*>, 7> kKeys{{
+    {"Esc", "Close the window on top, or pause the battle"},
+    {"1 - 9", "Send the battle's unit cards, in order"},
+    {"Space", "BATTLE, or Collect at the end of a battle"},
+    {"P", "Pause and resume the battle"},
+    {"M", "Mute and unmute all sound"},
+    {"F11, Alt+Enter", "Full screen on and off"},
+    {"F1, ?", "This help"},
+}};
+
+UIWindow* BuildHelpWindow(engine::Transform* canvas) {
+  engine::RectTransform* root = MakeRect("KeyHelp", canvas, kStretch, {0, 0}, {0, 0});
+  MakeImage("KeyHelpBackdrop", root, "", kStretch, {0, 0}, {0, 0}, kDim);
+  engine::Transform* panel =
+      MakeImage("KeyHelpPanel", root, "art/ui/panel.svg", kCentre, {0, 0}, {1100, 680})
+          ->transform();
+  engine::Text* heading =
+      MakeText("KeyHelpTitle", panel, "Keys", 54, kTop, {0, -22}, {700, 90}, kTitle);
+  heading->SetOutline({0.25f, 0.12f, 0.05f, 1}, 3);
+  float y = 190;
+  int row = 0;
+  for (const auto& [key, effect] : kKeys) {
+    const std::string name = "KeyHelpRow" + std::to_string(row++);
+    MakeText(name + "Key", panel, key, 34, kCentre, {-330, y}, {330, kRowHeight}, kBody,
+             engine::TextAnchor::MiddleRight);
+    MakeText(name + "Effect", panel, effect, 34, kCentre, {200, y}, {680, kRowHeight}, kBody,
+             engine::TextAnchor::MiddleLeft);
+    y -= kRowHeight;
+  }
+  auto* window = root->gameObject()->AddComponent<UIWindow>();
+  window->escapeBtn = MakeButton("KeyHelpClose", panel, "art/ui/button_orange.svg", "Close",
+                                 kBottom, {0, 30}, {300, 90});
+  window->escapeBtn->onClick.AddListener([window] { window->Hide(true); });
+  root->gameObject()->SetActive(false);
+  return window;
+}
+
+}  // namespace
+
+void BuildDesktopControls() {
+  engine::Transform* canvas = MakeCanvas("KeyHelpCanvas", kHelpOrder)->transform();
+  engine::GameObject* controls = engine::GameObject::Create("DesktopControls");
+  controls->AddComponent<KeyMap>()->helpWindow = BuildHelpWindow(canvas);
+  controls->AddComponent<BattlePauseGuard>();
+}
+
+}  // namespace game

@@ -27,6 +27,18 @@ bool FellBackWithoutADisplay() {
   return driver && (SDL_strcmp(driver, "offscreen") == 0 || SDL_strcmp(driver, "dummy") == 0);
 }
 
+// The window's rect on the desktop: where asked (else centred on the first display), fitted
+// onto the displays there are now.
+PixelRect PlaceOnDisplays(const WindowOptions& options) {
+  const std::vector<PixelRect> displays = Window::Displays();
+  PixelRect rect{glm::ivec2(0), {options.width, options.height}};
+  if (options.position)
+    rect.position = *options.position;
+  else if (!displays.empty())
+    rect.position = displays.front().position + (displays.front().size - rect.size) / 2;
+  return ClampToDisplays(rect, displays);
+}
+
 }  // namespace
 
 bool Window::Open(const WindowOptions& options) {
@@ -70,9 +82,11 @@ bool Window::Create(const WindowOptions& options) {
   } else {
     Uint32 flags = SDL_WINDOW_RESIZABLE;
     if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-    window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED,
-                               SDL_WINDOWPOS_CENTERED, options.width, options.height, flags);
+    windowed_ = PlaceOnDisplays(options);
+    window_ = SDL_CreateWindow(options.title.c_str(), windowed_.position.x, windowed_.position.y,
+                               windowed_.size.x, windowed_.size.y, flags);
     if (window_) {
+      SDL_SetWindowMinimumSize(window_, kMinimumWindowSize.x, kMinimumWindowSize.y);
       renderer_ =
           SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
       if (!renderer_) {
@@ -92,6 +106,7 @@ bool Window::Create(const WindowOptions& options) {
 }
 
 void Window::SetFullscreen(bool fullscreen) {
+  if (fullscreen && !fullscreen_ && window_) windowed_ = geometry().rect;
   if (window_ && SDL_SetWindowFullscreen(window_, fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0)) {
     Log::Error("Cannot {} full screen: {}", fullscreen ? "go" : "leave", SDL_GetError());
     return;
@@ -106,6 +121,26 @@ Window::~Window() {
   if (videoStarted_) SDL_QuitSubSystem(kSubsystems);
   // Also at exit, whatever order static objects go in: textures still around read as lost.
   ++generation_;
+}
+
+WindowGeometry Window::geometry() const {
+  if (!window_) return {{glm::ivec2(0), size()}, fullscreen_};
+  if (fullscreen_) return {windowed_, true};
+  PixelRect rect;
+  SDL_GetWindowPosition(window_, &rect.position.x, &rect.position.y);
+  SDL_GetWindowSize(window_, &rect.size.x, &rect.size.y);
+  return {rect, false};
+}
+
+std::vector<PixelRect> Window::Displays() {
+  std::vector<PixelRect> displays;
+  const int count = SDL_GetNumVideoDisplays();
+  for (int i = 0; i < count; ++i) {
+    SDL_Rect area;
+    if (SDL_GetDisplayUsableBounds(i, &area) == 0 && area.w > 0 && area.h > 0)
+      displays.push_back({{area.x, area.y}, {area.w, area.h}});
+  }
+  return displays;
 }
 
 glm::ivec2 Window::size() const {

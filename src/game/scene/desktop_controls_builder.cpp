@@ -26,12 +26,12 @@ constexpr int kHelpOrder = 700;
 const glm::vec4 kDim{0, 0, 0, 0.6f};
 const glm::vec4 kTitle{1.0f, 0.95f, 0.82f, 1.0f};
 const glm::vec4 kBody{0.24f, 0.17f, 0.1f, 1.0f};
-constexpr float kRowHeight = 52;
+constexpr float kRowHeight = 54;
 
 constexpr std::array<std::pair<const char*, const char*>, 7> kKeys{{
-    {"Esc", "Close the window on top, or pause the battle"},
-    {"1 - 9", "Send the battle's unit cards, in order"},
-    {"Space", "BATTLE, or Collect at the end of a battle"},
+    {"Esc", "Close the top window, or pause"},
+    {"1 - 9", "Send the unit cards, in order"},
+    {"Space", "BATTLE, or Collect after a battle"},
     {"P", "Pause and resume the battle"},
     {"M", "Mute and unmute all sound"},
     {"F11, Alt+Enter", "Full screen on and off"},
@@ -47,13 +47,13 @@ UIWindow* BuildHelpWindow(engine::Transform* canvas) {
   engine::Text* heading =
       MakeText("KeyHelpTitle", panel, "Keys", 54, kTop, {0, -22}, {700, 90}, kTitle);
   heading->SetOutline({0.25f, 0.12f, 0.05f, 1}, 3);
-  float y = 190;
+  float y = 160;
   int row = 0;
   for (const auto& [key, effect] : kKeys) {
     const std::string name = "KeyHelpRow" + std::to_string(row++);
-    MakeText(name + "Key", panel, key, 34, kCentre, {-330, y}, {330, kRowHeight}, kBody,
+    MakeText(name + "Key", panel, key, 32, kCentre, {-300, y}, {330, kRowHeight}, kBody,
              engine::TextAnchor::MiddleRight);
-    MakeText(name + "Effect", panel, effect, 34, kCentre, {200, y}, {680, kRowHeight}, kBody,
+    MakeText(name + "Effect", panel, effect, 32, kCentre, {215, y}, {640, kRowHeight}, kBody,
              engine::TextAnchor::MiddleLeft);
     y -= kRowHeight;
   }

@@ -29,6 +29,7 @@
 #include "game/core/currency_manager.h"
 #include "game/core/game_manager.h"
 #include "game/core/helper.h"
+#include "game/core/saturating_math.h"
 #include "game/core/save_manager.h"
 #include "game/core/templates.h"
 #include "game/progression/dungeons_manager.h"
@@ -200,7 +201,7 @@ const LocationData* LevelManager::CurrentLocation() const {
 }
 
 int LevelManager::UnitPrice(const UnitData& unitData) const {
-  return unitData.CoinsPrice * (currentTimeline_ + 1);
+  return SaturatingMul(unitData.CoinsPrice, SaturatingAdd(currentTimeline_, 1));
 }
 
 void LevelManager::Init() {
@@ -298,6 +299,7 @@ void LevelManager::StartLevelAction() {
   GameModeMainData* mode = CurrentMode();
   if (mode) mode->LevelData.BattleStart = true;
   lvlStartTime_ = engine::Clock::Now();
+  levelEnded_ = false;
 
   if (GameModesManager* modes = GameModesManager::Instance()) {
     for (GameModeMainData& each : modes->AllGameModes())
@@ -359,6 +361,9 @@ void LevelManager::AddUnitCard(const UnitData& unit, int slot) {
 }
 
 void LevelManager::EndLevel(bool win) {
+  // A hit still on its way when the battle ended may empty the other base too.
+  if (levelEnded_) return;
+  levelEnded_ = true;
   battleWon_ = win;
   onLevelComplete_.Invoke(win);
   const std::chrono::duration<double> played = engine::Clock::Now() - lvlStartTime_;
@@ -425,7 +430,7 @@ void LevelManager::BattleEnd() {
 void LevelManager::CollectRewardAction(bool doubleReward) {
   if (CurrencyManager* currency = CurrencyManager::Instance()) {
     const int coins = currency->InBattleCoinsCount();
-    currency->AddCoins(doubleReward ? coins * 2 : coins);
+    currency->AddCoins(doubleReward ? SaturatingMul(coins, 2) : coins);
   }
   PlayClick();
   if (GameManager* game = GameManager::Instance()) game->ReloadScene();

@@ -82,8 +82,11 @@ class LevelManager : public engine::Singleton<LevelManager> {
   void Init();
   // Callers set GameModesManager::CurrentModeType first.
   void StartLevel();
-  // win is true when the enemy's base fell or the dungeon's waves were beaten.
+  // win is true when the enemy's base fell or the dungeon's waves were beaten. A battle ends
+  // once: a later call before the next StartLevel changes nothing.
   void EndLevel(bool win);
+  // EndLevel has run since the battle started.
+  bool LevelEnded() const { return levelEnded_; }
   // Right after EndLevel(true) when the enemy's base falls.
   void CompleteLevel();
   // When the dungeon's waves are beaten, before EndLevel(true).
@@ -144,6 +147,7 @@ class LevelManager : public engine::Singleton<LevelManager> {
   // The result EndLevel broadcast, for the end-of-battle window.
   bool battleWon_ = false;
   std::chrono::system_clock::time_point lvlStartTime_;
+  bool levelEnded_ = false;
 };
 
 }  // namespace game

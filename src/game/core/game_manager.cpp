@@ -86,9 +86,9 @@ engine::Routine GameManager::WaitForAdsManagerInit() {
   float waited = 0;
   while (links.adsReady && !links.adsReady()) {
     if (waited >= kAdsWaitLimit) {
+      // Rewarded ads come later, from the moment the service has loaded one.
       engine::Log::Error("ads manager not ready after {} s; starting without rewarded ads",
                          kAdsWaitLimit);
-      Call(links.adsUnavailable);
       break;
     }
     co_await engine::NextFrame();

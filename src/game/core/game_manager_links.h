@@ -11,8 +11,6 @@ namespace game {
 struct GameManagerLinks {
   // Polled once a frame by start-up; the managers start once it holds.
   std::function<bool()> adsReady;
-  // Start-up stopped waiting for adsReady: the game goes on without rewarded ads.
-  std::function<void()> adsUnavailable;
   // Every manager's Init, in start-up order, each completing before the next.
   std::function<void()> initManagers;
   // Default-mode battles started, which the rating prompt waits for.

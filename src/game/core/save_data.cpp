@@ -13,6 +13,8 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
+#include "engine/platform/json_text.h"
+
 namespace game {
 namespace {
 
@@ -238,6 +240,10 @@ class TolerantReader {
 
 // The text as a JSON object, or the fault that keeps it from being one.
 engine::Result<Json> ParseObject(std::string_view text) {
+  text = engine::JsonText::WithoutByteOrderMark(text);
+  if (std::optional<std::string> tooDeep = engine::JsonText::NestingFault(text)) {
+    return engine::Failure{*tooDeep};
+  }
   Json root;
   try {
     root = Json::parse(text);

@@ -17,6 +17,7 @@
 #include "game/core/enums.h"
 #include "game/core/game_config.h"
 #include "game/core/game_manager.h"
+#include "game/core/saturating_math.h"
 #include "game/core/save_manager.h"
 #include "game/core/saved_time.h"
 #include "game/progression/quests_manager.h"
@@ -202,7 +203,7 @@ void MyAdsManager::FreeCrystalsReward() {
     save->freeCrystalsWatchTime = SavedTime::StampNow();
   }
   if (CurrencyManager* currency = CurrencyManager::Instance())
-    currency->SetCrystalsCount(currency->CrystalsCount() + kFreeCrystalsReward);
+    currency->SetCrystalsCount(SaturatingAdd(currency->CrystalsCount(), kFreeCrystalsReward));
   if (UIManager* ui = UIManager::Instance()) ui->PlayCrystalsParticle();
   AnalyticsManager::CustomEvent("free-crystals", {{"watch-count", freeCrystalsAdsWatchCount_}},
                                 false);

@@ -60,7 +60,6 @@ void InitManagers() {
 void LinkGameManager(GameManager& manager) {
   GameManagerLinks& links = manager.links;
   links.adsReady = [] { return AdsManager::Ready(); };
-  links.adsUnavailable = [] { AdsManager::MarkUnavailable(); };
   links.initManagers = InitManagers;
   links.battlesStarted = [] {
     const LevelManager* levels = LevelManager::Instance();

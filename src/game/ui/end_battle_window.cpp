@@ -60,7 +60,6 @@ void EndBattleWindow::Init(bool win) {
   Rebind(closeBtn);
   Rebind(doubleRewardBtn);
   paid_ = false;
-  doubleRewardOffered_ = false;
   purseChange_.Reset();
   if (GameModesManager::CurrentModeType == GameMode::Zombie) {
     InitDungeon();
@@ -110,16 +109,18 @@ void EndBattleWindow::InitDefault() {
   }
   const LevelManager* levels = LevelManager::Instance();
   const int coins = InBattleCoins();
-  doubleRewardOffered_ = levels && levels->battleCounter() >= kDoubleRewardFromBattle &&
-                         RewardedAdsReady() && coins != 0;
-  if (doubleRewardOffered_ && doubleRewardBtn) {
+  const bool doubleRewardOffered = levels && levels->battleCounter() >= kDoubleRewardFromBattle &&
+                                   RewardedAdsReady() && coins != 0;
+  if (doubleRewardOffered && doubleRewardBtn) {
     doubleRewardBtn->gameObject()->SetActive(true);
     doubleRewardBtn->SetInteractable(true);
     const engine::Ref<EndBattleWindow> self(this);
     doubleRewardBtn->onClick.AddListener([self] {
       MyAdsManager* ads = MyAdsManager::Instance();
       if (!ads) return;
-      // Runs only after a completed view; the window may be gone by then.
+      // While the next ad still loads the press shows nothing and pays nothing; the button stays
+      // pressable for when it has loaded. The reward runs only after a completed view, when the
+      // window may be gone.
       ads->ShowRewarded(
           [self] {
             if (!self) return;
@@ -143,11 +144,6 @@ void EndBattleWindow::ShowCoins() {
   SetText(rewardTxt, Helper::FormatNumber(InBattleCoins()));
 }
 
-void EndBattleWindow::Update() {
-  if (doubleRewardOffered_ && doubleRewardBtn && !paid_)
-    doubleRewardBtn->SetInteractable(RewardedAdsReady());
-}
-
 void EndBattleWindow::ShowResult(bool win) {
   SetText(resultTxt, win ? kVictory : kDefeat);
 }
@@ -160,7 +156,6 @@ void EndBattleWindow::PayAndClose(const std::function<void()>& pay) {
 }
 
 void EndBattleWindow::HideDoubleReward() {
-  doubleRewardOffered_ = false;
   if (doubleRewardBtn) doubleRewardBtn->gameObject()->SetActive(false);
 }
 

@@ -38,10 +38,6 @@ class EndBattleWindow : public UIWindow {
   // right after the window is shown.
   void Init(bool win);
 
- protected:
-  // Keeps the double-reward button pressable only while an ad is loaded.
-  void Update() override;
-
  private:
   void InitDungeon();
   void InitDefault();
@@ -56,7 +52,6 @@ class EndBattleWindow : public UIWindow {
   // follows them, so it is always what the collect pays.
   engine::Subscription purseChange_;
   bool paid_ = false;
-  bool doubleRewardOffered_ = false;
 };
 
 }  // namespace game

@@ -1,5 +1,6 @@
 #include "game/ui/end_battle_window.h"
 
+#include <limits>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -165,17 +166,35 @@ TEST_F(EndBattleWindowTest, AWatchedAdPaysThePurseTwiceAndOnce) {
   EXPECT_EQ(Save().coinsCount, kStartingCoins + 60);
 }
 
-TEST_F(EndBattleWindowTest, TheDoubleRewardButtonWaitsWhileNoAdIsLoaded) {
+TEST_F(EndBattleWindowTest, ADoubledPurseBeyondTheIntRangePaysTheLargestInt) {
+  constexpr int kMax = std::numeric_limits<int>::max();
+  ASSERT_NO_FATAL_FAILURE(EndBattle(5, kMax - 10));
+  Press("EndBattleDouble");
+  Application::StepSeconds(6);
+  EXPECT_EQ(Coins(), kMax);
+  FinishReload();
+  EXPECT_EQ(Save().coinsCount, kMax);
+}
+
+TEST_F(EndBattleWindowTest, BothButtonsKeepWorkingWhileTheNextAdLoads) {
   ASSERT_NO_FATAL_FAILURE(EndBattle(4, 30));
   auto* button = Find("EndBattleDouble")->GetComponent<engine::Button>();
   Press("EndBattleDouble");
   Application::StepSeconds(1);
   Press("AdCloseButton");
-  // The next ad is still loading.
-  Application::StepFrames(2);
-  EXPECT_FALSE(button->interactable());
-  Application::StepSeconds(2);
-  EXPECT_TRUE(button->interactable());
+  // The next ad is still loading: the button neither greys out nor pays for an ad not shown.
+  for (int frame = 0; frame < 50; frame += 10) {
+    Application::StepFrames(10);
+    EXPECT_TRUE(button->interactable()) << "frame " << frame;
+  }
+  Press("EndBattleDouble");
+  EXPECT_EQ(Coins(), kStartingCoins);
+  EXPECT_TRUE(Shown("EndBattleWindow"));
+  // Loaded again, the same button shows the ad and pays twice.
+  Application::StepSeconds(1);
+  Press("EndBattleDouble");
+  Application::StepSeconds(6);
+  EXPECT_EQ(Coins(), kStartingCoins + 60);
 }
 
 TEST_F(EndBattleWindowTest, TheTitleBannerShowsTheResultTheLevelFlowBroadcast) {

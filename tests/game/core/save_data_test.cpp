@@ -148,6 +148,16 @@ TEST(SaveData, RefusesTextThatIsNoRecordNamingTheFault) {
   }
 }
 
+TEST(SaveData, ReadsAByteOrderMarkAndRefusesNestingNoSaveHas) {
+  engine::Result<SaveData> marked = SaveData::FromJson("\xEF\xBB\xBF{\"coinsCount\": 5}");
+  ASSERT_TRUE(marked.Ok()) << marked.Error();
+  EXPECT_EQ(marked.Value().coinsCount, 5);
+
+  engine::Result<SaveData> deep = SaveData::FromJson(std::string(100'000, '['));
+  ASSERT_FALSE(deep.Ok());
+  EXPECT_EQ(deep.Error(), "nested deeper than 64 levels at byte 64");
+}
+
 TEST(SaveData, SalvageReadsWhatItCanAndNamesEachMemberThatFellBack) {
   std::optional<SaveData::Salvaged> salvaged = SaveData::Salvage(
       R"({"coinsCount": 1234, "keysCount": "5", "mainSound": 1, "playerAge": 2,
@@ -175,16 +185,6 @@ TEST(SaveData, SalvageReadsWhatItCanAndNamesEachMemberThatFellBack) {
   for (const char* text : {"", "[1, 2]", R"({"coinsCount": 5, "crystalsCou)", "null"}) {
     EXPECT_FALSE(SaveData::Salvage(text).has_value()) << text;
   }
-}
-
-TEST(SaveData, ReadsAByteOrderMarkAndRefusesNestingNoSaveHas) {
-  engine::Result<SaveData> marked = SaveData::FromJson("\xEF\xBB\xBF{\"coinsCount\": 5}");
-  ASSERT_TRUE(marked.Ok()) << marked.Error();
-  EXPECT_EQ(marked.Value().coinsCount, 5);
-
-  engine::Result<SaveData> deep = SaveData::FromJson(std::string(100'000, '['));
-  ASSERT_FALSE(deep.Ok());
-  EXPECT_EQ(deep.Error(), "nested deeper than 64 levels at byte 64");
 }
 
 }  // namespace

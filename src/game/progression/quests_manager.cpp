@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
-#include <limits>
 
 #include "engine/automation/dump_registry.h"
 #include "engine/platform/clock.h"
@@ -19,9 +18,10 @@
 #include "game/core/age_data.h"
 #include "game/core/config_loader.h"
 #include "game/core/currency_manager.h"
+#include "game/core/game_config.h"
+#include "game/core/saturating_math.h"
 #include "game/core/save_manager.h"
 #include "game/core/saved_time.h"
-#include "game/scene/game_scenes.h"
 #include "game/services/analytics_manager.h"
 #include "game/ui/tutorial_manager.h"
 #include "game/ui/ui_manager.h"
@@ -70,12 +70,6 @@ std::string SpecificUnitName(int index) {
   const AgeData* age = levels ? levels->PlayerAge() : nullptr;
   if (!age || index < 0 || index >= static_cast<int>(age->unitDatas.size())) return "";
   return age->unitDatas[index].Name;
-}
-
-int SaturatingAdd(int a, int b) {
-  const long long sum = static_cast<long long>(a) + b;
-  return static_cast<int>(
-      std::clamp<long long>(sum, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
 }  // namespace

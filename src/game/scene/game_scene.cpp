@@ -12,6 +12,7 @@
 #include "game/combat/sound_manager.h"
 #include "game/core/config_loader.h"
 #include "game/core/currency_manager.h"
+#include "game/core/game_config.h"
 #include "game/core/game_manager.h"
 #include "game/core/save_manager.h"
 #include "game/demo/demo_bot.h"
@@ -23,11 +24,11 @@
 #include "game/rewards/my_ads_manager.h"
 #include "game/scene/battle_wiring.h"
 #include "game/scene/end_battle_window_builder.h"
-#include "game/scene/game_scenes.h"
 #include "game/scene/loading_screen_builder.h"
 #include "game/scene/menu_builder.h"
 #include "game/scene/menu_wiring.h"
 #include "game/scene/popup_builder.h"
+#include "game/scene/startup_sequence.h"
 #include "game/scene/upgrades_panel_builder.h"
 #include "game/ui/rate_us.h"
 #include "game/ui/settings_window.h"
@@ -72,6 +73,7 @@ void BuildGameScene() {
   AddPersistentManager<SoundManager>("SoundManager");
 
   gameManager->CoreSettings = &CurrentConfig().core;
+  LinkGameManager(*gameManager);
   saves->SetStartupLauncher([] {
     if (auto* manager = GameManager::Instance()) manager->GameStart();
   });

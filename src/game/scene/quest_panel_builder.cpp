@@ -14,7 +14,7 @@
 #include "game/core/core_scriptable.h"
 #include "game/progression/quest_view.h"
 #include "game/progression/quests_manager.h"
-#include "game/scene/game_scenes.h"
+#include "game/core/game_config.h"
 #include "game/scene/widget_factory.h"
 
 namespace game {

@@ -19,7 +19,7 @@
 #include "game/core/currency_manager.h"
 #include "game/core/save_manager.h"
 #include "game/core/saved_time.h"
-#include "game/scene/game_scenes.h"
+#include "game/scene/game_data_and_scenes.h"
 #include "game/temp_data_folder.h"
 
 namespace game {

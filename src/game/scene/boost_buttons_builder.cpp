@@ -20,8 +20,8 @@ using namespace widgets;
 constexpr Anchor kBottomRight{{1, 0}, {1, 0}, {1, 0}};
 constexpr Anchor kLeft{{0, 0.5f}, {0, 0.5f}, {0, 0.5f}};
 
-// Right of the unit cards' row, level with the food counter on the left.
-constexpr glm::vec2 kFoodBoostPos{-24, 214};
+// Right of the unit cards, in the corner below the enemy's base.
+constexpr glm::vec2 kFoodBoostPos{-24, 48};
 constexpr glm::vec2 kFoodBoostSize{330, 110};
 // Under the menu's header bar, opposite the pause button.
 constexpr glm::vec2 kSpeedPos{-24, -136};
@@ -79,7 +79,7 @@ void BuildSpeedIndicator(engine::Transform* battleUi) {
   engine::RectTransform* timer =
       MakeRect("_SpeedIndicatorTimer", button->transform(), kStretch, {0, 0}, {0, 0});
   view->timerPart = timer->gameObject();
-  view->timerTxt = Label("SpeedIndicatorLabel", timer, 40, {98, 4}, {210, 76});
+  view->timerTxt = Label("SpeedIndicatorLabel", timer, 34, {96, 4}, {214, 76});
 }
 
 }  // namespace

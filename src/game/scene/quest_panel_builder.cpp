@@ -12,9 +12,9 @@
 #include "engine/ui/text.h"
 #include "game/core/config_loader.h"
 #include "game/core/core_scriptable.h"
+#include "game/core/game_config.h"
 #include "game/progression/quest_view.h"
 #include "game/progression/quests_manager.h"
-#include "game/core/game_config.h"
 #include "game/scene/widget_factory.h"
 
 namespace game {
@@ -118,6 +118,9 @@ QuestView* BuildQuestPanel(engine::Transform* battlePanel) {
   view->iconImage->SetPreserveAspect(true);
   view->questLabelTxt =
       Label("QuestTitle", panel, 32, kTitlePos, kTitleSize, kDark, engine::TextAnchor::MiddleLeft);
+  // One line, shrunk to fit: unit names and coin goals make some quests' texts long.
+  view->questLabelTxt->SetWrap(false);
+  view->questLabelTxt->SetBestFit(true, 18, 32);
   AddProgressBar(panel, *view);
   Decoration("_QuestRewardIcon", panel, "art/ui/icon_crystal.svg", kRewardIconPos, kRewardIconSize);
   view->rewardTxt = Label("QuestReward", panel, 36, kRewardPos, kRewardSize, kDark,

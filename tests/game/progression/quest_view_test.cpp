@@ -68,6 +68,9 @@ TEST_F(QuestViewTest, AFreshSaveShowsTheFirstQuestAndCollectingItPaysItsCrystals
   EXPECT_TRUE(PanelShowsSprite(Core().QuestNotReadySprite));
   const int crystals = CurrencyManager::Instance()->CrystalsCount();
 
+  Quests().QuestStepComplete(4);
+  EXPECT_EQ(TextOf("QuestProgress"), "4/10");
+  EXPECT_FLOAT_EQ(Find("_QuestBarFill")->GetComponent<engine::Image>()->fillAmount(), 0.4f);
   Press("QuestPanel");
   EXPECT_EQ(CurrencyManager::Instance()->CrystalsCount(), crystals) << "not ready yet";
   Quests().QuestStepComplete(15);

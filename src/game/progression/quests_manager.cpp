@@ -165,7 +165,7 @@ double QuestsManager::HoursSincePause() const {
   return hours;
 }
 
-bool QuestsManager::Paused() const {
+bool QuestsManager::Paused() {
   SaveData* save = Save();
   if (!save || save->DailyQuestsCompleteTime.empty()) return false;
   // A stamp ahead of the clock (the clock was set back) counts from now, so the pause lasts

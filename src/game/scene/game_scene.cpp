@@ -14,6 +14,7 @@
 #include "game/core/currency_manager.h"
 #include "game/core/game_config.h"
 #include "game/core/game_manager.h"
+#include "game/core/save_limits.h"
 #include "game/core/save_manager.h"
 #include "game/demo/demo_bot.h"
 #include "game/progression/bonus_cards_manager.h"
@@ -28,6 +29,7 @@
 #include "game/scene/menu_builder.h"
 #include "game/scene/menu_wiring.h"
 #include "game/scene/popup_builder.h"
+#include "game/scene/save_failed_notice_builder.h"
 #include "game/scene/startup_sequence.h"
 #include "game/scene/upgrades_panel_builder.h"
 #include "game/ui/rate_us.h"
@@ -56,6 +58,7 @@ void BuildGameScene() {
   engine::Transform* managers = engine::GameObject::Create("Managers")->transform();
   // The save record must exist before any other manager wakes.
   auto* saves = AddManager<SaveManager>(managers, "SaveManager");
+  saves->limits = SaveLimits::From(CurrentConfig().core, CurrentConfig().scene);
   auto* gameManager = AddManager<GameManager>(managers, "GameManager");
   auto* currencies = AddManager<CurrencyManager>(managers, "CurrencyManager");
   AddManager<LevelManager>(managers, "LevelManager");
@@ -93,6 +96,7 @@ void BuildGameScene() {
   const LoadingScreen loading = BuildLoadingScreen();
   gameManager->loadingWindow = loading.window;
   gameManager->loadProgressTxt = loading.progress;
+  BuildSaveFailedNotice();
   DemoBot::AddToScene();
 }
 

@@ -7,7 +7,6 @@
 #include <cmath>
 
 #include "engine/automation/dump_registry.h"
-#include "engine/platform/clock.h"
 #include "engine/platform/culture.h"
 #include "engine/platform/log.h"
 #include "engine/scene/game_object.h"
@@ -165,15 +164,9 @@ double QuestsManager::HoursSincePause() const {
   return hours;
 }
 
-bool QuestsManager::Paused() {
-  SaveData* save = Save();
-  if (!save || save->DailyQuestsCompleteTime.empty()) return false;
-  // A stamp ahead of the clock (the clock was set back) counts from now, so the pause lasts
-  // its twelve hours from here instead of until the clock catches up with the stamp.
-  const auto stamp = SavedTime::Read(save->DailyQuestsCompleteTime);
-  if (stamp && *stamp > engine::Clock::UtcNow())
-    save->DailyQuestsCompleteTime = SavedTime::StampNow();
-  return HoursSincePause() < kPauseHours;
+bool QuestsManager::Paused() const {
+  const SaveData* save = Save();
+  return save && !save->DailyQuestsCompleteTime.empty() && HoursSincePause() < kPauseHours;
 }
 
 void QuestsManager::Init() {

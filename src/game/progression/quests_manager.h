@@ -90,8 +90,8 @@ class QuestsManager : public engine::Singleton<QuestsManager> {
  private:
   // Hours since the last pause began, logged; 0 when the stamp does not read.
   double HoursSincePause() const;
-  // A pause began less than twelve hours ago. Restamps a pause stamped ahead of the clock.
-  bool Paused();
+  // A pause began less than twelve hours ago.
+  bool Paused() const;
   void StartPause();
   void MoveToNextQuest(QuestType completed);
   void CompleteTutorialStep(int step) const;

@@ -6,7 +6,6 @@
 
 #include "engine/automation/dump_registry.h"
 #include "engine/core/time.h"
-#include "engine/platform/clock.h"
 #include "engine/platform/culture.h"
 #include "engine/platform/log.h"
 #include "game/battle/battle_field.h"
@@ -122,12 +121,6 @@ void MyAdsManager::ResumeReload(const std::string& watchTime) {
     ReplanishAds();
     return;
   }
-  // A watch time ahead of the clock (the clock was set back) counts from now, so later starts
-  // go on with the same reload instead of beginning it again until the clock catches up.
-  const auto stamp = SavedTime::Read(watchTime);
-  SaveData* save = Save();
-  if (stamp && *stamp > engine::Clock::UtcNow() && save)
-    save->freeCrystalsWatchTime = SavedTime::StampNow();
   const double seconds = SavedTime::SecondsSince(watchTime);
   const double hours = seconds / 60 / 60;
   engine::Log::Info("Time from replanished ads: {0}h",

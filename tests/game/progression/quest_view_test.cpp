@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <string>
 
 #include "engine/core/application.h"
+#include "engine/platform/clock.h"
 #include "engine/platform/preferences.h"
 #include "engine/platform/storage.h"
 #include "engine/render/sprite_cache.h"
@@ -104,6 +106,22 @@ TEST_F(QuestViewTest, TheFourthCollectionHidesThePanelAndLetsPressesThrough) {
   EXPECT_EQ(PanelAlpha(), 0);
   EXPECT_FALSE(Find("QuestPanel")->GetComponent<engine::CanvasGroup>()->blocksRaycasts());
   EXPECT_FALSE(Save().DailyQuestsCompleteTime.empty());
+}
+
+TEST_F(QuestViewTest, AClockSetBackRestartsThePauseFromNowInsteadOfStretchingIt) {
+  SaveData save;
+  save.questOrder = 3;
+  save.DailyQuestsCompleteTime = "2026-12-25T10:00:00Z";
+  ASSERT_NO_FATAL_FAILURE(LaunchWith(save));
+  EXPECT_EQ(PanelAlpha(), 0);
+  EXPECT_EQ(Save().DailyQuestsCompleteTime, "2026-12-23T10:00:00Z");
+  Application::Quit();
+  Application::Shutdown();
+  engine::Clock::Advance(std::chrono::hours{12});
+  engine::Preferences::Reload();
+  LaunchAndLoad();
+  EXPECT_EQ(PanelAlpha(), 1);
+  EXPECT_EQ(TextOf("QuestTitle"), "Watch ads 0/2");
 }
 
 TEST_F(QuestViewTest, ASpecificQuestCountsOnlySpawnsOfTheAskedForUnit) {

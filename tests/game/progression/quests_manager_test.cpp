@@ -263,16 +263,6 @@ TEST_F(QuestsManagerTest, ThePauseReadsTheSameUnderEveryCultureAndNeverOutlastsI
   }
 }
 
-TEST_F(QuestsManagerTest, AClockSetBackRestartsThePauseFromNowInsteadOfStretchingIt) {
-  SaveData record = Record(3);
-  record.DailyQuestsCompleteTime = "2026-12-25T10:00:00Z";
-  Launch(record);
-  EXPECT_EQ(quests->activeQuestType(), QuestType::None);
-  EXPECT_EQ(Save().DailyQuestsCompleteTime, "2026-12-23T10:00:00Z");
-  Restart(hours{12});
-  EXPECT_EQ(quests->activeQuestType(), QuestType::WatchAds);
-}
-
 TEST_F(QuestsManagerTest, ASavedStateOutsideTheSequenceIsBroughtBackIntoIt) {
   SaveData record = Record(40, -5);
   record.activeQuestProgress = 1e9f;

@@ -258,20 +258,6 @@ TEST_F(MyAdsManagerTest, TheSavedWatchTimeDecidesTheReloadAtStart) {
   }
 }
 
-TEST_F(MyAdsManagerTest, AClockSetBackBeginsTheReloadOnceAndLaterStartsGoOnWithIt) {
-  Launch();
-  saves->GameData().freeCrystalsAdsCount = 0;
-  saves->GameData().freeCrystalsWatchTime = "2026-12-25T10:00:00Z";
-  Restart(hours{0});
-  EXPECT_NEAR(ads->crystalsReloadTimer(), 28800, 2);
-  EXPECT_EQ(saves->GameData().freeCrystalsWatchTime, Now());
-  Restart(hours{3});
-  EXPECT_EQ(ads->currentFreeCrystalsAds(), 0);
-  EXPECT_NEAR(ads->crystalsReloadTimer(), 5 * 3600, 2);
-  Restart(hours{5});
-  EXPECT_EQ(ads->currentFreeCrystalsAds(), 2);
-}
-
 TEST_F(MyAdsManagerTest, BattlesRunAtOneAndAHalfAndPauseStopsTimeAndTheReload) {
   Launch();
   ads->FreeCrystalsReward();

@@ -1,7 +1,5 @@
 #include "game/progression/card_information_window.h"
 
-#include <fmt/format.h>
-
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "game/combat/sound_manager.h"
@@ -10,6 +8,7 @@
 #include "game/core/core_scriptable.h"
 #include "game/progression/bonus_card.h"
 #include "game/progression/bonus_cards_manager.h"
+#include "game/progression/bonus_line.h"
 #include "game/progression/image_availability.h"
 
 namespace game {
@@ -85,12 +84,7 @@ void CardInformationWindow::UpdateInformation(const BonusCardData& cardData) {
 
 std::string CardInformationWindow::BonusText(const BonusCardData& cardData,
                                              const BonusCardInGameData& record) {
-  const float value = BonusCardsManager::CardBonus(cardData, record.Level);
-  if (cardData.BonusType == BonusType::UnitHealth)
-    return fmt::format("\nAll units health +{0:.0f}%", value);
-  if (cardData.BonusType == BonusType::UnitDamage)
-    return fmt::format("\nAll units damage +{0:.0f}%", value);
-  return "";
+  return BonusLine(cardData.BonusType, BonusCardsManager::CardBonus(cardData, record.Level));
 }
 
 }  // namespace game

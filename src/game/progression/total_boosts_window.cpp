@@ -1,11 +1,10 @@
 #include "game/progression/total_boosts_window.h"
 
-#include <fmt/format.h>
-
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "game/combat/sound_manager.h"
 #include "game/progression/bonus_cards_manager.h"
+#include "game/progression/bonus_line.h"
 
 namespace game {
 
@@ -28,13 +27,8 @@ void TotalBoostsWindow::UpdateBoosts() {
 
 std::string TotalBoostsWindow::BoostsText(const std::vector<ActiveStatsChangers>& bonuses) {
   std::string text;
-  for (const ActiveStatsChangers& bonus : bonuses) {
-    if (bonus.BonusType == BonusType::UnitHealth) {
-      text += fmt::format("\nAll units health +{0:.0f}%", bonus.BonusValue);
-    } else if (bonus.BonusType == BonusType::UnitDamage) {
-      text += fmt::format("\nAll units damage +{0:.0f}%", bonus.BonusValue);
-    }
-  }
+  for (const ActiveStatsChangers& bonus : bonuses)
+    text += BonusLine(bonus.BonusType, bonus.BonusValue);
   return text;
 }
 

@@ -65,6 +65,8 @@ bool OpenDevices(const RunOptions& options, const LaunchTarget& target) {
   window.title = target.windowTitle;
   window.fullscreen = options.windowMode == WindowMode::Fullscreen;
   window.headless = options.windowMode == WindowMode::Headless;
+  // Nobody looks at a headless frame: it is drawn only when a picture is asked for.
+  window.drawFrames = !window.headless || options.draw;
   if (!engine::Window::Open(window)) return false;
   if (window.headless) SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
   engine::Audio::Open();
@@ -202,6 +204,12 @@ int RunLauncher(int argc, const char* const* argv, const LaunchTarget& target) {
   }
   engine::Assets::SetRoot(assets->string());
   ApplyOptions(options);
+  if (const auto usable = engine::Storage::CheckWritable(); !usable) {
+    std::fprintf(stderr, "%s: cannot keep progress in the data folder %s: %s\n",
+                 target.program.c_str(), engine::Storage::DataFolder().string().c_str(),
+                 usable.Error().c_str());
+    return kExitFailure;
+  }
   if (const auto faults = LoadData(target); !faults.empty()) {
     ShowDataFaults(options, target, faults);
     return kExitData;

@@ -1,5 +1,5 @@
 #include "app/launcher.h"
-#include "game/scene/game_scenes.h"
+#include "game/scene/game_data_and_scenes.h"
 
 int main(int argc, char** argv) {
   return app::RunLauncher(argc, argv,

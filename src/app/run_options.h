@@ -18,6 +18,8 @@ struct RunOptions {
   bool help = false;
   bool version = false;
   WindowMode windowMode = WindowMode::Windowed;
+  // Headless runs draw every frame too, not only the frames a screenshot needs.
+  bool draw = false;
   std::optional<std::filesystem::path> dataDir;
   std::optional<std::uint64_t> seed;
   std::optional<engine::Clock::TimePoint> clock;

@@ -30,7 +30,7 @@ bool Window::Open(const WindowOptions& options) {
     Input::Update();
     EventSystem::Update();
   });
-  Application::SetRenderHook(&Window::PresentFrame);
+  Application::SetRenderHook(options.drawFrames ? &Window::PresentFrame : nullptr);
   return true;
 }
 

@@ -20,10 +20,14 @@ struct WindowOptions {
   bool fullscreen = false;
   // No display: SDL's dummy video driver and a software renderer into an in-memory surface.
   bool headless = false;
+  // Draws every frame. Off, frames are simulated only and a picture is drawn just for a
+  // screenshot: nothing the game reads depends on drawing.
+  bool drawFrames = true;
 };
 
 // The one window (or headless framebuffer) the app draws into. Opening it plugs input (pointer
-// events, quit, focus) and drawing (every canvas, then present) into Application's frame.
+// events, quit, focus) and, unless told not to draw frames, drawing (every canvas, then present)
+// into Application's frame.
 class Window {
  public:
   // Replaces any open window. False, with the reason logged, when SDL cannot make one.

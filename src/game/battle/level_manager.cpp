@@ -29,13 +29,13 @@
 #include "game/core/currency_manager.h"
 #include "game/core/game_manager.h"
 #include "game/core/helper.h"
+#include "game/core/saturating_math.h"
 #include "game/core/save_manager.h"
+#include "game/core/templates.h"
 #include "game/progression/dungeons_manager.h"
 #include "game/progression/evolution_manager.h"
 #include "game/progression/quests_manager.h"
 #include "game/progression/upgrade_manager.h"
-#include "game/scene/combat_templates.h"
-#include "game/scene/templates.h"
 #include "game/services/analytics_manager.h"
 #include "game/ui/end_battle_window.h"
 #include "game/ui/tutorial_manager.h"
@@ -201,7 +201,7 @@ const LocationData* LevelManager::CurrentLocation() const {
 }
 
 int LevelManager::UnitPrice(const UnitData& unitData) const {
-  return unitData.CoinsPrice * (currentTimeline_ + 1);
+  return SaturatingMul(unitData.CoinsPrice, SaturatingAdd(currentTimeline_, 1));
 }
 
 void LevelManager::Init() {
@@ -299,6 +299,7 @@ void LevelManager::StartLevelAction() {
   GameModeMainData* mode = CurrentMode();
   if (mode) mode->LevelData.BattleStart = true;
   lvlStartTime_ = engine::Clock::Now();
+  levelEnded_ = false;
 
   if (GameModesManager* modes = GameModesManager::Instance()) {
     for (GameModeMainData& each : modes->AllGameModes())
@@ -326,7 +327,7 @@ void LevelManager::StartLevelAction() {
     }
     const AgeData* enemy = EnemyAge();
     if (BattleField* field = CurrentBattleField(); field && enemy) {
-      if (EnemyAI* spawner = CreateEnemyAI(enemy->locationData.enemyAI, field->transform()))
+      if (EnemyAI* spawner = EnemyAI::Create(enemy->locationData.enemyAI, field->transform()))
         spawner->Init();
     }
   }
@@ -360,6 +361,10 @@ void LevelManager::AddUnitCard(const UnitData& unit, int slot) {
 }
 
 void LevelManager::EndLevel(bool win) {
+  // A hit still on its way when the battle ended may empty the other base too.
+  if (levelEnded_) return;
+  levelEnded_ = true;
+  battleWon_ = win;
   onLevelComplete_.Invoke(win);
   const std::chrono::duration<double> played = engine::Clock::Now() - lvlStartTime_;
   engine::Log::Info("Level ended. Play Time: {}s", played.count());
@@ -419,13 +424,13 @@ void LevelManager::BattleEnd() {
     endBattleWindow = mode->LevelData.EndBattleWindow;
   if (!endBattleWindow) return;
   endBattleWindow->Show(true);
-  endBattleWindow->Init();
+  endBattleWindow->Init(battleWon_);
 }
 
 void LevelManager::CollectRewardAction(bool doubleReward) {
   if (CurrencyManager* currency = CurrencyManager::Instance()) {
     const int coins = currency->InBattleCoinsCount();
-    currency->AddCoins(doubleReward ? coins * 2 : coins);
+    currency->AddCoins(doubleReward ? SaturatingMul(coins, 2) : coins);
   }
   PlayClick();
   if (GameManager* game = GameManager::Instance()) game->ReloadScene();

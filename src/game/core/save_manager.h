@@ -2,11 +2,13 @@
 
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "engine/core/singleton.h"
 #include "game/core/save_data.h"
+#include "game/core/save_limits.h"
 
 namespace game {
 
@@ -39,6 +41,10 @@ class SaveManager : public engine::Singleton<SaveManager> {
   // Deletes every preference, saves the empty preferences and logs "Data deleted!".
   void DeletePlayerPrefs();
 
+  // The ranges a record read from disk is brought into before any manager reads it. Set by the
+  // scene right after it adds the save manager, which reads when it wakes.
+  std::optional<SaveLimits> limits;
+
   // Run once when the save manager starts: the scene sets it to launch the game manager's
   // start-up routine.
   void SetStartupLauncher(std::function<void()> launcher) { startupLauncher = std::move(launcher); }
@@ -52,6 +58,8 @@ class SaveManager : public engine::Singleton<SaveManager> {
  private:
   // The record from the backup, after the main file was found unusable or missing.
   bool ReadBackup();
+  // The file or its backup is on disk.
+  bool HasAnyCopy() const;
 
   game::SaveData saveData;
   // The data folder.

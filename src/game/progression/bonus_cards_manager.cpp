@@ -12,16 +12,16 @@
 #include "game/core/config_loader.h"
 #include "game/core/core_scriptable.h"
 #include "game/core/currency_manager.h"
+#include "game/core/game_config.h"
 #include "game/core/game_manager.h"
 #include "game/core/save_manager.h"
+#include "game/core/templates.h"
 #include "game/progression/bonus_card.h"
 #include "game/progression/card_information_window.h"
 #include "game/progression/cards_drop_chance_window.h"
 #include "game/progression/get_cards_window.h"
 #include "game/progression/price_availabilty.h"
 #include "game/progression/total_boosts_window.h"
-#include "game/scene/game_scenes.h"
-#include "game/scene/templates.h"
 #include "game/services/analytics_manager.h"
 #include "game/ui/tutorial_manager.h"
 
@@ -54,10 +54,9 @@ SaveData* Save() {
   return saves ? &saves->GameData() : nullptr;
 }
 
-// A saved record as the manager keeps it: the new mark is never saved, and a negative level or
-// count from a damaged file would show nonsense and break the upgrade cost.
-BonusCardInGameData Sanitized(const BonusCardInGameData& saved) {
-  return {saved.Name, saved.Bought, std::max(0, saved.Level), std::max(0, saved.CardsCollected)};
+// The manager's copy of a saved record: the new mark never comes from a save.
+BonusCardInGameData Copy(const BonusCardInGameData& saved) {
+  return {saved.Name, saved.Bought, saved.Level, saved.CardsCollected};
 }
 
 }  // namespace
@@ -116,9 +115,9 @@ float BonusCardsManager::CardBonus(const BonusCardData& cardData, int level) {
 void BonusCardsManager::Init() {
   const CoreScriptable& config = core();
   SaveData* save = Save();
-  const int levels = static_cast<int>(config.CardsLevelDatas.size());
-  cardsLevel = save ? std::clamp(save->bonusCardsLevel, 0, std::max(0, levels - 1)) : 0;
-  cardsCount = save ? std::max(0, save->bonusCardsCount) : 0;
+  // The save reader has already brought both into range of the designer data.
+  cardsLevel = save ? save->bonusCardsLevel : 0;
+  cardsCount = save ? save->bonusCardsCount : 0;
   cardInGameDatas.clear();
   RecalculateBonuses();
 
@@ -133,7 +132,7 @@ void BonusCardsManager::Init() {
       return record.Name == card.Name;
     });
     if (found != saved.end()) {
-      cardInGameDatas.push_back(Sanitized(*found));
+      cardInGameDatas.push_back(Copy(*found));
       continue;
     }
     // A card added to the catalogue after the save was made: without a record it could never

@@ -7,9 +7,9 @@
 #include "game/combat/sound_manager.h"
 #include "game/core/core_scriptable.h"
 #include "game/core/helper.h"
+#include "game/core/templates.h"
 #include "game/progression/bonus_card.h"
 #include "game/progression/bonus_cards_manager.h"
-#include "game/scene/templates.h"
 
 namespace game {
 

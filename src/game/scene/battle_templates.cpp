@@ -15,7 +15,7 @@
 #include "game/battle/buy_unit_card.h"
 #include "game/battle/unit_button.h"
 #include "game/core/core_scriptable.h"
-#include "game/scene/templates.h"
+#include "game/core/templates.h"
 #include "game/scene/unit_template.h"
 #include "game/scene/widget_factory.h"
 

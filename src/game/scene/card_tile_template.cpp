@@ -7,9 +7,9 @@
 #include "engine/ui/text.h"
 #include "game/core/config_loader.h"
 #include "game/core/core_scriptable.h"
+#include "game/core/game_config.h"
+#include "game/core/templates.h"
 #include "game/progression/bonus_card.h"
-#include "game/scene/game_scenes.h"
-#include "game/scene/templates.h"
 #include "game/scene/widget_factory.h"
 
 namespace game {

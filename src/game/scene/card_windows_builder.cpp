@@ -14,6 +14,8 @@
 #include "engine/ui/text.h"
 #include "game/core/config_loader.h"
 #include "game/core/core_scriptable.h"
+#include "game/core/game_config.h"
+#include "game/core/templates.h"
 #include "game/progression/bonus_card.h"
 #include "game/progression/card_information_window.h"
 #include "game/progression/cards_drop_chance_window.h"
@@ -21,8 +23,6 @@
 #include "game/progression/image_availability.h"
 #include "game/progression/total_boosts_window.h"
 #include "game/scene/card_tile_template.h"
-#include "game/scene/game_scenes.h"
-#include "game/scene/templates.h"
 #include "game/scene/widget_factory.h"
 
 namespace game {

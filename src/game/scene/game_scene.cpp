@@ -12,7 +12,9 @@
 #include "game/combat/sound_manager.h"
 #include "game/core/config_loader.h"
 #include "game/core/currency_manager.h"
+#include "game/core/game_config.h"
 #include "game/core/game_manager.h"
+#include "game/core/save_limits.h"
 #include "game/core/save_manager.h"
 #include "game/demo/demo_bot.h"
 #include "game/progression/bonus_cards_manager.h"
@@ -25,11 +27,11 @@
 #include "game/scene/card_windows_builder.h"
 #include "game/scene/cards_panel_builder.h"
 #include "game/scene/end_battle_window_builder.h"
-#include "game/scene/game_scenes.h"
 #include "game/scene/loading_screen_builder.h"
 #include "game/scene/menu_builder.h"
 #include "game/scene/menu_wiring.h"
 #include "game/scene/popup_builder.h"
+#include "game/scene/startup_sequence.h"
 #include "game/scene/upgrades_panel_builder.h"
 #include "game/ui/rate_us.h"
 #include "game/ui/settings_window.h"
@@ -57,6 +59,7 @@ void BuildGameScene() {
   engine::Transform* managers = engine::GameObject::Create("Managers")->transform();
   // The save record must exist before any other manager wakes.
   auto* saves = AddManager<SaveManager>(managers, "SaveManager");
+  saves->limits = SaveLimits::From(CurrentConfig().core, CurrentConfig().scene);
   auto* gameManager = AddManager<GameManager>(managers, "GameManager");
   auto* currencies = AddManager<CurrencyManager>(managers, "CurrencyManager");
   AddManager<LevelManager>(managers, "LevelManager");
@@ -74,6 +77,7 @@ void BuildGameScene() {
   AddPersistentManager<SoundManager>("SoundManager");
 
   gameManager->CoreSettings = &CurrentConfig().core;
+  LinkGameManager(*gameManager);
   saves->SetStartupLauncher([] {
     if (auto* manager = GameManager::Instance()) manager->GameStart();
   });

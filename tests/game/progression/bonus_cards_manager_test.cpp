@@ -18,10 +18,11 @@
 #include "game/core/config_loader.h"
 #include "game/core/core_scriptable.h"
 #include "game/core/currency_manager.h"
+#include "game/core/game_config.h"
 #include "game/core/save_data.h"
 #include "game/core/save_manager.h"
 #include "game/progression/price_availabilty.h"
-#include "game/scene/game_scenes.h"
+#include "game/scene/game_data_and_scenes.h"
 #include "game/temp_data_folder.h"
 
 namespace game {
@@ -336,20 +337,17 @@ TEST_F(BonusCardsManagerTest, APoolThatWeighsNothingTakesNoCrystals) {
   EXPECT_TRUE(log.Contains("card == null"));
 }
 
-TEST_F(BonusCardsManagerTest, DamagedSaveRecordsAreRepairedAgainstTheCatalogue) {
+TEST_F(BonusCardsManagerTest, SavedRecordsAreMatchedToTheCatalogueByName) {
   Core().BonusCards = {Card("Old", Rarity::Common), Card("Added", Rarity::Common)};
   Core().CardsLevelDatas = {Level(2, 10), Level(2, 10)};
   engine::Log::Capture log;
   Start(0, [](SaveData& save) {
-    save.bonusCardsLevel = 7;
-    save.bonusCardsCount = -4;
-    save.BonusCardInGamesDatas = {{"Gone", true, 3, 1}, {"Old", true, -2, -5}};
+    save.BonusCardInGamesDatas = {{"Gone", true, 3, 1}, {"Old", true, 2, 1}, {"Old", true, 5, 0}};
   });
   EXPECT_TRUE(log.Contains("some error on card: Added"));
-  EXPECT_EQ(cards->CardsLevel(), 1);
-  EXPECT_EQ(cards->CardsCollected(), 0);
   ASSERT_EQ(cards->CardInGameDatas().size(), 2u);
-  EXPECT_EQ(cards->CardInGameDatas()[0], BonusCardInGameData("Old", true, 0, 0));
+  EXPECT_EQ(cards->CardInGameDatas()[0], BonusCardInGameData("Old", true, 2, 1))
+      << "the first record of a name";
   EXPECT_EQ(cards->CardInGameDatas()[1], BonusCardInGameData("Added"))
       << "a card new to the catalogue can still drop";
   cards->SaveCardsData();

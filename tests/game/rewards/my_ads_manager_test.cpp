@@ -25,7 +25,7 @@
 #include "game/core/game_manager.h"
 #include "game/core/save_manager.h"
 #include "game/progression/upgrade_manager.h"
-#include "game/scene/game_scenes.h"
+#include "game/scene/game_data_and_scenes.h"
 #include "game/services/ads_manager.h"
 #include "game/services/analytics_sink.h"
 #include "game/services/simulated_ad_network.h"
@@ -138,9 +138,7 @@ class MyAdsManagerTest : public ::testing::Test {
     Watch([this] { ads->FreeCrystalsReward(); }, "FreeCrystals");
   }
 
-  std::string Now() const {
-    return engine::Culture::Current().FormatDateTime(engine::Clock::UtcNow());
-  }
+  std::string Now() const { return engine::Clock::UtcNow().ToIso8601(); }
 
   game_test::TempDataFolder folder;
   SaveManager* saves = nullptr;
@@ -233,6 +231,12 @@ TEST_F(MyAdsManagerTest, TheSavedWatchTimeDecidesTheReloadAtStart) {
       {"7 hours ago",
        [] {
          return engine::Culture::Current().FormatDateTime(
+             engine::DateTime::FromUtc(engine::Clock::Now() - hours{7}));
+       },
+       0, 3600},
+      {"7 hours ago, written when the device had another culture",
+       [] {
+         return engine::Culture::Find("de-DE")->FormatDateTime(
              engine::DateTime::FromUtc(engine::Clock::Now() - hours{7}));
        },
        0, 3600},

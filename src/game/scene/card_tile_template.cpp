@@ -70,10 +70,8 @@ engine::GameObject* BuildCardTile(engine::Transform* parent) {
       Decoration("_CardNew", tile, "art/ui/icon_star.svg", kTopLeftCorner, {6, -6}, kMarkSize);
   isNew->gameObject()->SetActive(false);
   card->newCardMark = isNew->gameObject();
-  engine::Image* upgrade = Decoration("_CardUpgrade", tile, "art/ui/arrow_right.svg",
-                                      kTopRightCorner, {-6, -6}, kMarkSize, kBarFill);
-  // The arrow is drawn pointing right; a quarter turn points it up.
-  upgrade->transform()->SetLocalEulerAngles({0, 0, 90});
+  engine::Image* upgrade = Decoration("_CardUpgrade", tile, "art/ui/tab_upgrades.svg",
+                                      kTopRightCorner, {-6, -6}, kMarkSize);
   upgrade->gameObject()->SetActive(false);
   card->upgradeAvailableMark = upgrade->gameObject();
   return tile->gameObject();

@@ -40,9 +40,9 @@ const glm::vec4 kBody{0.24f, 0.17f, 0.1f, 1.0f};
 const glm::vec2 kWideButton{340, 110};
 const glm::vec2 kCloseSize{100, 100};
 
-// The reveal: ten tiles in two rows of five, shown at one and a half times their size.
+// The reveal: ten tiles in two rows of five, shown at 1.4 times their size.
 constexpr glm::vec2 kRevealPanelSize{1320, 820};
-constexpr float kRevealScale = 1.5f;
+constexpr float kRevealScale = 1.4f;
 constexpr glm::vec2 kRevealSpacing{14, 14};
 constexpr int kRevealColumns = 5;
 // The details: the tile at twice its size on the left, the texts on the right.
@@ -89,7 +89,7 @@ GetCardsWindow* BuildReveal(engine::Transform* canvas) {
   const glm::vec2 cell = kCardTileSize;
   const glm::vec2 area{kRevealColumns * cell.x + (kRevealColumns - 1) * kRevealSpacing.x,
                        2 * cell.y + kRevealSpacing.y};
-  engine::RectTransform* layout = MakeRect("_CardRevealTiles", panel, kCentre, {0, 10}, area);
+  engine::RectTransform* layout = MakeRect("_CardRevealTiles", panel, kCentre, {0, -10}, area);
   layout->SetLocalScale(glm::vec3(kRevealScale, kRevealScale, 1));
   auto* grid = layout->gameObject()->AddComponent<engine::GridLayoutGroup>();
   grid->SetCellSize(cell);

@@ -45,11 +45,12 @@ void BonusCard::OnTap() {
   BonusCardsManager* manager = BonusCardsManager::Instance();
   if (!manager || !cardData_) return;
   const BonusCardData& card = *cardData_;
-  manager->ShowCardInformationWindow(card);
+  // Cleared before the details open, so their copy of the tile is drawn without the mark too.
   if (BonusCardInGameData* record = manager->GetCardInGameData(card.Name); record && record->New) {
     record->New = false;
     if (newCardMark) newCardMark->SetActive(false);
   }
+  manager->ShowCardInformationWindow(card);
   if (SoundManager* sound = SoundManager::Instance()) sound->ClickSound();
 }
 

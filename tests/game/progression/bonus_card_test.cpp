@@ -63,6 +63,7 @@ TEST_F(CardScreensTest, TappingANewTileOpensItsDetailsAndClearsTheMarkAtOnce) {
   EXPECT_FALSE(cards->GetCardInGameData("Hide")->New);
   EXPECT_TRUE(windows.information->gameObject()->activeSelf());
   EXPECT_EQ(windows.information->cardName->text(), "Hide");
+  EXPECT_FALSE(windows.information->card->newCardMark->activeSelf());
 }
 
 }  // namespace

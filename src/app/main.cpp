@@ -6,5 +6,6 @@ int main(int argc, char** argv) {
                           {.program = "epoch-lanes",
                            .windowTitle = "Epoch Lanes",
                            .loadData = game::LoadGameConfig,
-                           .registerScenes = game::RegisterScenes});
+                           .registerScenes = game::RegisterScenes,
+                           .ready = game::LoadingFinished});
 }

@@ -108,6 +108,7 @@ void SaveManager::SaveData() {
           engine::Storage::WriteAtomic(_generalFileName, saveData.ToJson());
       !written) {
     engine::Log::Error("cannot save {}: {}", _generalFileName, written.Error());
+    onSaveFailed_.Invoke(written.ErrorNumber());
     return;
   }
   engine::Log::Info("Data saved!");

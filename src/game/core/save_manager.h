@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/core/event.h"
 #include "engine/core/singleton.h"
 #include "game/core/save_data.h"
 #include "game/core/save_limits.h"
@@ -32,8 +33,11 @@ class SaveManager : public engine::Singleton<SaveManager> {
   void CreateGeneralData();
   // Replaces the record with the file's, falling back to the backup and then to a new record.
   void ReadGeneralData();
-  // Writes the record and logs "Data saved!"; a failed write is logged as an error.
+  // Writes the record and logs "Data saved!". A failed write is logged as an error and raises
+  // OnSaveFailed; the file on disk keeps its previous content, and the next save tries again.
   void SaveData();
+  // Raised with the errno of a write that failed (0 when the failure was no system call's).
+  static engine::Event<int>& OnSaveFailed() { return onSaveFailed_; }
   // Replaces the record; nothing is written.
   void UpdateData(const game::SaveData& newData);
   // Deletes the file at filePath and its backup, if they exist.
@@ -61,6 +65,7 @@ class SaveManager : public engine::Singleton<SaveManager> {
   // The file or its backup is on disk.
   bool HasAnyCopy() const;
 
+  static inline engine::Event<int> onSaveFailed_;
   game::SaveData saveData;
   // The data folder.
   std::string _path;

@@ -7,6 +7,7 @@
 #include "game/core/config_loader.h"
 #include "game/core/game_config.h"
 #include "game/core/loader.h"
+#include "game/scene/loading_screen_builder.h"
 #include "game/services/ads_manager.h"
 #include "game/services/analytics_manager.h"
 #include "game/services/local_analytics_sink.h"
@@ -27,6 +28,9 @@ void BuildBootstrapScene() {
   network->Init(services.ads, engine::LaunchOptions::Get().adsMode);
 
   engine::GameObject::Create("Loader")->AddComponent<Loader>();
+  // The player sees the loading screen from the first frame on, while "Game" is built behind
+  // it; the scene "Game" brings its own, drawn in the same place.
+  BuildLoadingScreen();
 }
 
 }  // namespace game

@@ -3,6 +3,7 @@
 #include "engine/scene/scene_manager.h"
 #include "game/core/config_loader.h"
 #include "game/core/game_config.h"
+#include "game/core/game_manager.h"
 #include "game/scene/bootstrap_scene.h"
 #include "game/scene/game_scene.h"
 
@@ -13,6 +14,11 @@ std::vector<std::string> LoadGameConfig(const std::filesystem::path& assetRoot) 
   if (!loaded) return loaded.Errors();
   CurrentConfig() = std::move(loaded).Value();
   return {};
+}
+
+bool LoadingFinished() {
+  const GameManager* manager = GameManager::Instance();
+  return manager && manager->LoadFinished();
 }
 
 void RegisterScenes() {

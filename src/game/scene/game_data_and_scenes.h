@@ -12,5 +12,7 @@ std::vector<std::string> LoadGameConfig(const std::filesystem::path& assetRoot);
 
 // Registers the bootstrap scene (build index 0) and the scene "Game" with the engine.
 void RegisterScenes();
+// The loading screen of the scene "Game" has left the screen: the menu takes presses.
+bool LoadingFinished();
 
 }  // namespace game

@@ -31,6 +31,7 @@
 #include "game/scene/menu_builder.h"
 #include "game/scene/menu_wiring.h"
 #include "game/scene/popup_builder.h"
+#include "game/scene/save_failed_notice_builder.h"
 #include "game/scene/startup_sequence.h"
 #include "game/scene/upgrades_panel_builder.h"
 #include "game/ui/rate_us.h"
@@ -99,6 +100,7 @@ void BuildGameScene() {
   const LoadingScreen loading = BuildLoadingScreen();
   gameManager->loadingWindow = loading.window;
   gameManager->loadProgressTxt = loading.progress;
+  BuildSaveFailedNotice();
   DemoBot::AddToScene();
 }
 

@@ -104,6 +104,7 @@ engine::Button* BuildBuyButton(engine::Transform* root, const std::string& name,
   const std::string priceName =
       name.substr(0, name.size() - std::string("Button").size()) + "Price";
   engine::Text* text = Label(priceName, face, "", kBuyFontSize, kCentre, {118, 4}, {110, 80});
+  FitAmount(text);
   priceLabel = text->gameObject()->AddComponent<PriceAvailabilty>();
   priceLabel->priceTxt = text;
   return button;

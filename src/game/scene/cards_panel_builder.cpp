@@ -1,5 +1,6 @@
 #include "game/scene/cards_panel_builder.h"
 
+#include <algorithm>
 #include <string>
 
 #include "engine/scene/game_object.h"
@@ -7,7 +8,10 @@
 #include "engine/ui/grid_layout_group.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/scroll_rect.h"
 #include "engine/ui/text.h"
+#include "game/core/core_scriptable.h"
+#include "game/core/game_config.h"
 #include "game/core/helper.h"
 #include "game/progression/bonus_cards_manager.h"
 #include "game/progression/card_information_window.h"
@@ -27,8 +31,8 @@ namespace {
 using namespace widgets;
 
 // Layout in canvas units, inside the cards panel's content area (about 1460 × 550): the grid
-// takes the left 1040, eight tiles to a row and three rows; the controls stand in a column
-// centred at kColumnX, from the top down.
+// takes the left 1040, eight tiles to a row and three rows in view, scrolling for more; the
+// controls stand in a column centred at kColumnX, from the top down.
 constexpr Anchor kFromTopLeft{{0, 1}, {0, 1}, {0.5f, 1}};
 constexpr glm::vec2 kGridSize{1040, 550};
 constexpr glm::vec2 kGridSpacing{10, 12};
@@ -62,8 +66,23 @@ engine::Text* Label(const std::string& name, engine::Transform* parent, const st
   return label;
 }
 
+// Rows for the whole catalogue, so a collection beyond three rows scrolls in the viewport.
+float GridHeight() {
+  const int cards = static_cast<int>(CurrentConfig().core.BonusCards.size());
+  const int rows = std::max(1, (cards + kGridColumns - 1) / kGridColumns);
+  return static_cast<float>(rows) * kCardTileSize.y + static_cast<float>(rows - 1) * kGridSpacing.y;
+}
+
 engine::Transform* BuildGrid(engine::Transform* root) {
-  engine::RectTransform* grid = MakeRect("_CardsGrid", root, kTopLeft, {12, -12}, kGridSize);
+  // Clear, but a raycast target: a drag that starts between the tiles still scrolls.
+  engine::Image* view =
+      MakeImage("_CardsGridView", root, "", kTopLeft, {12, -12}, kGridSize, glm::vec4(0.0f));
+  auto* scroll = view->gameObject()->AddComponent<engine::ScrollRect>();
+  engine::RectTransform* grid =
+      MakeRect("_CardsGrid", view->transform(), kTopLeft, {0, 0}, {kGridSize.x, GridHeight()});
+  scroll->SetContent(grid);
+  scroll->SetHorizontal(false);
+  scroll->SetClipping(true);
   auto* layout = grid->gameObject()->AddComponent<engine::GridLayoutGroup>();
   layout->SetCellSize(kCardTileSize);
   layout->SetSpacing(kGridSpacing);

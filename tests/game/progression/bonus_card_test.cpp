@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "engine/scene/game_object.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
@@ -64,6 +67,30 @@ TEST_F(CardScreensTest, TappingANewTileOpensItsDetailsAndClearsTheMarkAtOnce) {
   EXPECT_TRUE(windows.information->gameObject()->activeSelf());
   EXPECT_EQ(windows.information->cardName->text(), "Hide");
   EXPECT_FALSE(windows.information->card->newCardMark->activeSelf());
+}
+
+TEST_F(CardScreensTest, AGridBeyondThreeRowsScrollsToItsLastTile) {
+  Core().BonusCards.clear();
+  std::vector<BonusCardInGameData> owned;
+  for (int i = 0; i < 30; ++i) {
+    Core().BonusCards.push_back(TestCard("Card" + std::to_string(i), Rarity::Common));
+    owned.emplace_back("Card" + std::to_string(i), true, 0, 0);
+  }
+  Start(0, [&owned](SaveData& save) { save.BonusCardInGamesDatas = owned; });
+  ASSERT_EQ(cards->ActiveCards().size(), 30u);
+  BonusCard* last = GridTile(29);
+  const glm::vec2 first =
+      engine::ScreenCentreOf(*static_cast<engine::RectTransform*>(GridTile(0)->transform()));
+  Tap(last->transform());
+  EXPECT_FALSE(windows.information->gameObject()->activeSelf()) << "clipped below the view";
+
+  engine::Input::InjectPointerMove(first);
+  engine::Application::StepFrames(1);
+  for (int i = 0; i < 10; ++i) engine::Input::InjectWheel({0, -1});
+  engine::Application::StepFrames(2);
+  Tap(last->transform());
+  EXPECT_TRUE(windows.information->gameObject()->activeSelf());
+  EXPECT_EQ(windows.information->cardName->text(), "Card29");
 }
 
 }  // namespace

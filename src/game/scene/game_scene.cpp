@@ -26,6 +26,7 @@
 #include "game/scene/battle_wiring.h"
 #include "game/scene/card_windows_builder.h"
 #include "game/scene/cards_panel_builder.h"
+#include "game/scene/dungeons_panel_builder.h"
 #include "game/scene/end_battle_window_builder.h"
 #include "game/scene/loading_screen_builder.h"
 #include "game/scene/menu_builder.h"
@@ -70,7 +71,7 @@ void BuildGameScene() {
   AddManager<TutorialManager>(managers, "TutorialManager");
   auto* cards = AddManager<BonusCardsManager>(managers, "BonusCardsManager");
   AddManager<QuestsManager>(managers, "QuestsManager");
-  AddManager<DungeonsManager>(managers, "DungeonsManager");
+  auto* dungeons = AddManager<DungeonsManager>(managers, "DungeonsManager");
   AddManager<GameModesManager>(managers, "GameModesManager");
   AddManager<UnitsManager>(managers, "UnitsManager");
   AddManager<ObjectPoolingManager>(managers, "ObjectPoolingManager");
@@ -91,6 +92,7 @@ void BuildGameScene() {
   ConnectUpgradesPanel(*upgrades, BuildUpgradesPanel(menu.upgradesContent));
   const CardsPanel cardsPanel = BuildCardsPanel(menu.cardsContent);
   ConnectCardsPanel(*cards, cardsPanel, BuildCardWindows());
+  ConnectDungeonsPanel(*dungeons, BuildDungeonsPanel(menu.dungeonsContent));
   const Popups popups = BuildPopups();
   gameManager->settingsWindow = popups.settings;
   gameManager->rateUsWindow = popups.rateUs;

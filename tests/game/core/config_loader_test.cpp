@@ -142,8 +142,8 @@ constexpr BadFile kBadFiles[] = {
     {File::Core, "/BonusCards/3/BonusType", R"("FoodProduction")",
      "core.json: /BonusCards/3/BonusType: no unit applies FoodProduction; a card raises "
      "UnitHealth or UnitDamage"},
-    {File::Core, "/ZombieWavesDatas/3/waves/0/units/0", "3",
-     "core.json: /ZombieWavesDatas/3/waves/0/units/0: unit 3 is not in ZombiUnitsDatas"},
+    {File::Core, "/ZombieWavesDatas/3/waves/0/units/0", "4",
+     "core.json: /ZombieWavesDatas/3/waves/0/units/0: unit 4 is not in ZombiUnitsDatas"},
     {File::Core, "/ZombieWavesDatas/9", nullptr,
      "core.json: /ZombieWavesDatas: needs a wave set for each of the 10 dungeon difficulties"},
     {File::Core, "/WavesDatas/1/waves/13/units", "[0]",

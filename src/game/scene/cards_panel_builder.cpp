@@ -37,6 +37,8 @@ constexpr Anchor kFromTopLeft{{0, 1}, {0, 1}, {0.5f, 1}};
 constexpr glm::vec2 kGridSize{1040, 550};
 constexpr glm::vec2 kGridSpacing{10, 12};
 constexpr int kGridColumns = 8;
+// Keeps the tiles and their new-card stars off the panel's rounded border.
+constexpr float kGridPadding = 16;
 constexpr float kColumnX = 1260;
 constexpr glm::vec2 kCaptionPosition{kColumnX - 60, 0};
 constexpr glm::vec2 kCaptionSize{260, 60};
@@ -70,7 +72,8 @@ engine::Text* Label(const std::string& name, engine::Transform* parent, const st
 float GridHeight() {
   const int cards = static_cast<int>(CurrentConfig().core.BonusCards.size());
   const int rows = std::max(1, (cards + kGridColumns - 1) / kGridColumns);
-  return static_cast<float>(rows) * kCardTileSize.y + static_cast<float>(rows - 1) * kGridSpacing.y;
+  return static_cast<float>(rows) * kCardTileSize.y +
+         static_cast<float>(rows - 1) * kGridSpacing.y + 2 * kGridPadding;
 }
 
 engine::Transform* BuildGrid(engine::Transform* root) {
@@ -86,6 +89,7 @@ engine::Transform* BuildGrid(engine::Transform* root) {
   auto* layout = grid->gameObject()->AddComponent<engine::GridLayoutGroup>();
   layout->SetCellSize(kCardTileSize);
   layout->SetSpacing(kGridSpacing);
+  layout->SetPadding({kGridPadding, kGridPadding, kGridPadding, kGridPadding});
   layout->SetConstraint(engine::GridLayoutGroup::Constraint::FixedColumnCount, kGridColumns);
   layout->SetChildAlignment(engine::TextAnchor::UpperLeft);
   return grid;

@@ -253,7 +253,11 @@ int RunLauncher(int argc, const char* const* argv, const LaunchTarget& target) {
     ShowDataFaults(options, target, faults);
     return kExitData;
   }
-  if (!OpenDevices(options, target)) return kExitFailure;
+  if (!OpenDevices(options, target)) {
+    if (options.windowMode != WindowMode::Headless)
+      std::fputs("no display to open a window on; use --headless\n", stderr);
+    return kExitFailure;
+  }
 
   StartGame(target);
   const int exitCode = RunFrames(options, target, std::move(script));

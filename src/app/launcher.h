@@ -24,7 +24,7 @@ struct LaunchTarget {
 
 // The whole program behind main(): command line, window or headless run, automation script.
 // Returns the exit code: 0 when the game or the script ended, 1 when the script or start-up
-// (assets, data, window) failed, 2 for a bad command line.
+// (assets, window) failed, 2 for a bad command line, 3 for broken designer data.
 int RunLauncher(int argc, const char* const* argv, const LaunchTarget& target);
 
 }  // namespace app

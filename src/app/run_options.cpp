@@ -200,7 +200,8 @@ std::string Usage(std::string_view program) {
       "\nexit codes:\n"
       "  0  the game quit, the script ended or a --frames/--seconds limit was reached\n"
       "  1  a script command failed, the script could not be read, or start-up failed\n"
-      "     (no assets folder, no display to open a window on)\n"
+      "     (no assets folder, a data folder that cannot be written, no display to open a\n"
+      "     window on)\n"
       "  2  bad command line\n"
       "  3  the designer data is broken (each fault on its own line)\n"
       "\nFlags, script commands and widget names: docs/automation.md\n",

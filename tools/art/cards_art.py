@@ -224,11 +224,160 @@ def golden_idol(c):
     sparkle(c, 36, 110, 10)
 
 
+def sling_stones(c):
+    backdrop(c, "#c0b090")
+    strap = Mat("#a06a3a", "#704420", "#d09a60")
+    c.line([(30, 40), (70, 120)], strap.dark, 7)
+    c.line([(170, 40), (130, 120)], strap.dark, 7)
+    c.line([(30, 40), (70, 120)], strap.main, 4)
+    c.line([(170, 40), (130, 120)], strap.main, 4)
+    pouch = [(64, 112)] + ellipse(100, 118, 40, 30, 24, a0=0, a1=180) + [(136, 112)]
+    c.shaded(pouch, strap, SW, depth=8)
+    for x, y, r in ((86, 104, 15), (114, 102, 13), (100, 92, 12), (60, 160, 14), (100, 168, 12), (140, 158, 15)):
+        c.shaded(ellipse(x, y, r, r * 0.82, 20, rot=15), STONE, 3, depth=r * 0.4, highlight=True)
+    sparkle(c, 156, 40, 12)
+
+
+def leather_jerkin(c):
+    backdrop(c, "#d8a870")
+    vest = [(62, 30), (84, 30), (100, 60), (116, 30), (138, 30), (164, 64), (150, 88), (152, 172), (48, 172),
+            (50, 88), (36, 64)]
+    c.shaded(vest, FURM, SW, depth=12)
+    c.line([(100, 60), (100, 172)], FURM.dark, 3)
+    for y in (84, 112, 140):
+        c.line([(90, y), (110, y + 6)], "#f4e4c0", 3)
+        c.line([(110, y), (90, y + 6)], "#f4e4c0", 3)
+    for x in (60, 140):
+        c.line([(x - 6, 100), (x + 6, 100)], FURM.dark, 2.5)
+        c.line([(x - 6, 132), (x + 6, 132)], FURM.dark, 2.5)
+    c.shaded(rrect(48, 150, 152, 164, 4), WOOD, SW, depth=3)
+    c.shaded(rrect(92, 148, 108, 166, 3), GOLD, 3, depth=2)
+
+
+def campfire(c):
+    backdrop(c, "#f0a060")
+    for a in (-20, 20):
+        c.shaded(rotate(rrect(40, 150, 160, 168, 8), a, (100, 159)), WOOD, SW, depth=5)
+    flame = spline([(100, 24), (126, 70), (140, 110), (124, 150), (76, 150), (60, 110), (76, 76)], True, 5)
+    c.shaded(flame, Mat("#f5962a", "#d05a1c", "#ffd060"), SW, depth=10)
+    inner = spline([(100, 70), (116, 104), (112, 142), (88, 142), (84, 104)], True, 5)
+    c.poly(inner, "#ffe27a", OUTLINE, 3)
+    for x, y in ((56, 160), (144, 160), (100, 176)):
+        c.shaded(ellipse(x, y, 14, 9, 16), STONE, 3, depth=3)
+    for x, y, r in ((50, 60, 7), (150, 48, 9), (136, 24, 5)):
+        sparkle(c, x, y, r, "#ffe27a")
+
+
+def longbow(c):
+    backdrop(c, "#b0c880")
+    bow = spline([(60, 20), (96, 60), (110, 100), (96, 140), (60, 180)], False, 6)
+    c.line(bow, OUTLINE, 14)
+    c.line(bow, WOOD.main, 8)
+    c.line([(60, 20), (60, 180)], "#f4e4c0", 2.5)
+    c.shaded(rrect(100, 90, 118, 110, 4), Mat("#8a3a2a", "#5a2418", "#c06048"), 3, depth=2)
+    shaft = [(40, 100), (170, 100)]
+    c.line(shaft, OUTLINE, 8)
+    c.line(shaft, "#d8b070", 4)
+    c.shaded([(170, 90), (190, 100), (170, 110)], IRON, 3, depth=3)
+    for dx in (0, 12):
+        c.shaded([(40 + dx, 100), (28 + dx, 88), (46 + dx, 88), (54 + dx, 100)], RED, 2.5, depth=2)
+        c.shaded([(40 + dx, 100), (28 + dx, 112), (46 + dx, 112), (54 + dx, 100)], RED, 2.5, depth=2)
+    sparkle(c, 160, 50, 12)
+
+
+def iron_helm(c):
+    backdrop(c, "#a8b8c8")
+    dome = [(40, 120)] + ellipse(100, 120, 60, 84, 36, a0=180, a1=360) + [(160, 120), (160, 170), (124, 170),
+                                                                         (118, 130), (82, 130), (76, 170),
+                                                                         (40, 170)]
+    c.shaded(dome, IRON, SW, depth=12, highlight=True)
+    c.shaded(rrect(94, 38, 106, 150, 4), IRON.darker(), 3, depth=3)
+    c.poly(rrect(62, 100, 92, 114, 6), "#2b2430", OUTLINE, 3)
+    c.poly(rrect(108, 100, 138, 114, 6), "#2b2430", OUTLINE, 3)
+    for x in (56, 76, 124, 144):
+        c.poly(circle(x, 150, 3.5, 10), GOLD.main, OUTLINE, 2)
+    plume = spline([(100, 38), (120, 16), (150, 20), (170, 44), (150, 34), (124, 36)], True, 4)
+    c.shaded(plume, RED, 3.5, depth=4)
+
+
+def whetstone(c):
+    backdrop(c, "#c8c0b0")
+    c.shaded(rotate(rrect(40, 120, 160, 160, 12), -8, (100, 140)), Mat("#7a8a9a", "#56626e", "#a8b4c0"), SW,
+             depth=10)
+    blade = [(44, 108), (150, 56), (170, 50), (158, 66), (52, 118)]
+    c.shaded(blade, IRON, SW, depth=4, highlight=True)
+    c.shaded(rotate(rrect(16, 112, 54, 126, 5), -26, (40, 116)), WOOD, SW, depth=3)
+    for x, y, r in ((120, 100, 10), (140, 88, 7), (96, 112, 6)):
+        sparkle(c, x, y, r, "#ffe27a")
+    sparkle(c, 166, 30, 12)
+
+
+def thunder_hammer(c):
+    backdrop(c, "#8090e0")
+    c.shaded(rotate(rrect(92, 80, 108, 186, 5), 20, (100, 110)), WOOD, SW, depth=3)
+    head = rotate(rrect(44, 40, 156, 96, 10), 20, (100, 68))
+    c.shaded(head, IRON, SW, depth=12, highlight=True)
+    c.shaded(rotate(rrect(44, 54, 60, 82, 3), 20, (100, 68)), GOLD, 3, depth=2)
+    c.shaded(rotate(rrect(140, 54, 156, 82, 3), 20, (100, 68)), GOLD, 3, depth=2)
+    bolt = [(150, 104), (176, 104), (160, 130), (180, 130), (140, 176), (152, 140), (134, 140)]
+    c.shaded(bolt, Mat("#ffe27a", "#e0b030", "#fff6c0"), 3.5, depth=4)
+    bolt2 = translate(scale(bolt, 0.6, 0.6, (160, 140)), -120, -100)
+    c.shaded(bolt2, Mat("#ffe27a", "#e0b030", "#fff6c0"), 3, depth=3)
+
+
+def healing_spring(c):
+    backdrop(c, "#80d0d0")
+    c.shaded(ellipse(100, 150, 76, 26, 36), STONE, SW, depth=8)
+    c.poly(ellipse(100, 146, 60, 16, 36), "#3fb8e0", OUTLINE, 3)
+    jet = spline([(92, 146), (88, 100), (96, 60), (100, 40), (104, 60), (112, 100), (108, 146)], True, 4)
+    c.shaded(jet, Mat("#7ad8f8", "#3fa8d8", "#d0f4ff"), 3.5, depth=5)
+    for a in (-1, 1):
+        arc = [(100, 44), (100 + a * 40, 50), (100 + a * 58, 90), (100 + a * 56, 134)]
+        c.line(spline(arc, False, 5), "#3fa8d8", 6)
+        c.line(spline(arc, False, 5), "#d0f4ff", 2.5)
+    c.poly(rounded_star(100, 96, 14, 7, 4), "#ffffff", OUTLINE, 2.5)
+    for x, y, r in ((46, 56, 10), (156, 64, 8), (130, 30, 6)):
+        sparkle(c, x, y, r)
+
+
+def phoenix_feather(c):
+    backdrop(c, "#f08060")
+    vane = spline([(56, 176), (60, 120), (84, 64), (124, 28), (160, 22), (150, 64), (120, 118), (80, 160)], True, 5)
+    c.shaded(vane, Mat("#f5962a", "#d0501c", "#ffd060"), SW, depth=12)
+    tip = spline([(124, 28), (160, 22), (150, 64), (132, 60)], True, 4)
+    c.poly(tip, "#e0453a", OUTLINE, 3)
+    c.line(spline([(46, 190), (70, 140), (104, 86), (150, 30)], False, 5), OUTLINE, 6)
+    c.line(spline([(46, 190), (70, 140), (104, 86), (150, 30)], False, 5), "#fff0b0", 3)
+    for t in (0.3, 0.5, 0.7):
+        x, y = 46 + 104 * t, 190 - 160 * t
+        c.line([(x, y), (x + 26, y + 8)], "#d0501c", 2.5)
+        c.line([(x, y), (x - 8, y - 24)], "#d0501c", 2.5)
+    for x, y, r in ((40, 60, 10), (170, 110, 9), (100, 20, 6)):
+        sparkle(c, x, y, r, "#ffe27a")
+
+
+def crown_of_ages(c):
+    backdrop(c, "#f0d070")
+    band = rrect(40, 120, 160, 160, 8)
+    crown = [(40, 140), (34, 60), (66, 96), (100, 40), (134, 96), (166, 60), (160, 140)]
+    c.shaded(crown, GOLD, SW, depth=12, highlight=True)
+    c.shaded(band, GOLD.darker(), SW, depth=6)
+    for x, col in ((62, "#e0453a"), (100, "#3a86e0"), (138, "#2fc4b2")):
+        c.poly(rounded_star(x, 140, 10, 6, 4), col, OUTLINE, 3)
+    for x, y in ((34, 60), (100, 40), (166, 60)):
+        c.shaded(circle(x, y, 9, 16), Mat("#f4f0ff", "#c0b8d8", "#ffffff"), 3, depth=3)
+    sparkle(c, 160, 30, 14)
+    sparkle(c, 30, 120, 9)
+
+
 PICTURES = {
     "sharp_flint": sharp_flint, "thick_hide": thick_hide, "war_drums": war_drums,
     "herbal_poultice": herbal_poultice, "bronze_blades": bronze_blades, "tower_shields": tower_shields,
     "granary": granary, "steel_forge": steel_forge, "chainmail": chainmail, "stone_walls": stone_walls,
-    "dragon_banner": dragon_banner, "golden_idol": golden_idol,
+    "dragon_banner": dragon_banner, "golden_idol": golden_idol, "sling_stones": sling_stones,
+    "leather_jerkin": leather_jerkin, "campfire": campfire, "longbow": longbow, "iron_helm": iron_helm,
+    "whetstone": whetstone, "thunder_hammer": thunder_hammer, "healing_spring": healing_spring,
+    "phoenix_feather": phoenix_feather, "crown_of_ages": crown_of_ages,
 }
 
 
@@ -325,7 +474,69 @@ def myth_gate(c):
         c.poly(ellipse(x, y + r + 14, r * 0.8, 4, 14), "#ff9af0", opacity=0.4)
 
 
-DUNGEONS = {"zombie_crypt": zombie_crypt, "titan_lair": titan_lair, "myth_gate": myth_gate}
+def plague_marsh(c):
+    g = c.linear([(0, "#1a2a22", 1), (1, "#4e6a4a", 1)], "0%", "0%", "0%", "100%")
+    c.poly([(0, 0), (DW, 0), (DW, DH), (0, DH)], g)
+    c.poly(circle(110, 96, 42, 32), "#d8e6a0", OUTLINE, 3.5)
+    c.poly([(0, 290), (90, 262), (200, 286), (310, 258), (420, 280), (420, 520), (0, 520)], "#2c3e30")
+    # dead trees on the far bank
+    bark = Mat("#5a4a3e", "#3e322a", "#7a6656")
+    for x, h, lean in ((60, 150, -6), (350, 180, 8)):
+        c.shaded(rotate(rrect(x - 9, 290 - h, x + 9, 292, 4), lean, (x, 290)), bark, 3.5, depth=5)
+        for dy, side in ((h * 0.35, -1), (h * 0.6, 1)):
+            y = 290 - dy
+            c.line(rotate([(x, y), (x + side * 38, y - 30), (x + side * 52, y - 34)], lean, (x, 290)),
+                   OUTLINE, 9)
+            c.line(rotate([(x, y), (x + side * 38, y - 30), (x + side * 52, y - 34)], lean, (x, 290)),
+                   bark.main, 5)
+    # the mire, with a rotting hut half sunk in it
+    wood = Mat("#7a6a4a", "#55492f", "#9c8a62")
+    c.shaded(rotate(rrect(150, 250, 290, 350, 4), -4, (220, 350)), wood, 4, depth=10)
+    c.shaded(rotate([(136, 258), (220, 196), (304, 258)], -4, (220, 350)), Mat("#4a5a3a", "#34402a",
+             "#66784e"), 4, depth=8)
+    c.poly(rotate(rrect(200, 290, 240, 350, 3), -4, (220, 350)), "#101810", OUTLINE, 4)
+    c.poly(ellipse(210, 420, 230, 90, 40), "#3e6a2e", OUTLINE, 4)
+    c.poly(ellipse(210, 426, 200, 70, 36), "#5a8a34")
+    for x, y, r in ((120, 410, 12), (260, 440, 9), (320, 404, 14), (180, 452, 7)):
+        c.poly(circle(x, y, r, 16), "#9ad86a", OUTLINE, 3)
+        c.poly(circle(x - r * 0.35, y - r * 0.35, r * 0.3, 10), "#d4f6a8")
+    # fog
+    for y, o in ((330, 0.35), (372, 0.25)):
+        c.poly(ellipse(210, y, 260, 26, 30), "#b8e6a0", opacity=o)
+
+
+def bone_citadel(c):
+    g = c.linear([(0, "#2a1020", 1), (1, "#7a2e2a", 1)], "0%", "0%", "0%", "100%")
+    c.poly([(0, 0), (DW, 0), (DW, DH), (0, DH)], g)
+    c.poly(circle(320, 84, 46, 32), "#ffb070", OUTLINE, 3.5)
+    c.poly([(0, 320), (80, 300), (170, 318), (260, 296), (420, 316), (420, 520), (0, 520)], "#3a1a22")
+    # the citadel: a keep between two towers
+    bone = Mat("#e8dcc0", "#b4a488", "#fff6e0")
+    c.shaded(rrect(60, 170, 130, 380, 4), bone, 4, depth=12)
+    c.shaded(rrect(290, 170, 360, 380, 4), bone, 4, depth=12)
+    c.shaded(rrect(120, 230, 300, 380, 4), bone, 4, depth=14)
+    for x0 in (60, 290):
+        for i in range(3):
+            c.shaded(rrect(x0 + i * 26, 150, x0 + i * 26 + 18, 174, 2), bone, 3.5, depth=4)
+    c.poly([(180, 380), (180, 310)] + ellipse(210, 310, 30, 30, 16, a0=180, a1=360) + [(240, 380)],
+           "#1a0c10", OUTLINE, 4)
+    # a skull over the gate
+    c.poly(circle(210, 262, 24, 20), bone.light, OUTLINE, 3.5)
+    c.poly(rrect(198, 276, 222, 292, 4), bone.light, OUTLINE, 3.5)
+    for x in (201, 219):
+        c.poly(circle(x, 262, 6, 10), "#2a1020")
+    for x in (95, 325):
+        c.poly(rrect(x - 8, 220, x + 8, 250, 3), "#ffcf5a", OUTLINE, 3)
+    # bones scattered on the ground
+    for x, y, a in ((70, 440, 20), (330, 460, -30), (200, 480, 5)):
+        c.line(rotate([(x - 30, y), (x + 30, y)], a, (x, y)), OUTLINE, 14)
+        c.line(rotate([(x - 30, y), (x + 30, y)], a, (x, y)), bone.main, 8)
+        for end in (-30, 30):
+            c.poly(circle(*rotate([(x + end, y)], a, (x, y))[0], 9, 12), bone.main, OUTLINE, 3)
+
+
+DUNGEONS = {"zombie_crypt": zombie_crypt, "plague_marsh": plague_marsh, "bone_citadel": bone_citadel,
+            "titan_lair": titan_lair, "myth_gate": myth_gate}
 
 
 def all_cards():

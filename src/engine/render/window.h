@@ -30,7 +30,8 @@ struct WindowOptions {
 // into Application's frame.
 class Window {
  public:
-  // Replaces any open window. False, with the reason logged, when SDL cannot make one.
+  // Replaces any open window. False when SDL cannot make one (the reason logged), and, unlogged,
+  // when no display can show a window: SDL found none and fell back on a display-less driver.
   static bool Open(const WindowOptions& options);
   // Also unplugs the frame hooks. Textures made for this window read as lost afterwards.
   static void Close();

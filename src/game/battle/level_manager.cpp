@@ -22,6 +22,7 @@
 #include "game/battle/game_modes_manager.h"
 #include "game/battle/unit_button.h"
 #include "game/battle/units_manager.h"
+#include "game/combat/dungeon_zombie_ai.h"
 #include "game/combat/enemy_ai.h"
 #include "game/combat/sound_manager.h"
 #include "game/combat/unit.h"
@@ -292,6 +293,18 @@ void LevelManager::StartLevel() {
   StartLevelAction();
 }
 
+void LevelManager::StartZombieWaves() {
+  const CoreScriptable* core = Core();
+  BattleField* field = CurrentBattleField();
+  if (!core || !field) return;
+  engine::GameObject* made = Templates::Instantiate(core->DungeonZombieAI, field->transform());
+  auto* spawner = made ? made->GetComponent<DungeonZombieAI>() : nullptr;
+  if (!spawner) return;
+  const DungeonsManager* dungeons = DungeonsManager::Instance();
+  spawner->waveDataIndex = dungeons ? dungeons->Difficulty() : -1;
+  spawner->Init();
+}
+
 void LevelManager::StartLevelAction() {
   GameManager::CollectCoins = false;
   GameManager::CollectCrystals = false;
@@ -315,6 +328,7 @@ void LevelManager::StartLevelAction() {
       const auto& roster = core->AgeDatas.front().unitDatas;
       for (size_t i = 0; i < roster.size(); ++i) AddUnitCard(roster[i], static_cast<int>(i));
     }
+    StartZombieWaves();
   } else {
     ++battleCounter_;
     ++battleCounterInAge_;

@@ -118,6 +118,8 @@ class LevelManager : public engine::Singleton<LevelManager> {
 
  private:
   void StartLevelAction();
+  // The dungeon's spawner, under the battlefield, playing the wave set of the chosen difficulty.
+  void StartZombieWaves();
   void UpdateSwitchers();
   void AllLocationsCompleted();
   void ChangeLevel(int step);

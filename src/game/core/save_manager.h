@@ -5,6 +5,8 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "engine/core/event.h"
 #include "engine/core/singleton.h"
@@ -19,7 +21,9 @@ namespace game {
 //
 // Writes replace the file atomically and keep the previous good copy as a backup. A file that
 // cannot be used (not JSON, a member of the wrong type) is moved aside, kept for inspection, and
-// the backup is read instead; only when neither copy is usable does the game start afresh.
+// the backup is read instead. When neither copy reads whole, the newer one that is still a JSON
+// object is read member by member, defaults standing in for the members that do not read; only
+// when neither is even that does the game start afresh.
 class SaveManager : public engine::Singleton<SaveManager> {
  public:
   static constexpr std::string_view kFirstRunKey = "firstRun";
@@ -60,8 +64,12 @@ class SaveManager : public engine::Singleton<SaveManager> {
   void OnApplicationQuit() override;
 
  private:
-  // The record from the backup, after the main file was found unusable or missing.
-  bool ReadBackup();
+  // The record from the backup, after the main file was found unusable or missing. A backup
+  // that does not read whole joins damaged, as (file name, text).
+  bool ReadBackup(std::vector<std::pair<std::string, std::string>>& damaged);
+  // The record read member by member from a copy that did not read whole; false when the text is
+  // not a JSON object at all.
+  bool Salvage(std::string_view source, std::string_view text);
   // The file or its backup is on disk.
   bool HasAnyCopy() const;
 

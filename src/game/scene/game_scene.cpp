@@ -24,6 +24,9 @@
 #include "game/progression/upgrade_manager.h"
 #include "game/rewards/my_ads_manager.h"
 #include "game/scene/battle_wiring.h"
+#include "game/scene/card_windows_builder.h"
+#include "game/scene/cards_panel_builder.h"
+#include "game/scene/dungeons_panel_builder.h"
 #include "game/scene/end_battle_window_builder.h"
 #include "game/scene/loading_screen_builder.h"
 #include "game/scene/menu_builder.h"
@@ -66,9 +69,9 @@ void BuildGameScene() {
   auto* upgrades = AddManager<UpgradeManager>(managers, "UpgradeManager");
   AddManager<UIManager>(managers, "UIManager");
   AddManager<TutorialManager>(managers, "TutorialManager");
-  AddManager<BonusCardsManager>(managers, "BonusCardsManager");
+  auto* cards = AddManager<BonusCardsManager>(managers, "BonusCardsManager");
   AddManager<QuestsManager>(managers, "QuestsManager");
-  AddManager<DungeonsManager>(managers, "DungeonsManager");
+  auto* dungeons = AddManager<DungeonsManager>(managers, "DungeonsManager");
   AddManager<GameModesManager>(managers, "GameModesManager");
   AddManager<UnitsManager>(managers, "UnitsManager");
   AddManager<ObjectPoolingManager>(managers, "ObjectPoolingManager");
@@ -87,6 +90,9 @@ void BuildGameScene() {
   currencies->crystalsLabel = menu.currency.crystalsLabel;
   currencies->coinsPoint = menu.currency.coinsPoint;
   ConnectUpgradesPanel(*upgrades, BuildUpgradesPanel(menu.upgradesContent));
+  const CardsPanel cardsPanel = BuildCardsPanel(menu.cardsContent);
+  ConnectCardsPanel(*cards, cardsPanel, BuildCardWindows());
+  ConnectDungeonsPanel(*dungeons, BuildDungeonsPanel(menu.dungeonsContent));
   const Popups popups = BuildPopups();
   gameManager->settingsWindow = popups.settings;
   gameManager->rateUsWindow = popups.rateUs;

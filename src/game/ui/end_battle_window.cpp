@@ -73,12 +73,9 @@ void EndBattleWindow::Init(bool win) {
 
 void EndBattleWindow::InitDungeon() {
   const CoreScriptable* core = Core();
-  const DungeonData* dungeon = nullptr;
-  if (core) {
-    const auto found =
-        std::ranges::find(core->DungeonDatas, DungeonType::Zombie, &DungeonData::DungeonType);
-    if (found != core->DungeonDatas.end()) dungeon = &*found;
-  }
+  const DungeonsManager* played = DungeonsManager::Instance();
+  // The dungeon the player entered, not merely the first of its kind.
+  const DungeonData* dungeon = played ? played->PlayedDungeon() : nullptr;
   if (closeBtn) {
     closeBtn->onClick.AddListener([this, dungeon] {
       PayAndClose([dungeon] {
@@ -94,8 +91,9 @@ void EndBattleWindow::InitDungeon() {
   }
   HideDoubleReward();
   SetText(labelTxt, kDungeonTitle);
-  const DungeonsManager* dungeons = DungeonsManager::Instance();
-  SetText(rewardTxt, Helper::FormatNumber(dungeons ? dungeons->GetReward(DungeonType::Zombie) : 0));
+  const int reward =
+      played && dungeon ? DungeonsManager::GetReward(*dungeon, played->Difficulty()) : 0;
+  SetText(rewardTxt, Helper::FormatNumber(reward));
   if (core) SetIcon(rewardIcon, core->CrystalIcon);
 }
 

@@ -95,6 +95,12 @@ std::string ApplyDemoShots(RunOptions& o, std::string_view value) {
   return "";
 }
 
+std::string ApplyDemoLog(RunOptions& o, std::string_view value) {
+  o.demo = true;
+  o.demoLog = value;
+  return "";
+}
+
 std::string ApplyBattles(RunOptions& o, std::string_view value) {
   o.demo = true;
   o.battles = ParseNumber<int>(value);
@@ -136,6 +142,7 @@ std::span<const Flag> Flags() {
       {"--demo-shots", "", "DIR", "the demo saves menu.png, battle.png and end.png in DIR",
        ApplyDemoShots},
       {"--battles", "", "N", "the demo quits after N battles", ApplyBattles},
+      {"--demo-log", "", "FILE", "the demo writes a JSON line per battle to FILE", ApplyDemoLog},
       {"--frames", "", "N", "quit after N frames", ApplyFrames},
       {"--seconds", "", "S", "quit after S seconds of frames", ApplySeconds},
   };
@@ -193,7 +200,8 @@ std::string Usage(std::string_view program) {
       "\nexit codes:\n"
       "  0  the game quit, the script ended or a --frames/--seconds limit was reached\n"
       "  1  a script command failed, the script could not be read, or start-up failed\n"
-      "     (no assets folder, no display to open a window on)\n"
+      "     (no assets folder, a data folder that cannot be written, no display to open a\n"
+      "     window on)\n"
       "  2  bad command line\n"
       "  3  the designer data is broken (each fault on its own line)\n"
       "\nFlags, script commands and widget names: docs/automation.md\n",

@@ -31,6 +31,8 @@ struct RunOptions {
   std::optional<std::filesystem::path> demoShots;
   // The demo bot quits after this many battles; --battles implies --demo.
   std::optional<int> battles;
+  // The demo bot's battle log; --demo-log implies --demo.
+  std::optional<std::filesystem::path> demoLog;
   // The run ends after this many frames or real seconds (whichever comes first, script or not).
   std::optional<std::int64_t> frames;
   std::optional<double> seconds;

@@ -56,6 +56,8 @@ TEST(ParseCommandLine, AcceptsEveryFlagAndStoresItsValue) {
       {{"--demo-shots", "shots"},
        [](const RunOptions& o) { return o.demo && o.demoShots == "shots"; }},
       {{"--battles=2"}, [](const RunOptions& o) { return o.demo && o.battles == 2; }},
+      {{"--demo-log", "b.jsonl"},
+       [](const RunOptions& o) { return o.demo && o.demoLog == "b.jsonl"; }},
       {{"--frames", "120"}, [](const RunOptions& o) { return o.frames == 120; }},
       {{"--seconds", "2.5"}, [](const RunOptions& o) { return o.seconds == 2.5; }},
       {{"--seed", "1", "--seed", "2"}, [](const RunOptions& o) { return o.seed == 2u; }},
@@ -105,10 +107,10 @@ TEST(ParseCommandLine, RefusesBadInputWithOneLineNamingTheFlag) {
 TEST(Usage, ListsEveryFlagWithItsValueName) {
   const std::string usage = Usage("epoch-lanes");
   EXPECT_TRUE(usage.starts_with("usage: epoch-lanes"));
-  for (const char* flag :
-       {"--help", "--version", "--windowed", "--fullscreen", "--headless", "--draw",
-        "--data-dir DIR", "--seed N", "--clock UTC", "--culture NAME", "--script FILE",
-        "--ads MODE", "--demo", "--demo-shots DIR", "--battles N", "--frames N", "--seconds S"}) {
+  for (const char* flag : {"--help", "--version", "--windowed", "--fullscreen", "--headless",
+                           "--draw", "--data-dir DIR", "--seed N", "--clock UTC", "--culture NAME",
+                           "--script FILE", "--ads MODE", "--demo", "--demo-shots DIR",
+                           "--battles N", "--demo-log FILE", "--frames N", "--seconds S"}) {
     EXPECT_NE(usage.find(flag), std::string::npos) << flag;
   }
 }

@@ -93,7 +93,7 @@ class LevelManager : public engine::Singleton<LevelManager> {
   void CompleteDungeon();
   // Debugging aid; nothing in the game calls it.
   void CompleteDungeonCheat();
-  // Opens the end-of-battle window of the current mode.
+  // Opens the end-of-battle window of the current mode with the result EndLevel broadcast.
   void BattleEnd();
   // Pays the battle's coins (twice with doubleReward) and reloads the scene.
   void CollectRewardAction(bool doubleReward);
@@ -118,6 +118,8 @@ class LevelManager : public engine::Singleton<LevelManager> {
 
  private:
   void StartLevelAction();
+  // The dungeon's spawner, under the battlefield, playing the wave set of the chosen difficulty.
+  void StartZombieWaves();
   void UpdateSwitchers();
   void AllLocationsCompleted();
   void ChangeLevel(int step);
@@ -144,6 +146,8 @@ class LevelManager : public engine::Singleton<LevelManager> {
   int winsCounter_ = 0;
   int winsDungCounter_ = 0;
   int battleCounterInAge_ = 0;
+  // The result EndLevel broadcast, for the end-of-battle window.
+  bool battleWon_ = false;
   std::chrono::system_clock::time_point lvlStartTime_;
   bool levelEnded_ = false;
 };

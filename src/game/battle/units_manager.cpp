@@ -15,9 +15,9 @@
 #include "game/combat/unit.h"
 #include "game/core/age_data.h"
 #include "game/core/enums.h"
+#include "game/core/templates.h"
 #include "game/core/unit_data.h"
 #include "game/progression/quests_manager.h"
-#include "game/scene/templates.h"
 #include "game/ui/tutorial_manager.h"
 
 namespace game {

@@ -23,8 +23,8 @@
 #include "game/core/currency_manager.h"
 #include "game/core/enums.h"
 #include "game/core/game_manager.h"
+#include "game/core/templates.h"
 #include "game/progression/upgrade_manager.h"
-#include "game/scene/templates.h"
 #include "game/ui/ui_manager.h"
 
 namespace game {

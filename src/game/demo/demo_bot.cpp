@@ -1,5 +1,7 @@
 #include "game/demo/demo_bot.h"
 
+#include "game/demo/demo_log.h"
+
 #include <vector>
 
 #include "engine/automation/launch_options.h"
@@ -43,6 +45,7 @@ struct Run {
   bool menuShot = false;
   bool battleShot = false;
   bool endShot = false;
+  bool logged = false;
 };
 
 Run& CurrentRun() {
@@ -101,6 +104,15 @@ void DemoBot::ResetRun() {
 void DemoBot::AddToScene() {
   if (!engine::LaunchOptions::Get().demo) return;
   engine::GameObject::Create("DemoBot")->AddComponent<DemoBot>();
+}
+
+void DemoBot::Start() {
+  if (LevelManager* levels = LevelManager::Instance()) {
+    levelComplete_ = levels->OnLevelComplete().Subscribe([this](bool win) {
+      won_ = win;
+      battleLength_ = battleTime_;
+    });
+  }
 }
 
 void DemoBot::Update() {
@@ -170,9 +182,30 @@ void DemoBot::PlayBattle(GameModeMainData& mode) {
 void DemoBot::FinishBattle(EndBattleWindow& window) {
   if (endWindowTime_ < kEndWindowPause) return;
   TakeShot("end.png", CurrentRun().endShot);
+  const CurrencyManager* currency = CurrencyManager::Instance();
+  const int purse = currency ? currency->InBattleCoinsCount() : 0;
   if (!Tap(window.closeBtn.Get())) return;
   ++CurrentRun().battles;
   engine::Log::Info("Demo: battle {} collected", CurrentRun().battles);
+  LogBattle(purse);
+}
+
+void DemoBot::LogBattle(int coins) const {
+  const auto& file = engine::LaunchOptions::Get().demoLog;
+  const LevelManager* levels = LevelManager::Instance();
+  if (file.empty() || !levels) return;
+  Run& run = CurrentRun();
+  DemoLog::Append(file,
+                  {.battle = run.battles,
+                   .location = levels->CurrentLevelIndex(),
+                   .win = won_,
+                   .seconds = battleLength_,
+                   .coins = coins,
+                   .locationsCompleted = levels->locationsCompleted(),
+                   .age = levels->PlayerAgeIndex(),
+                   .timeline = levels->currentTimeline()},
+                  !run.logged);
+  run.logged = true;
 }
 
 void DemoBot::Shop() {

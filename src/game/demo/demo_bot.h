@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/core/event.h"
 #include "engine/scene/behaviour.h"
 #include "game/demo/demo_decisions.h"
 #include "game/ui/tab_type.h"
@@ -15,8 +16,8 @@ class TabsWindow;
 // Plays the game by itself, one press at a time, through the same buttons a player taps: from
 // the menu it starts a battle, in battle it spawns the most expensive unit the food pays for,
 // at the end it collects the coins, and back in the menu it buys what the coins afford. Saves
-// screenshots of its first menu, battle and end window when asked, and quits after a number of
-// battles when asked (engine::LaunchOptions).
+// screenshots of its first menu, battle and end window when asked, logs every battle it collects
+// when asked (DemoLog), and quits after a number of battles when asked (engine::LaunchOptions).
 class DemoBot : public engine::Behaviour {
  public:
   // Real seconds between two presses, so someone watching can follow.
@@ -37,6 +38,7 @@ class DemoBot : public engine::Behaviour {
   static void ResetRun();
 
  protected:
+  void Start() override;
   void Update() override;
 
  private:
@@ -56,12 +58,18 @@ class DemoBot : public engine::Behaviour {
   Step ShowTab(TabsWindow* bar, TabType type);
   Purchase ChoosePurchase() const;
   void TakeShot(const std::string& name, bool& taken) const;
+  // The battle just collected, in the demo log when one was asked for.
+  void LogBattle(int coins) const;
 
   float untilNextAction_ = kActionGap;
   float endWindowTime_ = 0;
   float battleTime_ = 0;
   int refusedPresses_ = 0;
   bool shoppingDone_ = false;
+  // How the battle ended and its length, from the end-of-battle broadcast.
+  bool won_ = false;
+  float battleLength_ = 0;
+  engine::Subscription levelComplete_;
 };
 
 }  // namespace game

@@ -14,11 +14,11 @@
 #include "game/core/config_loader.h"
 #include "game/core/core_scriptable.h"
 #include "game/core/currency_manager.h"
+#include "game/core/game_config.h"
 #include "game/core/game_manager.h"
 #include "game/core/helper.h"
 #include "game/core/save_manager.h"
 #include "game/progression/button_press_tracker.h"
-#include "game/scene/game_scenes.h"
 #include "game/ui/tutorial_manager.h"
 
 namespace game {

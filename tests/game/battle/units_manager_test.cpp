@@ -14,8 +14,9 @@
 #include "game/combat/home.h"
 #include "game/combat/unit.h"
 #include "game/core/config_loader.h"
+#include "game/core/game_config.h"
 #include "game/scene/battle_templates.h"
-#include "game/scene/game_scenes.h"
+#include "game/scene/game_data_and_scenes.h"
 
 namespace game {
 namespace {

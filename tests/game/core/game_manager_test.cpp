@@ -25,7 +25,7 @@
 #include "game/core/save_manager.h"
 #include "game/game_scene_fixture.h"
 #include "game/rewards/my_ads_manager.h"
-#include "game/scene/game_scenes.h"
+#include "game/scene/game_data_and_scenes.h"
 #include "game/services/ads_manager.h"
 #include "game/ui/rate_us.h"
 

@@ -36,7 +36,8 @@ class EndBattleWindowTest : public game_test::BattleSceneTest {
   }
 
   // battle is the default-mode battle being ended, 1 for the first.
-  void EndBattle(int battle, int purse, engine::AdsMode ads = engine::AdsMode::Fill) {
+  void EndBattle(int battle, int purse, engine::AdsMode ads = engine::AdsMode::Fill,
+                 bool win = true) {
     engine::LaunchOptions options;
     options.adsMode = ads;
     engine::LaunchOptions::Set(options);
@@ -47,14 +48,16 @@ class EndBattleWindowTest : public game_test::BattleSceneTest {
     ASSERT_NO_FATAL_FAILURE(StartBattle(GameMode::Default));
     ASSERT_EQ(Levels().battleCounter(), battle);
     CurrencyManager::Instance()->AddInBattleCoins(purse);
-    OpenWindow();
+    OpenWindow(win);
   }
   void StartBattle(GameMode mode) {
     GameModesManager::CurrentModeType = mode;
     Levels().StartLevel();
     Application::StepSeconds(1);
   }
-  void OpenWindow() {
+  // The end of a battle as a base's fall or the dungeon's last zombie brings it.
+  void OpenWindow(bool win = true) {
+    Levels().EndLevel(win);
     Levels().BattleEnd();
     // The window's show animation.
     Application::StepSeconds(0.3f);
@@ -194,20 +197,16 @@ TEST_F(EndBattleWindowTest, BothButtonsKeepWorkingWhileTheNextAdLoads) {
   EXPECT_EQ(Coins(), kStartingCoins + 60);
 }
 
-TEST_F(EndBattleWindowTest, TheTitleBannerSaysWhetherThePlayersBaseStands) {
+TEST_F(EndBattleWindowTest, TheTitleBannerShowsTheResultTheLevelFlowBroadcast) {
   ASSERT_NO_FATAL_FAILURE(EndBattle(1, 10));
   EXPECT_EQ(TextOf("EndBattleResult"), "Victory!");
 
+  // The banner takes the result the battle ended with, not the state of the bases it finds.
   Application::Quit();
   Application::Shutdown();
-  ASSERT_NO_FATAL_FAILURE(EndBattle(1, 10));
-  Home* home = Mode().LevelData.PlayerHome.Get();
-  ASSERT_NE(home, nullptr);
-  auto* health = home->GetComponent<HealthController>();
-  if (!health) health = home->gameObject()->AddComponent<HealthController>();
-  health->SetHealth(100, 0);
-  OpenWindow();
+  ASSERT_NO_FATAL_FAILURE(EndBattle(1, 10, engine::AdsMode::Fill, false));
   EXPECT_EQ(TextOf("EndBattleResult"), "Defeat");
+  EXPECT_GT(Mode().LevelData.PlayerHome->GetComponent<HealthController>()->Health(), 0);
 }
 
 TEST_F(EndBattleWindowTest, TheDungeonWindowNeverOffersTheDoubleReward) {

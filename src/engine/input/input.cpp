@@ -30,6 +30,7 @@ void Input::Update() {
   // Moved out first: a handler may inject again, for the next frame.
   std::vector<PointerEvent> injected = std::move(injected_);
   injected_.clear();
+  if (!injected.empty()) mouseHovers_ = false;
   for (const PointerEvent& event : injected) Push(event);
 }
 
@@ -39,6 +40,7 @@ void Input::Reset() {
   position_ = glm::vec2(0);
   hasPointer_ = false;
   held_ = false;
+  mouseHovers_ = false;
   finger_ = -1;
   away_ = false;
   Keyboard::Reset();
@@ -58,6 +60,7 @@ void Input::Push(PointerEvent event) {
 
 // Minimising usually also takes the focus: the game hears of it once.
 void Input::WindowEvent(unsigned char event) {
+  if (event == SDL_WINDOWEVENT_LEAVE) mouseHovers_ = false;
   const bool away = event == SDL_WINDOWEVENT_FOCUS_LOST || event == SDL_WINDOWEVENT_MINIMIZED;
   const bool back = event == SDL_WINDOWEVENT_FOCUS_GAINED;
   if ((!away && !back) || away == away_) return;
@@ -87,12 +90,14 @@ std::vector<KeyPress> Input::PollSdl() {
       case SDL_MOUSEBUTTONDOWN:
       case SDL_MOUSEBUTTONUP:
         if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
+        mouseHovers_ = true;
         Push({e.type == SDL_MOUSEBUTTONDOWN ? Kind::Down : Kind::Up,
               glm::vec2(e.button.x, e.button.y)});
         break;
       case SDL_MOUSEMOTION:
-        if (e.motion.which != SDL_TOUCH_MOUSEID)
-          Push({Kind::Move, glm::vec2(e.motion.x, e.motion.y)});
+        if (e.motion.which == SDL_TOUCH_MOUSEID) break;
+        mouseHovers_ = true;
+        Push({Kind::Move, glm::vec2(e.motion.x, e.motion.y)});
         break;
       case SDL_MOUSEWHEEL: {
         if (e.wheel.which == SDL_TOUCH_MOUSEID) break;
@@ -103,6 +108,7 @@ std::vector<KeyPress> Input::PollSdl() {
       // The first finger down is the pointer until it lifts; others are ignored.
       case SDL_FINGERDOWN:
         if (finger_ >= 0) break;
+        mouseHovers_ = false;
         finger_ = static_cast<long long>(e.tfinger.fingerId);
         Push({Kind::Down, glm::vec2(e.tfinger.x, e.tfinger.y) * screen});
         break;

@@ -40,6 +40,8 @@ class Input {
   static bool hasPointer() { return hasPointer_; }
   // The button or finger is held.
   static bool pointerHeld() { return held_; }
+  // The pointer is a mouse inside the window (not a finger, not injected): it can hover.
+  static bool mouseHovers() { return mouseHovers_; }
 
   // Drops pending events, pointer and key state (in-process restart, tests).
   static void Reset();
@@ -55,6 +57,7 @@ class Input {
   static inline glm::vec2 position_{0};
   static inline bool hasPointer_ = false;
   static inline bool held_ = false;
+  static inline bool mouseHovers_ = false;
   static inline long long finger_ = -1;
   // The window lost the focus or was minimised, and has not had the focus back.
   static inline bool away_ = false;

@@ -47,7 +47,8 @@ class Window {
   // Bumped whenever a renderer is made or destroyed; textures check it.
   static uint64_t generation() { return generation_; }
 
-  // Clears, draws every canvas and presents: the frame's render hook.
+  // Clears, draws every canvas and presents: the frame's render hook. Nothing while the window
+  // is not shown.
   static void PresentFrame();
   // Draws the current frame and writes it as a PNG. False, logged, on failure.
   static bool Screenshot(const std::string& path);
@@ -68,12 +69,16 @@ class Window {
   WindowGeometry geometry() const;
   // The usable area of every display, the first being the primary one; empty headless.
   static std::vector<PixelRect> Displays();
+  // False while the window is minimised or hidden: nobody sees a frame, none is drawn. A
+  // headless framebuffer always counts as shown.
+  bool shown() const;
   // The framebuffer of a headless window (null with a display).
   SDL_Surface* framebuffer() const { return framebuffer_; }
 
  private:
   Window() = default;
   bool Create(const WindowOptions& options);
+  void CreateOnDisplay(const WindowOptions& options);
   void DrawFrame();
 
   SDL_Window* window_ = nullptr;

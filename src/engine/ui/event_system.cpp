@@ -118,10 +118,14 @@ void EventSystem::Update() {
         break;
     }
   }
+  const bool hovers = Input::mouseHovers() && !pointerHeld_;
+  hovered_ =
+      hovers ? FindHandler<IPointerClickHandler>(TargetAt(Input::pointerPosition())) : nullptr;
 }
 
 void EventSystem::Reset() {
   press_.Reset();
+  hovered_.Reset();
   dragTarget_.Reset();
   event_ = {};
   dragging_ = false;

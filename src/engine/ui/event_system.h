@@ -29,6 +29,9 @@ class EventSystem {
   // Presses button as a tap at its centre would, for keys and pads: only while it shows, takes
   // presses and nothing lies over it, so overlays and locks hold. True when it was pressed.
   static bool PressAsTap(Button* button);
+  // The button or other click handler a hovering mouse is over (none under a finger, while the
+  // pointer is held or outside the window); found once a frame, in the input phase.
+  static GameObject* hovered() { return hovered_.Get(); }
   // The object that holds the current press, if any.
   static GameObject* pressed() { return press_.Get(); }
   // Drops any press or drag in progress (in-process restart, tests).
@@ -41,6 +44,7 @@ class EventSystem {
   static void Scroll(glm::vec2 position, glm::vec2 delta);
 
   static inline Ref<GameObject> press_;
+  static inline Ref<GameObject> hovered_;
   static inline Ref<GameObject> dragTarget_;
   static inline PointerEventData event_;
   static inline bool dragging_ = false;

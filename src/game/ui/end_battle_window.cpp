@@ -26,6 +26,11 @@ constexpr const char* kCoinsTitle = "Coins Collected";
 constexpr const char* kDungeonTitle = "Dungeon Complete";
 constexpr const char* kVictory = "Victory!";
 constexpr const char* kDefeat = "Defeat";
+// Warm gold against a cold slate: apart in brightness too, for every kind of colour vision.
+constexpr glm::vec4 kVictoryColor{1.0f, 0.84f, 0.25f, 1.0f};
+constexpr glm::vec4 kDefeatColor{0.55f, 0.62f, 0.75f, 1.0f};
+constexpr const char* kVictoryIcon = "art/ui/icon_star.svg";
+constexpr const char* kDefeatIcon = "art/ui/death_mark.svg";
 
 const CoreScriptable* Core() {
   const GameManager* game = GameManager::Instance();
@@ -144,6 +149,8 @@ void EndBattleWindow::ShowCoins() {
 
 void EndBattleWindow::ShowResult(bool win) {
   SetText(resultTxt, win ? kVictory : kDefeat);
+  if (resultTxt) resultTxt->SetColor(win ? kVictoryColor : kDefeatColor);
+  for (const auto& icon : resultIcons) SetIcon(icon, win ? kVictoryIcon : kDefeatIcon);
 }
 
 void EndBattleWindow::PayAndClose(const std::function<void()>& pay) {

@@ -9,6 +9,7 @@
 #include "engine/core/application.h"
 #include "engine/scene/game_object.h"
 #include "engine/ui/button.h"
+#include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "game/battle/battle_scene_fixture.h"
 #include "game/battle/game_modes_manager.h"
@@ -200,12 +201,22 @@ TEST_F(EndBattleWindowTest, BothButtonsKeepWorkingWhileTheNextAdLoads) {
 TEST_F(EndBattleWindowTest, TheTitleBannerShowsTheResultTheLevelFlowBroadcast) {
   ASSERT_NO_FATAL_FAILURE(EndBattle(1, 10));
   EXPECT_EQ(TextOf("EndBattleResult"), "Victory!");
+  const auto look = [this] {
+    EndBattleWindow& window = *Mode().LevelData.EndBattleWindow;
+    return std::pair(window.resultTxt->color(), window.resultIcons.front()->sprite());
+  };
+  const auto victory = look();
 
   // The banner takes the result the battle ended with, not the state of the bases it finds.
   Application::Quit();
   Application::Shutdown();
   ASSERT_NO_FATAL_FAILURE(EndBattle(1, 10, engine::AdsMode::Fill, false));
   EXPECT_EQ(TextOf("EndBattleResult"), "Defeat");
+  // Told apart at a glance, not only by the word.
+  const auto defeat = look();
+  EXPECT_NE(defeat.first, victory.first);
+  ASSERT_TRUE(victory.second && defeat.second);
+  EXPECT_NE(defeat.second, victory.second);
   EXPECT_GT(Mode().LevelData.PlayerHome->GetComponent<HealthController>()->Health(), 0);
 }
 

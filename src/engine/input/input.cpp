@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include "engine/core/application.h"
+#include "engine/input/gamepad.h"
 #include "engine/input/keyboard.h"
 #include "engine/render/window.h"
 
@@ -26,7 +27,9 @@ void Input::InjectWheel(glm::vec2 delta) {
 
 void Input::Update() {
   frame_.clear();
-  Keyboard::BeginFrame(PollSdl());
+  std::vector<PadButton> pad;
+  Keyboard::BeginFrame(PollSdl(pad));
+  Gamepad::BeginFrame(std::move(pad));
   // Moved out first: a handler may inject again, for the next frame.
   std::vector<PointerEvent> injected = std::move(injected_);
   injected_.clear();
@@ -44,6 +47,7 @@ void Input::Reset() {
   finger_ = -1;
   away_ = false;
   Keyboard::Reset();
+  Gamepad::Reset();
 }
 
 void Input::Push(PointerEvent event) {
@@ -68,7 +72,7 @@ void Input::WindowEvent(unsigned char event) {
   Application::Pause(away);
 }
 
-std::vector<KeyPress> Input::PollSdl() {
+std::vector<KeyPress> Input::PollSdl(std::vector<PadButton>& pad) {
   std::vector<KeyPress> keys;
   if (!SDL_WasInit(SDL_INIT_EVENTS)) return keys;
   Window* window = Window::Current();
@@ -76,6 +80,7 @@ std::vector<KeyPress> Input::PollSdl() {
   using Kind = PointerEvent::Kind;
   SDL_Event e;
   while (SDL_PollEvent(&e)) {
+    Gamepad::HandleSdl(e, pad);
     switch (e.type) {
       case SDL_QUIT:
         Application::RequestQuit();

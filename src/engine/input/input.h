@@ -4,6 +4,7 @@
 
 #include <glm/glm.hpp>
 
+#include "engine/input/gamepad.h"
 #include "engine/input/keyboard.h"
 
 namespace engine {
@@ -29,8 +30,8 @@ class Input {
   static void InjectWheel(glm::vec2 delta);
 
   // The input phase: polls SDL (quit requests, focus loss, minimising and restore go to
-  // Application; key presses to Keyboard) and takes the injected events; they become this
-  // frame's events.
+  // Application; key presses to Keyboard, controllers to Gamepad) and takes the injected events;
+  // they become this frame's events.
   static void Update();
   static const std::vector<PointerEvent>& frameEvents() { return frame_; }
 
@@ -48,8 +49,8 @@ class Input {
 
  private:
   static void Push(PointerEvent event);
-  // The key presses it polled.
-  static std::vector<KeyPress> PollSdl();
+  // The key presses it polled; the pad's go to pad.
+  static std::vector<KeyPress> PollSdl(std::vector<PadButton>& pad);
   static void WindowEvent(unsigned char event);
 
   static inline std::vector<PointerEvent> injected_;

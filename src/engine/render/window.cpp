@@ -107,6 +107,9 @@ bool Window::Create(const WindowOptions& options) {
     return false;
   }
   videoStarted_ = true;
+  // Pads are optional: a game without them still runs.
+  if (!SDL_WasInit(SDL_INIT_GAMECONTROLLER) && SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0)
+    Log::Info("No game controller support: {}", SDL_GetError());
   if (!options.headless && FellBackWithoutADisplay()) return false;
   if (options.headless) {
     framebuffer_ = SDL_CreateRGBSurfaceWithFormat(0, options.width, options.height, 32,

@@ -85,14 +85,18 @@ Graphic* EventSystem::Raycast(glm::vec2 screenPoint) {
   return nullptr;
 }
 
-bool EventSystem::PressAsTap(Button* button) {
+bool EventSystem::ReachableByTap(const Button* button) {
   if (!button || !button->IsInteractable()) return false;
-  GameObject* object = button->gameObject();
+  const GameObject* object = button->gameObject();
   const auto* rect = dynamic_cast<const RectTransform*>(object->transform());
   if (!rect || !IsVisible(object)) return false;
   GameObject* target = TargetAt(ScreenCentreOf(*rect));
   GameObject* down = FindHandler<IPointerDownHandler>(target);
-  if ((down ? down : FindHandler<IPointerClickHandler>(target)) != object) return false;
+  return (down ? down : FindHandler<IPointerClickHandler>(target)) == object;
+}
+
+bool EventSystem::PressAsTap(Button* button) {
+  if (!ReachableByTap(button)) return false;
   button->onClick.Invoke();
   return true;
 }

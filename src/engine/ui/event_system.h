@@ -29,6 +29,8 @@ class EventSystem {
   // Presses button as a tap at its centre would, for keys and pads: only while it shows, takes
   // presses and nothing lies over it, so overlays and locks hold. True when it was pressed.
   static bool PressAsTap(Button* button);
+  // Whether PressAsTap would press button now.
+  static bool ReachableByTap(const Button* button);
   // The button or other click handler a hovering mouse is over (none under a finger, while the
   // pointer is held or outside the window); found once a frame, in the input phase.
   static GameObject* hovered() { return hovered_.Get(); }

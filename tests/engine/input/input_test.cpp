@@ -159,3 +159,51 @@ TEST(Keyboard, NamesReadBackAsTheirPress) {
 }
 
 }  // namespace
+
+namespace {
+
+void PushPad(Uint32 type, Uint8 buttonOrAxis, Sint16 value = 0) {
+  SDL_Event e{};
+  e.type = type;
+  if (type == SDL_CONTROLLERAXISMOTION) {
+    e.caxis.axis = buttonOrAxis;
+    e.caxis.value = value;
+  } else {
+    e.cbutton.button = buttonOrAxis;
+  }
+  SDL_PushEvent(&e);
+}
+
+TEST_F(InputTest, PadButtonsAndTheStickComeAsPressesOnceEach) {
+  using engine::PadButton;
+  PushPad(SDL_CONTROLLERBUTTONDOWN, SDL_CONTROLLER_BUTTON_DPAD_LEFT);
+  PushPad(SDL_CONTROLLERBUTTONUP, SDL_CONTROLLER_BUTTON_DPAD_LEFT);
+  PushPad(SDL_CONTROLLERBUTTONDOWN, SDL_CONTROLLER_BUTTON_A);
+  PushPad(SDL_CONTROLLERBUTTONDOWN, SDL_CONTROLLER_BUTTON_X);  // not one the game uses
+  // Pushed right and held: one press; back through the middle and up: one more.
+  PushPad(SDL_CONTROLLERAXISMOTION, SDL_CONTROLLER_AXIS_LEFTX, 30000);
+  PushPad(SDL_CONTROLLERAXISMOTION, SDL_CONTROLLER_AXIS_LEFTX, 32000);
+  PushPad(SDL_CONTROLLERAXISMOTION, SDL_CONTROLLER_AXIS_LEFTX, 15000);  // still held
+  PushPad(SDL_CONTROLLERAXISMOTION, SDL_CONTROLLER_AXIS_LEFTX, 25000);
+  PushPad(SDL_CONTROLLERAXISMOTION, SDL_CONTROLLER_AXIS_LEFTX, 0);
+  PushPad(SDL_CONTROLLERAXISMOTION, SDL_CONTROLLER_AXIS_LEFTY, -26000);
+  PushPad(SDL_CONTROLLERAXISMOTION, SDL_CONTROLLER_AXIS_RIGHTX, 32000);  // the other stick
+  engine::Gamepad::Inject(PadButton::Start);
+  Input::Update();
+  EXPECT_EQ(engine::Gamepad::framePresses(),
+            (std::vector<PadButton>{PadButton::Left, PadButton::A, PadButton::Right, PadButton::Up,
+                                    PadButton::Start}));
+  Input::Update();
+  EXPECT_TRUE(engine::Gamepad::framePresses().empty());
+}
+
+TEST_F(InputTest, AControllerThatCannotBeOpenedIsLoggedAndLeftOut) {
+  SDL_Event e{};
+  e.type = SDL_CONTROLLERDEVICEADDED;
+  e.cdevice.which = 42;  // no such device
+  SDL_PushEvent(&e);
+  Input::Update();
+  EXPECT_EQ(engine::Gamepad::connected(), 0);
+}
+
+}  // namespace

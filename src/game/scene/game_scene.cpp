@@ -23,6 +23,7 @@
 #include "game/rewards/my_ads_manager.h"
 #include "game/scene/battle_wiring.h"
 #include "game/scene/end_battle_window_builder.h"
+#include "game/scene/evolution_panel_builder.h"
 #include "game/scene/game_scenes.h"
 #include "game/scene/loading_screen_builder.h"
 #include "game/scene/menu_builder.h"
@@ -58,7 +59,7 @@ void BuildGameScene() {
   auto* gameManager = AddManager<GameManager>(managers, "GameManager");
   auto* currencies = AddManager<CurrencyManager>(managers, "CurrencyManager");
   AddManager<LevelManager>(managers, "LevelManager");
-  AddManager<EvolutionManager>(managers, "EvolutionManager");
+  auto* evolution = AddManager<EvolutionManager>(managers, "EvolutionManager");
   auto* upgrades = AddManager<UpgradeManager>(managers, "UpgradeManager");
   AddManager<UIManager>(managers, "UIManager");
   AddManager<TutorialManager>(managers, "TutorialManager");
@@ -82,6 +83,7 @@ void BuildGameScene() {
   currencies->crystalsLabel = menu.currency.crystalsLabel;
   currencies->coinsPoint = menu.currency.coinsPoint;
   ConnectUpgradesPanel(*upgrades, BuildUpgradesPanel(menu.upgradesContent));
+  ConnectEvolutionPanel(*evolution, BuildEvolutionPanel(menu.evolutionContent));
   const Popups popups = BuildPopups();
   gameManager->settingsWindow = popups.settings;
   gameManager->rateUsWindow = popups.rateUs;

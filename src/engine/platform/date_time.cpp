@@ -2,7 +2,22 @@
 
 #include <ctime>
 
+#include <fmt/format.h>
+
 namespace engine {
+namespace {
+
+// The number in text[at, at + digits), which must be all digits.
+std::optional<int> Field(std::string_view text, size_t at, size_t digits) {
+  int value = 0;
+  for (char c : text.substr(at, digits)) {
+    if (c < '0' || c > '9') return std::nullopt;
+    value = value * 10 + (c - '0');
+  }
+  return value;
+}
+
+}  // namespace
 
 DateTime DateTime::FromUtcSeconds(std::chrono::sys_seconds instant) {
   const auto days = std::chrono::floor<std::chrono::days>(instant);
@@ -50,6 +65,25 @@ bool DateTime::IsValid() const {
                                          std::chrono::day(static_cast<unsigned>(day))};
   return date.ok() && hour >= 0 && hour <= 23 && minute >= 0 && minute <= 59 && second >= 0 &&
          second <= 59;
+}
+
+std::string DateTime::ToIso8601() const {
+  return fmt::format("{:04}-{:02}-{:02}T{:02}:{:02}:{:02}Z", year, month, day, hour, minute,
+                     second);
+}
+
+std::optional<DateTime> DateTime::ParseIso8601(std::string_view text) {
+  constexpr std::string_view kShape = "0000-00-00T00:00:00Z";
+  if (text.size() != kShape.size()) return std::nullopt;
+  for (size_t i = 0; i < kShape.size(); ++i) {
+    if (kShape[i] != '0' && text[i] != kShape[i]) return std::nullopt;
+  }
+  auto year = Field(text, 0, 4), month = Field(text, 5, 2), day = Field(text, 8, 2);
+  auto hour = Field(text, 11, 2), minute = Field(text, 14, 2), second = Field(text, 17, 2);
+  if (!year || !month || !day || !hour || !minute || !second) return std::nullopt;
+  const DateTime value{*year, *month, *day, *hour, *minute, *second};
+  if (!value.IsValid()) return std::nullopt;
+  return value;
 }
 
 }  // namespace engine

@@ -2,6 +2,9 @@
 
 #include <chrono>
 #include <compare>
+#include <optional>
+#include <string>
+#include <string_view>
 
 namespace engine {
 
@@ -32,6 +35,13 @@ struct DateTime {
 
   // Years 1..9999, real calendar days, hours 0..23, minutes and seconds 0..59.
   bool IsValid() const;
+
+  // The fields as an ISO 8601 UTC instant to the second, "2026-12-23T10:00:00Z": the one form
+  // that reads the same under every culture. Expects IsValid().
+  std::string ToIso8601() const;
+  // Reads exactly that form. Impossible dates and any other form (offsets, fractions, a missing
+  // "Z", surrounding blanks) give nullopt.
+  static std::optional<DateTime> ParseIso8601(std::string_view text);
 
   friend bool operator==(const DateTime&, const DateTime&) = default;
   friend auto operator<=>(const DateTime&, const DateTime&) = default;

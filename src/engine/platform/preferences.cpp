@@ -10,6 +10,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/platform/json_text.h"
 #include "engine/platform/log.h"
 #include "engine/platform/storage.h"
 
@@ -18,12 +19,13 @@ namespace {
 
 using Value = std::variant<int, std::string>;
 using Json = nlohmann::json;
+using Values = std::map<std::string, Value, std::less<>>;
 
 struct PreferencesState {
   std::mutex mutex;
   bool loaded = false;
   std::filesystem::path loadedFrom;
-  std::map<std::string, Value, std::less<>> values;
+  Values values;
 };
 
 PreferencesState& State() {
@@ -43,40 +45,75 @@ std::optional<Value> FromJson(const Json& json) {
   return std::nullopt;
 }
 
+// The entries of one copy of the file; entries of other types are skipped with a log line.
+Result<Values> ParseValues(std::string_view text) {
+  text = JsonText::WithoutByteOrderMark(text);
+  if (std::optional<std::string> tooDeep = JsonText::NestingFault(text)) return Failure{*tooDeep};
+  const Json root = Json::parse(text, nullptr, /*allow_exceptions=*/false);
+  if (root.is_discarded()) return Failure{"not valid JSON"};
+  if (!root.is_object()) return Failure{"not a JSON object"};
+  Values values;
+  for (const auto& [key, json] : root.items()) {
+    if (std::optional<Value> value = FromJson(json)) {
+      values.emplace(key, std::move(*value));
+    } else {
+      Log::Error("{}: ignoring '{}', which is neither an int nor a string", Preferences::kFileName,
+                 key);
+    }
+  }
+  return values;
+}
+
 void SetAsideDamaged(std::string_view why) {
   Result<std::filesystem::path> moved = Storage::MoveAside(Preferences::kFileName);
   if (moved) {
-    Log::Error("{} is damaged ({}); kept it as {} and starting with empty preferences",
-               Preferences::kFileName, why, moved->filename().string());
+    Log::Error("{} is damaged ({}); kept it as {} and reading the backup", Preferences::kFileName,
+               why, moved->filename().string());
   } else {
-    Log::Error("{} is damaged ({}) and could not be moved aside: {}", Preferences::kFileName, why,
-               moved.Error());
+    Log::Error("{} is damaged ({}) and could not be moved aside: {}; reading the backup",
+               Preferences::kFileName, why, moved.Error());
   }
+}
+
+// The backup WriteAtomic kept, for when the file itself is missing or damaged: losing the
+// preferences loses the bought units and the first-run marker with them.
+void LoadBackupLocked(PreferencesState& state) {
+  std::error_code ignored;
+  if (!std::filesystem::is_regular_file(Storage::BackupPath(Preferences::kFileName), ignored)) {
+    return;
+  }
+  Result<std::string> text = Storage::ReadBackup(Preferences::kFileName);
+  if (!text) {
+    Log::Error("starting with empty preferences: {}", text.Error());
+    return;
+  }
+  Result<Values> values = ParseValues(*text);
+  if (!values) {
+    Log::Error("the backup of {} is damaged too ({}); starting with empty preferences",
+               Preferences::kFileName, values.Error());
+    return;
+  }
+  state.values = std::move(values).Value();
+  Log::Info("Read {} from its backup", Preferences::kFileName);
 }
 
 void LoadLocked(PreferencesState& state) {
   state.values.clear();
   state.loaded = true;
   state.loadedFrom = Storage::DataFolder();
-  if (!Storage::Exists(Preferences::kFileName)) return;
-
-  Result<std::string> text = Storage::Read(Preferences::kFileName);
-  if (!text) {
-    Log::Error("starting with empty preferences: {}", text.Error());
-    return;
-  }
-  const Json root = Json::parse(*text, nullptr, /*allow_exceptions=*/false);
-  if (root.is_discarded()) return SetAsideDamaged("not valid JSON");
-  if (!root.is_object()) return SetAsideDamaged("not a JSON object");
-
-  for (const auto& [key, json] : root.items()) {
-    if (std::optional<Value> value = FromJson(json)) {
-      state.values.emplace(key, std::move(*value));
+  if (Storage::Exists(Preferences::kFileName)) {
+    Result<std::string> text = Storage::Read(Preferences::kFileName);
+    if (!text) {
+      // Not the content's fault, so the file stays where it is.
+      Log::Error("{}; reading the backup", text.Error());
+    } else if (Result<Values> values = ParseValues(*text)) {
+      state.values = std::move(values).Value();
+      return;
     } else {
-      Log::Error("{}: ignoring '{}', which is neither an int nor a string", Preferences::kFileName,
-                 key);
+      SetAsideDamaged(values.Error());
     }
   }
+  LoadBackupLocked(state);
 }
 
 // Takes the lock and makes sure the values belong to the current data folder.
@@ -85,7 +122,7 @@ class LoadedState {
   LoadedState() : state_(State()), lock_(state_.mutex) {
     if (!state_.loaded || state_.loadedFrom != Storage::DataFolder()) LoadLocked(state_);
   }
-  std::map<std::string, Value, std::less<>>& Values() { return state_.values; }
+  Values& Entries() { return state_.values; }
 
  private:
   PreferencesState& state_;
@@ -95,42 +132,42 @@ class LoadedState {
 }  // namespace
 
 bool Preferences::HasKey(std::string_view key) {
-  return LoadedState().Values().contains(key);
+  return LoadedState().Entries().contains(key);
 }
 
 int Preferences::GetInt(std::string_view key, int fallback) {
   LoadedState loaded;
-  const auto found = loaded.Values().find(key);
-  if (found == loaded.Values().end()) return fallback;
+  const auto found = loaded.Entries().find(key);
+  if (found == loaded.Entries().end()) return fallback;
   const int* value = std::get_if<int>(&found->second);
   return value != nullptr ? *value : fallback;
 }
 
 std::string Preferences::GetString(std::string_view key, std::string_view fallback) {
   LoadedState loaded;
-  const auto found = loaded.Values().find(key);
-  if (found == loaded.Values().end()) return std::string(fallback);
+  const auto found = loaded.Entries().find(key);
+  if (found == loaded.Entries().end()) return std::string(fallback);
   const std::string* value = std::get_if<std::string>(&found->second);
   return value != nullptr ? *value : std::string(fallback);
 }
 
 void Preferences::SetInt(std::string_view key, int value) {
-  LoadedState().Values().insert_or_assign(std::string(key), Value(value));
+  LoadedState().Entries().insert_or_assign(std::string(key), Value(value));
 }
 
 void Preferences::SetString(std::string_view key, std::string_view value) {
-  LoadedState().Values().insert_or_assign(std::string(key), Value(std::string(value)));
+  LoadedState().Entries().insert_or_assign(std::string(key), Value(std::string(value)));
 }
 
 void Preferences::DeleteKey(std::string_view key) {
   LoadedState loaded;
-  if (const auto found = loaded.Values().find(key); found != loaded.Values().end()) {
-    loaded.Values().erase(found);
+  if (const auto found = loaded.Entries().find(key); found != loaded.Entries().end()) {
+    loaded.Entries().erase(found);
   }
 }
 
 void Preferences::DeleteAll() {
-  LoadedState().Values().clear();
+  LoadedState().Entries().clear();
 }
 
 namespace {
@@ -145,13 +182,13 @@ Json ToJson(const std::map<std::string, Value, std::less<>>& values) {
 
 nlohmann::json Preferences::Snapshot() {
   LoadedState loaded;
-  return ToJson(loaded.Values());
+  return ToJson(loaded.Entries());
 }
 
 Result<void> Preferences::Save() {
   // Holding the lock through the write keeps a slower, older save from landing last.
   LoadedState loaded;
-  const Json root = ToJson(loaded.Values());
+  const Json root = ToJson(loaded.Entries());
   // Invalid UTF-8 in a string must not throw; it is stored with replacement characters.
   return Storage::WriteAtomic(kFileName,
                               root.dump(2, ' ', false, Json::error_handler_t::replace) + "\n");

@@ -29,8 +29,9 @@ class Preferences {
   // Every entry as a JSON object (ints as numbers, strings as strings), unsaved changes included.
   static nlohmann::json Snapshot();
   static Result<void> Save();
-  // Re-reads the file now, dropping unsaved changes. A damaged file is moved aside and logged,
-  // and the preferences start empty.
+  // Re-reads the file now, dropping unsaved changes. A damaged file is moved aside and logged;
+  // a damaged or missing file gives way to its backup, and only without a readable backup do
+  // the preferences start empty.
   static void Reload();
 };
 

@@ -497,6 +497,11 @@ struct FileText {
 };
 
 FileText ReadWholeFile(const std::filesystem::path& path) {
+  // A folder opens like a file and reads as nothing, which would pass for broken JSON.
+  std::error_code ignored;
+  if (std::filesystem::is_directory(path, ignored)) {
+    return {"", fmt::format("{} is a folder, not a file", path.string())};
+  }
   std::ifstream file(path, std::ios::binary);
   if (!file) return {"", fmt::format("cannot read {}: {}", path.string(), std::strerror(errno))};
   std::ostringstream text;

@@ -10,6 +10,8 @@
 
 #include <fmt/format.h>
 
+#include "engine/platform/json_text.h"
+
 namespace game::config {
 namespace {
 
@@ -204,6 +206,11 @@ std::string ChildPath(std::string_view path, std::size_t index) {
 }
 
 std::optional<Json> ParseJson(std::string_view text, Faults& faults) {
+  text = engine::JsonText::WithoutByteOrderMark(text);
+  if (std::optional<std::string> tooDeep = engine::JsonText::NestingFault(text)) {
+    faults.AddToFile(*tooDeep);
+    return std::nullopt;
+  }
   DuplicateKeyFinder finder(faults);
   try {
     return Json::parse(text, std::ref(finder));

@@ -5,7 +5,6 @@
 #include "engine/automation/dump_registry.h"
 #include "engine/core/application.h"
 #include "engine/core/time.h"
-#include "engine/platform/clock.h"
 #include "engine/platform/culture.h"
 #include "engine/platform/log.h"
 #include "engine/platform/preferences.h"
@@ -21,6 +20,7 @@
 #include "game/core/core_scriptable.h"
 #include "game/core/currency_manager.h"
 #include "game/core/save_manager.h"
+#include "game/core/saved_time.h"
 #include "game/progression/bonus_cards_manager.h"
 #include "game/progression/dungeons_manager.h"
 #include "game/progression/quests_manager.h"
@@ -168,17 +168,13 @@ void GameManager::ShowRateUs() {
   if (!saves || !levels) return;
   auto& data = saves->GameData();
   if (data.rated || levels->battleCounter() < kRateUsBattles) return;
-  const engine::Culture& culture = engine::Culture::Current();
   if (!data.rateUsTime.empty()) {
-    float hours = 0;
-    if (auto shown = culture.ParseDateTime(data.rateUsTime)) {
-      const auto seconds = engine::Clock::UtcNow().ToUtcTimePoint() - shown->ToUtcTimePoint();
-      hours = static_cast<float>(seconds.count()) / 60.0f / 60.0f;
-    }
-    engine::Log::Info("Time from rate us showed: {0}h", culture.FormatFloat(hours));
+    const float hours = static_cast<float>(SavedTime::HoursSince(data.rateUsTime));
+    engine::Log::Info("Time from rate us showed: {0}h",
+                      engine::Culture::Current().FormatFloat(hours));
     if (hours < kRateUsHours) return;
   }
-  data.rateUsTime = culture.FormatDateTime(engine::Clock::UtcNow());
+  data.rateUsTime = SavedTime::StampNow();
   if (rateUsWindow) {
     rateUsWindow->Show(true);
     rateUsWindow->Init();

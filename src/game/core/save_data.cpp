@@ -9,6 +9,8 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
+#include "engine/platform/json_text.h"
+
 namespace game {
 namespace {
 
@@ -189,6 +191,10 @@ std::string SaveData::ToJson() const {
 }
 
 engine::Result<SaveData> SaveData::FromJson(std::string_view text) {
+  text = engine::JsonText::WithoutByteOrderMark(text);
+  if (std::optional<std::string> tooDeep = engine::JsonText::NestingFault(text)) {
+    return engine::Failure{*tooDeep};
+  }
   Json root;
   try {
     root = Json::parse(text);

@@ -29,24 +29,30 @@ void SaveManager::OnApplicationQuit() {
 void SaveManager::PrepareData() {
   _path = engine::Storage::DataFolder().string();
   if (!engine::Preferences::HasKey(kFirstRunKey)) {
+    // Preferences lost beyond their backup make a launch look like a first one; the progress
+    // in the save is the player's all the same, so it is read, never deleted.
+    if (HasAnyCopy()) {
+      engine::Log::Error("the preferences were lost (no first-run marker); keeping {}",
+                         _generalFileName);
+    }
     engine::Preferences::SetInt(kFirstRunKey, 1);
     // Saved at once: if the marker only reached the disk at some later save, a crash before it
     // would make the next launch count as a first one and throw the progress away.
     if (engine::Result<void> saved = engine::Preferences::Save(); !saved) {
       engine::Log::Error("cannot save the first-run marker: {}", saved.Error());
     }
-    // A file left behind by an earlier installation is never read, nor is its backup.
-    DeleteFile(engine::Storage::PathOf(_generalFileName));
   }
-  std::error_code ignored;
-  const bool anyCopy =
-      engine::Storage::Exists(_generalFileName) ||
-      std::filesystem::is_regular_file(engine::Storage::BackupPath(_generalFileName), ignored);
-  if (anyCopy) {
+  if (HasAnyCopy()) {
     ReadGeneralData();
   } else {
     CreateGeneralData();
   }
+}
+
+bool SaveManager::HasAnyCopy() const {
+  std::error_code ignored;
+  return engine::Storage::Exists(_generalFileName) ||
+         std::filesystem::is_regular_file(engine::Storage::BackupPath(_generalFileName), ignored);
 }
 
 void SaveManager::CreateGeneralData() {

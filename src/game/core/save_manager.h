@@ -52,6 +52,8 @@ class SaveManager : public engine::Singleton<SaveManager> {
  private:
   // The record from the backup, after the main file was found unusable or missing.
   bool ReadBackup();
+  // The file or its backup is on disk.
+  bool HasAnyCopy() const;
 
   game::SaveData saveData;
   // The data folder.

@@ -6,7 +6,6 @@
 
 #include "engine/automation/dump_registry.h"
 #include "engine/core/time.h"
-#include "engine/platform/clock.h"
 #include "engine/platform/culture.h"
 #include "engine/platform/log.h"
 #include "game/battle/battle_field.h"
@@ -18,6 +17,7 @@
 #include "game/core/enums.h"
 #include "game/core/game_manager.h"
 #include "game/core/save_manager.h"
+#include "game/core/saved_time.h"
 #include "game/progression/quests_manager.h"
 #include "game/progression/upgrade_manager.h"
 #include "game/scene/game_scenes.h"
@@ -120,21 +120,15 @@ void MyAdsManager::ResumeReload(const std::string& watchTime) {
     ReplanishAds();
     return;
   }
-  const engine::Culture& culture = engine::Culture::Current();
-  double seconds = 0;
-  if (auto watched = culture.ParseDateTime(watchTime)) {
-    seconds = static_cast<double>(
-        (engine::Clock::UtcNow().ToUtcTimePoint() - watched->ToUtcTimePoint()).count());
-  }
+  const double seconds = SavedTime::SecondsSince(watchTime);
   const double hours = seconds / 60 / 60;
   engine::Log::Info("Time from replanished ads: {0}h",
-                    culture.FormatFloat(static_cast<float>(hours)));
+                    engine::Culture::Current().FormatFloat(static_cast<float>(hours)));
   if (hours >= kReplanishHours) {
     ReplanishAds();
     return;
   }
-  // A clock set back before the last ad must not stretch the wait past a full reload.
-  crystalsReloadTimer_ = freeCrystalsReloadTime - static_cast<float>(std::max(0.0, seconds));
+  crystalsReloadTimer_ = freeCrystalsReloadTime - static_cast<float>(seconds);
 }
 
 void MyAdsManager::Update() {
@@ -205,8 +199,7 @@ void MyAdsManager::FreeCrystalsReward() {
   if (SaveData* save = Save()) {
     save->freeCrystalsAdsCount = currentFreeCrystalsAds_;
     save->freeCrystalsWatchCount = freeCrystalsAdsWatchCount_;
-    save->freeCrystalsWatchTime =
-        engine::Culture::Current().FormatDateTime(engine::Clock::UtcNow());
+    save->freeCrystalsWatchTime = SavedTime::StampNow();
   }
   if (CurrencyManager* currency = CurrencyManager::Instance())
     currency->SetCrystalsCount(currency->CrystalsCount() + kFreeCrystalsReward);

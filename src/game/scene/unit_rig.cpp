@@ -8,6 +8,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/platform/json_text.h"
 #include "engine/platform/log.h"
 #include "engine/render/assets.h"
 #include "engine/render/sprite_cache.h"
@@ -88,7 +89,13 @@ std::optional<UnitRig> ReadRig(const std::string& folder) {
   }
   std::stringstream text;
   text << in.rdbuf();
-  const nlohmann::json json = nlohmann::json::parse(text.str(), nullptr, false);
+  const std::string whole = text.str();
+  const std::string_view body = engine::JsonText::WithoutByteOrderMark(whole);
+  if (std::optional<std::string> tooDeep = engine::JsonText::NestingFault(body)) {
+    engine::Log::Error("{}: {}", path, *tooDeep);
+    return std::nullopt;
+  }
+  const nlohmann::json json = nlohmann::json::parse(body, nullptr, false);
   try {
     if (json.is_discarded()) throw std::invalid_argument("not JSON");
     return ParseRig(json, folder);

@@ -56,5 +56,14 @@ TEST(DateTimeTest, ValidatesEveryField) {
   }
 }
 
+TEST(DateTimeTest, IsoFormReadsBackToTheSameFields) {
+  for (const DateTime& value : {DateTime{2026, 12, 23, 10, 5, 9}, DateTime{1, 1, 1, 0, 0, 0},
+                                DateTime{9999, 12, 31, 23, 59, 59}}) {
+    const std::string text = value.ToIso8601();
+    EXPECT_EQ(DateTime::ParseIso8601(text), value) << text;
+  }
+  EXPECT_EQ((DateTime{2026, 1, 2, 3, 4, 5}.ToIso8601()), "2026-01-02T03:04:05Z");
+}
+
 }  // namespace
 }  // namespace engine

@@ -96,8 +96,10 @@ TEST_F(PreferencesTest, DeletionsPersistOnceSaved) {
   EXPECT_FALSE(Preferences::HasKey("c"));
 }
 
-TEST_F(PreferencesTest, DamagedFileIsMovedAsideAndLoggedAndPreferencesStartEmpty) {
-  for (const char* damaged : {"{\"musicVolume\": 7", "", "[1, 2]", "\"text\"", "\xff\xfe{}"}) {
+TEST_F(PreferencesTest, DamagedFileWithoutBackupIsMovedAsideAndLoggedAndPreferencesStartEmpty) {
+  const std::string deep(10'000, '[');
+  for (const char* damaged :
+       {"{\"musicVolume\": 7", "", "[1, 2]", "\"text\"", "\xff\xfe{}", deep.c_str()}) {
     SCOPED_TRACE(::testing::PrintToString(std::string(damaged)));
     const int damagedBefore = CountDamagedFiles();
     Log::Capture log;
@@ -112,6 +114,27 @@ TEST_F(PreferencesTest, DamagedFileIsMovedAsideAndLoggedAndPreferencesStartEmpty
     ASSERT_TRUE(Preferences::Save());
     Preferences::Reload();
     EXPECT_EQ(Preferences::GetInt("musicVolume"), 5);
+  }
+}
+
+TEST_F(PreferencesTest, DamagedOrMissingFileGivesWayToItsBackup) {
+  for (const char* damaged :
+       std::initializer_list<const char*>{"{\"musicVolume\": 7", "", "garbage", nullptr}) {
+    SCOPED_TRACE(damaged ? ::testing::PrintToString(std::string(damaged)) : "file removed");
+    Preferences::SetInt("musicVolume", 3);
+    ASSERT_TRUE(Preferences::Save());
+    Preferences::SetInt("musicVolume", 4);
+    ASSERT_TRUE(Preferences::Save());
+    Log::Capture log;
+    if (damaged) {
+      WritePrefsFile(damaged);
+    } else {
+      fs::remove(Storage::PathOf(Preferences::kFileName));
+      Preferences::Reload();
+    }
+    EXPECT_EQ(Preferences::GetInt("musicVolume"), 3);
+    EXPECT_TRUE(log.Contains("[info] Read prefs.json from its backup"))
+        << ::testing::PrintToString(log.Lines());
   }
 }
 

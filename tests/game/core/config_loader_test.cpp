@@ -1,6 +1,7 @@
 #include "game/core/config_loader.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <set>
 #include <sstream>
@@ -8,6 +9,7 @@
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 #include <nlohmann/json.hpp>
 
 namespace game {
@@ -55,6 +57,35 @@ TEST(ConfigLoader, NamesTheFileThatCannotBeRead) {
   ASSERT_FALSE(config.Ok());
   EXPECT_THAT(Joined(config.Errors()), HasSubstr("core.json: cannot read"));
   EXPECT_THAT(Joined(config.Errors()), HasSubstr("services.json: cannot read"));
+}
+
+TEST(ConfigLoader, NamesAFolderWhereAFileShouldBe) {
+  const std::filesystem::path root =
+      std::filesystem::temp_directory_path() / ("epoch-config-" + std::to_string(::getpid()));
+  std::filesystem::create_directories(root / "config" / "core.json");
+  ConfigResult<GameConfig> config = ConfigLoader::LoadConfig(root);
+  std::filesystem::remove_all(root);
+  ASSERT_FALSE(config.Ok());
+  EXPECT_THAT(Joined(config.Errors()), HasSubstr("core.json is a folder, not a file"));
+  EXPECT_THAT(Joined(config.Errors()), ::testing::Not(HasSubstr("not valid JSON")));
+}
+
+TEST(ConfigLoader, ReadsAFileThatStartsWithAByteOrderMark) {
+  ConfigResult<CoreScriptable> core =
+      ConfigLoader::ReadCore("\xEF\xBB\xBF" + ReadAsset("core.json"));
+  EXPECT_TRUE(core.Ok()) << Joined(core.Errors());
+}
+
+TEST(ConfigLoader, RefusesNestingNoRealFileNeedsBeforeParsingIt) {
+  const std::string balanced = std::string(65, '[') + std::string(65, ']');
+  const std::string unclosed(200'000, '[');
+  for (const std::string& text : {balanced, unclosed}) {
+    EXPECT_EQ(Joined(ConfigLoader::ReadCore(text).Errors()),
+              "core.json: nested deeper than 64 levels at byte 64\n");
+  }
+  const std::string inString = R"({"note": ")" + std::string(100, '[') + R"("})";
+  EXPECT_THAT(Joined(ConfigLoader::ReadCore(inString).Errors()),
+              ::testing::Not(HasSubstr("nested")));
 }
 
 enum class File { Core, Scene, Services };

@@ -82,5 +82,15 @@ TEST(SaveData, RefusesTextThatIsNoRecordNamingTheFault) {
   }
 }
 
+TEST(SaveData, ReadsAByteOrderMarkAndRefusesNestingNoSaveHas) {
+  engine::Result<SaveData> marked = SaveData::FromJson("\xEF\xBB\xBF{\"coinsCount\": 5}");
+  ASSERT_TRUE(marked.Ok()) << marked.Error();
+  EXPECT_EQ(marked.Value().coinsCount, 5);
+
+  engine::Result<SaveData> deep = SaveData::FromJson(std::string(100'000, '['));
+  ASSERT_FALSE(deep.Ok());
+  EXPECT_EQ(deep.Error(), "nested deeper than 64 levels at byte 64");
+}
+
 }  // namespace
 }  // namespace game

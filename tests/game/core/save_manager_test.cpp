@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -110,16 +111,36 @@ TEST_F(SaveManagerTest, SecondLaunchReadsTheFile) {
   EXPECT_EQ(Count("[info] Data saved!"), 2) << "reading writes nothing";
 }
 
-TEST_F(SaveManagerTest, DeletedPreferencesMakeTheNextLaunchStartFromDefaults) {
-  SaveTwoGenerations();
-  engine::Preferences::DeleteAll();
-  ASSERT_TRUE(engine::Preferences::Save().Ok());
+TEST_F(SaveManagerTest, LostPreferencesNeverCostTheSave) {
+  struct Case {
+    const char* name;
+    std::function<void()> lose;
+  };
+  const fs::path prefs = engine::Storage::PathOf(engine::Preferences::kFileName);
+  const Case cases[] = {
+      {"preferences emptied",
+       [] {
+         engine::Preferences::DeleteAll();
+         ASSERT_TRUE(engine::Preferences::Save().Ok());
+         ASSERT_TRUE(engine::Preferences::Save().Ok()) << "so the backup holds no marker either";
+       }},
+      {"preferences and their backup removed",
+       [&] { ASSERT_TRUE(engine::Storage::Delete(engine::Preferences::kFileName).Ok()); }},
+      {"truncated preferences", [&] { WriteRaw(prefs, "{\"firstR"); }},
+      {"garbage preferences", [&] { WriteRaw(prefs, "\x01\x02garbage"); }},
+      {"empty preferences", [&] { WriteRaw(prefs, ""); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    SaveTwoGenerations();
+    c.lose();
+    engine::Preferences::Reload();
 
-  EXPECT_EQ(Launch()->GameData(), SaveData());
-  EXPECT_EQ(FileRecord(), SaveData());
-  EXPECT_FALSE(fs::exists(engine::Storage::BackupPath(kFile))) << "old progress must not return";
-  // Neither the main file nor its backup is read again on the launch after.
-  EXPECT_EQ(Launch()->GameData(), SaveData());
+    EXPECT_EQ(Launch()->GameData().coinsCount, 2);
+    EXPECT_EQ(FileRecord().coinsCount, 2);
+    EXPECT_TRUE(fs::exists(engine::Storage::BackupPath(kFile)));
+    EXPECT_EQ(engine::Preferences::GetInt("firstRun"), 1);
+  }
 }
 
 TEST_F(SaveManagerTest, PauseAndResumeEachWriteTheFile) {

@@ -138,9 +138,7 @@ class MyAdsManagerTest : public ::testing::Test {
     Watch([this] { ads->FreeCrystalsReward(); }, "FreeCrystals");
   }
 
-  std::string Now() const {
-    return engine::Culture::Current().FormatDateTime(engine::Clock::UtcNow());
-  }
+  std::string Now() const { return engine::Clock::UtcNow().ToIso8601(); }
 
   game_test::TempDataFolder folder;
   SaveManager* saves = nullptr;
@@ -233,6 +231,12 @@ TEST_F(MyAdsManagerTest, TheSavedWatchTimeDecidesTheReloadAtStart) {
       {"7 hours ago",
        [] {
          return engine::Culture::Current().FormatDateTime(
+             engine::DateTime::FromUtc(engine::Clock::Now() - hours{7}));
+       },
+       0, 3600},
+      {"7 hours ago, written when the device had another culture",
+       [] {
+         return engine::Culture::Find("de-DE")->FormatDateTime(
              engine::DateTime::FromUtc(engine::Clock::Now() - hours{7}));
        },
        0, 3600},

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "engine/automation/launch_options.h"
 #include "engine/core/application.h"
 #include "engine/platform/preferences.h"
@@ -14,6 +16,7 @@
 #include "game/core/save_manager.h"
 #include "game/core/unit_data.h"
 #include "game/progression/upgrade_manager.h"
+#include "game/scene/game_scenes.h"
 #include "game/ui/rate_us.h"
 #include "game/ui/tabs_window.h"
 #include "game/ui/ui_manager.h"
@@ -159,6 +162,71 @@ TEST_F(DemoBotTest, ClosesTheRatingPromptBeforeItPlays) {
   }
   EXPECT_TRUE(InBattle());
   EXPECT_TRUE(closedEarlier) << "the battle started under the prompt";
+}
+
+TEST_F(DemoBotTest, EvolvesAsSoonAsItCanPayBeforeBuyingAnything) {
+  SaveData save;
+  // The first evolution costs 3,000; the second unit 300 more would also be affordable.
+  save.coinsCount = 3300;
+  save.battleNumber = 1;
+  ASSERT_NO_FATAL_FAILURE(LaunchDemo(save));
+  for (int press = 0; press < 8 && Levels().PlayerAgeIndex() == 0; ++press)
+    Application::StepSeconds(DemoBot::kActionGap);
+  EXPECT_EQ(Levels().PlayerAgeIndex(), 1);
+  EXPECT_EQ(Coins(), 0);
+  EXPECT_FALSE(CurrentConfig().core.AgeDatas[0].unitDatas[1].Bought);
+  Application::StepSeconds(3);
+  EXPECT_TRUE(InBattle());
+}
+
+TEST_F(DemoBotTest, SavesForTheEvolutionWhileTheNewestLocationNeedsTheNextAge) {
+  SaveData save;
+  save.coinsCount = 1000;
+  save.battleNumber = 3;
+  save.locationsCompleted = 1;
+  save.rated = true;
+  ASSERT_NO_FATAL_FAILURE(LaunchDemo(save));
+  Application::StepSeconds(3);
+  EXPECT_TRUE(InBattle());
+  EXPECT_EQ(Coins(), 1000);
+  EXPECT_EQ(UpgradeManager::Instance()->FoodLevel, 1);
+}
+
+TEST_F(DemoBotTest, FallsBackToAnOlderLocationAfterTwoDefeatsAtTheNewest) {
+  SaveData save;
+  save.battleNumber = 3;
+  save.locationsCompleted = 1;
+  save.rated = true;
+  ASSERT_NO_FATAL_FAILURE(LaunchDemo(save));
+  std::vector<int> locations;
+  for (int battle = 0; battle < 3; ++battle) {
+    for (int frame = 0; frame < 600 && !InBattle(); ++frame) Application::StepFrames(1);
+    ASSERT_TRUE(InBattle());
+    locations.push_back(Levels().CurrentLevelIndex());
+    Levels().EndLevel(false);
+    EndBattle(0);
+    // The collect, then the reload back to the menu.
+    Application::StepSeconds(DemoBot::kEndWindowPause + 1);
+    for (int frame = 0; frame < 600 && InBattle(); ++frame) Application::StepFrames(1);
+  }
+  EXPECT_EQ(locations, (std::vector<int>{1, 1, 0}));
+}
+
+TEST_F(DemoBotTest, TravelsToTheNextTimelineOnceEveryLocationIsWon) {
+  SaveData save;
+  save.battleNumber = 30;
+  save.locationsCompleted = static_cast<int>(CurrentConfig().core.AgeDatas.size());
+  save.playerAge = save.locationsCompleted - 1;
+  save.coinsCount = 700;
+  save.rated = true;
+  ASSERT_NO_FATAL_FAILURE(LaunchDemo(save));
+  for (int frame = 0; frame < 600 && Levels().currentTimeline() == 0; ++frame)
+    Application::StepFrames(1);
+  EXPECT_EQ(Save().timeline, 1);
+  Application::StepSeconds(4);
+  EXPECT_EQ(Levels().currentTimeline(), 1);
+  EXPECT_EQ(Levels().PlayerAgeIndex(), 0);
+  EXPECT_EQ(Levels().CurrentLevelIndex(), 0);
 }
 
 }  // namespace

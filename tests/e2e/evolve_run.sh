@@ -10,8 +10,8 @@ game=$1 script=$2 work=$3
 
 fresh_work "$work"
 mkdir data
-# A returning player with coins above the first evolution's price (3,000) and food level 3.
-echo '{"coinsCount":3500,"foodLevel":3,"healthLevel":2,"tutorCompleted":true}' > data/general.json
+# A returning player with coins above the first evolution's price (9,000) and food level 3.
+echo '{"coinsCount":9500,"foodLevel":3,"healthLevel":2,"tutorCompleted":true}' > data/general.json
 echo '{"firstRun":1}' > data/prefs.json
 run_headless "$game" --script "$script"
 
@@ -21,7 +21,7 @@ from dump_checks import expect, fail, load, widgets
 
 before, evolved, battle = load("before"), load("evolved"), load("battle")
 w = widgets(before)
-expect("before: price", w["EvolvePrice"]["text"], "3k")
+expect("before: price", w["EvolvePrice"]["text"], "9k")
 expect("before: current age", w["CurrentAgeName"]["text"], "Stone")
 expect("before: next age", w["NextAgeName"]["text"], "Ancient")
 expect("before: timeline", w["TimelineLabel"]["text"], "Timeline 1")
@@ -29,7 +29,7 @@ expect("before: evolve button", w["EvolveButton"]["interactable"], True)
 expect("before: panel", before["evolution"]["panel"], "default")
 
 expect("evolved: evolution", evolved["evolution"],
-       {"price": 10500.0, "playerAge": 1, "maxAge": False, "panel": "default", "timeline": 0})
+       {"price": 31500.0, "playerAge": 1, "maxAge": False, "panel": "default", "timeline": 0})
 w = widgets(evolved)
 expect("evolved: current age", w["CurrentAgeName"]["text"], "Ancient")
 expect("evolved: next age", w["NextAgeName"]["text"], "Medieval")

@@ -64,8 +64,8 @@ for field, wanted in (("timeline", 1), ("playerAge", 0), ("location", 0),
                       ("locationsCompleted", 0), ("battleCounter", 21), ("winsCounter", 20)):
     expect(f"travelled: {field}", level[field], wanted)
 expect("travelled: roster", [(c["unit"], c["bought"], c["price"]) for c in level["buyCards"]],
-       [("Clubman", True, 0), ("Slinger", False, 600), ("Spearman", False, 1600),
-        ("Brute", False, 4000)])
+       [("Clubman", True, 0), ("Slinger", False, 1500), ("Spearman", False, 4000),
+        ("Brute", False, 10000)])
 save = travelled["save"]
 for field, wanted in (("timeline", 1), ("coinsCount", 0), ("crystalsCount", 40),
                       ("foodLevel", 1), ("healthLevel", 1)):
@@ -75,7 +75,7 @@ expect("travelled: bought keys left",
        [k for k in ("Blade Droid4", "Railgunner4", "Mech4") if k in travelled["prefs"]], [])
 
 expect("evolution: state", evolution["evolution"],
-       {"price": 3000.0, "playerAge": 0, "maxAge": False, "panel": "default", "timeline": 1})
+       {"price": 9000.0, "playerAge": 0, "maxAge": False, "panel": "default", "timeline": 1})
 w = widgets(evolution)
 expect("evolution: timeline label", w["TimelineLabel"]["text"], "Timeline 2")
 expect("evolution: current age", w["CurrentAgeName"]["text"], "Stone")

@@ -47,8 +47,15 @@ namespace {
 // What the bot has done since the run began; scene reloads rebuild the bot, not this.
 struct Run {
   int battles = 0;
-  // Defeats in a row at the newest location since the bot last grew stronger.
+  // Defeats in a row at the newest location since the bot last grew stronger, and at older
+  // locations since it fell back.
   int lossesAtNewest = 0;
+  int lossesAway = 0;
+  // Battles won at older locations since the bot fell back.
+  int winsAway = 0;
+
+  // Stronger now, or the newest was won: the next battle is at the newest location.
+  void BackToNewest() { lossesAtNewest = lossesAway = winsAway = 0; }
   bool menuShot = false;
   bool battleShot = false;
   bool endShot = false;
@@ -137,7 +144,18 @@ void DemoBot::BattleOver(bool win) const {
   if (!levels || GameModesManager::CurrentModeType != GameMode::Default) return;
   // Raised before the win opens the next location: the newest is still the one fought for.
   const bool atNewest = levels->CurrentLevelIndex() == NewestLocation(*levels);
-  if (atNewest) CurrentRun().lossesAtNewest = win ? 0 : CurrentRun().lossesAtNewest + 1;
+  Run& run = CurrentRun();
+  if (atNewest && win) {
+    run.BackToNewest();
+  } else if (atNewest) {
+    ++run.lossesAtNewest;
+  } else if (!win) {
+    ++run.lossesAway;
+  } else if (++run.winsAway >= kWinsAwayBeforeReturn &&
+             levels->PlayerAgeIndex() >= NewestLocation(*levels)) {
+    // Coins earned: back to the newest, unless its age is still ahead.
+    run.BackToNewest();
+  }
   engine::Log::Info("Demo: battle {} {} location={} atNewest={} age={} timeline={} seconds={:.1f}",
                     CurrentRun().battles + 1, win ? "won" : "lost", levels->CurrentLevelIndex(),
                     atNewest ? 1 : 0, levels->PlayerAgeIndex(), levels->currentTimeline(),
@@ -235,21 +253,10 @@ void DemoBot::Shop() {
 }
 
 DemoBot::Step DemoBot::Perform(const Purchase& purchase) {
-  switch (purchase.kind) {
-    case Purchase::Kind::None:
-      return StartBattle();
-    case Purchase::Kind::Evolve:
-    case Purchase::Kind::Travel:
-      return Evolve(purchase);
-    case Purchase::Kind::Unit:
-    case Purchase::Kind::Food:
-    case Purchase::Kind::Health:
-      break;
-  }
-  const Step step = Buy(purchase);
-  // Stronger now: worth another try at the newest location.
-  if (step == Step::Pressed) CurrentRun().lossesAtNewest = 0;
-  return step;
+  if (purchase.kind == Purchase::Kind::None) return StartBattle();
+  if (purchase.kind == Purchase::Kind::Evolve || purchase.kind == Purchase::Kind::Travel)
+    return Evolve(purchase);
+  return Buy(purchase);
 }
 
 Purchase DemoBot::ChoosePurchase() const {
@@ -286,7 +293,7 @@ DemoBot::Step DemoBot::Evolve(const Purchase& purchase) {
   }
   if (purchase.kind == Purchase::Kind::Evolve) {
     if (!Tap(evolution->evolveBtn.Get())) return Step::Refused;
-    CurrentRun().lossesAtNewest = 0;
+    CurrentRun().BackToNewest();
     engine::Log::Info("Demo: evolved to age {}", LevelManager::Instance()->PlayerAgeIndex());
     return Step::Pressed;
   }
@@ -294,7 +301,7 @@ DemoBot::Step DemoBot::Evolve(const Purchase& purchase) {
   const LevelManager* levels = LevelManager::Instance();
   const int timeline = levels ? levels->currentTimeline() : 0;
   if (!view || !Tap(view->resetTimelineBtn.Get())) return Step::Refused;
-  CurrentRun().lossesAtNewest = 0;
+  CurrentRun().BackToNewest();
   engine::Log::Info("Demo: timeline {} complete after {} battles", timeline + 1,
                     CurrentRun().battles);
   return Step::Pressed;
@@ -340,7 +347,8 @@ DemoBot::Step DemoBot::ChooseLocation() {
   if (!levels) return Step::Refused;
   const int target = game::ChooseLocation({.newest = NewestLocation(*levels),
                                            .playerAge = levels->PlayerAgeIndex(),
-                                           .lossesAtNewest = CurrentRun().lossesAtNewest});
+                                           .lossesAtNewest = CurrentRun().lossesAtNewest,
+                                           .lossesAway = CurrentRun().lossesAway});
   const int current = levels->CurrentLevelIndex();
   if (current == target) return Step::Ready;
   engine::Button* button =

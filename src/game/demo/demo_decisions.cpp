@@ -41,7 +41,8 @@ Purchase NextPurchase(const ShopOffers& shop) {
 int ChooseLocation(const CampaignGlance& campaign) {
   if (campaign.newest == 0 || campaign.lossesAtNewest < kLossesBeforeRetreat)
     return campaign.newest;
-  return std::clamp(campaign.playerAge, 0, campaign.newest - 1);
+  const int madeFor = std::clamp(campaign.playerAge, 0, campaign.newest - 1);
+  return std::max(0, madeFor - campaign.lossesAway);
 }
 
 }  // namespace game

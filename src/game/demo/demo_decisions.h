@@ -74,13 +74,18 @@ struct CampaignGlance {
   int playerAge = 0;
   // Battles lost in a row at the newest location since the player last grew stronger.
   int lossesAtNewest = 0;
+  // Battles lost in a row at older locations since falling back.
+  int lossesAway = 0;
 };
 
-// Battles lost in a row at the newest location before the player earns coins at an older one.
+// Battles lost in a row at the newest location before the player earns coins at an older one,
+// and battles won there before the next try at the newest: one win's coins often buy a win
+// only just, after the newest location's whole wave set.
 inline constexpr int kLossesBeforeRetreat = 2;
+inline constexpr int kWinsAwayBeforeReturn = 2;
 
 // The location to fight at: the newest, or after losing there twice in a row the hardest older
-// location the player's age is made for, to earn coins.
+// location the player's age is made for, to earn coins, one further back for each defeat there.
 int ChooseLocation(const CampaignGlance& campaign);
 
 }  // namespace game

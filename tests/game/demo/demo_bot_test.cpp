@@ -116,8 +116,8 @@ TEST_F(DemoBotTest, CollectsAfterAPauseAndQuitsWhenItsBattlesArePlayed) {
 
 TEST_F(DemoBotTest, BuysTheNextUnitThenFoodThenHealthBeforeTheNextBattle) {
   SaveData save;
-  // The second unit (300), food levels 1 and 2 (150, 194), health level 1 (200).
-  save.coinsCount = 300 + 150 + 194 + 200;
+  // The second unit (750), food levels 1 and 2 (150, 194), health level 1 (200).
+  save.coinsCount = 750 + 150 + 194 + 200;
   save.battleNumber = 1;
   ASSERT_NO_FATAL_FAILURE(LaunchDemo(save));
   Application::StepSeconds(1);
@@ -135,7 +135,7 @@ TEST_F(DemoBotTest, BuysTheNextUnitThenFoodThenHealthBeforeTheNextBattle) {
 
 TEST_F(DemoBotTest, GivesUpShoppingBehindALockedTabAndPlays) {
   SaveData save;
-  save.coinsCount = 300 + 150;
+  save.coinsCount = 750 + 150;
   save.battleNumber = 1;
   ASSERT_NO_FATAL_FAILURE(LaunchDemo(save));
   // As the tutorial does: the lock overlay lies over the tab and takes its taps.
@@ -166,8 +166,8 @@ TEST_F(DemoBotTest, ClosesTheRatingPromptBeforeItPlays) {
 
 TEST_F(DemoBotTest, EvolvesAsSoonAsItCanPayBeforeBuyingAnything) {
   SaveData save;
-  // The first evolution costs 3,000; the second unit 300 more would also be affordable.
-  save.coinsCount = 3300;
+  // The first evolution costs 9,000; the second unit 750 more would also be affordable.
+  save.coinsCount = 9750;
   save.battleNumber = 1;
   ASSERT_NO_FATAL_FAILURE(LaunchDemo(save));
   for (int press = 0; press < 8 && Levels().PlayerAgeIndex() == 0; ++press)

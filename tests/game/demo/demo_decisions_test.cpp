@@ -114,18 +114,20 @@ TEST(NextPurchase, TravelsThenEvolvesAndSavesForTheAgeTheNewestLocationNeeds) {
   }
 }
 
-TEST(ChooseLocation, FallsBackAfterTwoDefeatsAtTheNewestToTheOneTheAgeIsMadeFor) {
+TEST(ChooseLocation, FallsBackAfterTwoDefeatsAtTheNewestAndFurtherAfterEachDefeatThere) {
   struct Case {
     const char* what;
     CampaignGlance campaign;
     int location;
   };
   const Case cases[] = {
-      {"the newest first", {3, 2, 0}, 3},
-      {"one defeat: again the newest", {3, 2, 1}, 3},
-      {"two defeats: the player's age", {3, 1, 2}, 1},
-      {"never the newest itself", {3, 3, 2}, 2},
-      {"no older location", {0, 0, 5}, 0},
+      {"the newest first", {3, 2, 0, 0}, 3},
+      {"one defeat: again the newest", {3, 2, 1, 0}, 3},
+      {"two defeats: the player's age", {3, 1, 2, 0}, 1},
+      {"never the newest itself", {3, 3, 2, 0}, 2},
+      {"a defeat there too: one further back", {3, 2, 2, 1}, 1},
+      {"never before the first", {3, 2, 2, 5}, 0},
+      {"no older location", {0, 0, 5, 0}, 0},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(ChooseLocation(c.campaign), c.location) << c.what;

@@ -34,8 +34,9 @@
 #include "game/core/age_data.h"
 #include "game/core/config_loader.h"
 #include "game/core/enums.h"
+#include "game/core/game_config.h"
 #include "game/core/unit_data.h"
-#include "game/scene/game_scenes.h"
+#include "game/scene/game_data_and_scenes.h"
 
 namespace {
 

@@ -1,5 +1,6 @@
 #include "app/launcher.h"
 
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <optional>
@@ -43,6 +44,37 @@ constexpr int kExitUsage = 2;
 // The game's designer data is broken: the player sees why instead of a crash.
 constexpr int kExitData = 3;
 
+// As near the process's start as the program can see: static initialisation, before main.
+const auto kLaunched = std::chrono::steady_clock::now();
+
+double SecondsSinceLaunch() {
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - kLaunched).count();
+}
+
+// Logs, once a start, when its first frame reached the screen and when the game took presses.
+class StartupTimes {
+ public:
+  explicit StartupTimes(const LaunchTarget& target) : target_(target) {}
+
+  // After the start's first picture and after every frame.
+  void Check() {
+    const engine::Window* window = engine::Window::Current();
+    if (!shown_ && window && window->presentedFrames() > 0) {
+      shown_ = true;
+      engine::Log::Info("Start-up: first frame shown after {:.3f} s", SecondsSinceLaunch());
+    }
+    if (!ready_ && target_.ready && target_.ready()) {
+      ready_ = true;
+      engine::Log::Info("Start-up: ready for presses after {:.3f} s", SecondsSinceLaunch());
+    }
+  }
+
+ private:
+  const LaunchTarget& target_;
+  bool shown_ = false;
+  bool ready_ = false;
+};
+
 void ApplyOptions(const RunOptions& options) {
   const bool headless = options.windowMode == WindowMode::Headless;
   if (options.dataDir) engine::Storage::SetDataFolder(*options.dataDir);
@@ -56,7 +88,8 @@ void ApplyOptions(const RunOptions& options) {
                               .demo = options.demo,
                               .headless = headless,
                               .demoShots = options.demoShots.value_or(""),
-                              .demoBattles = options.battles.value_or(0)});
+                              .demoBattles = options.battles.value_or(0),
+                              .demoLog = options.demoLog.value_or("")});
 }
 
 // The window (or headless framebuffer) and the audio device; a game without sound still runs.
@@ -65,6 +98,8 @@ bool OpenDevices(const RunOptions& options, const LaunchTarget& target) {
   window.title = target.windowTitle;
   window.fullscreen = options.windowMode == WindowMode::Fullscreen;
   window.headless = options.windowMode == WindowMode::Headless;
+  // Nobody looks at a headless frame: it is drawn only when a picture is asked for.
+  window.drawFrames = !window.headless || options.draw;
   if (!engine::Window::Open(window)) return false;
   if (window.headless) SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
   engine::Audio::Open();
@@ -91,11 +126,12 @@ void ShowDataFaults(const RunOptions& options, const LaunchTarget& target,
   }
 }
 
-// Builds scene 0 before the first frame, as it is on screen when the player first sees it.
+// Builds scene 0 and shows it at once, before the first frame loads whatever comes next.
 void StartGame(const LaunchTarget& target) {
   target.registerScenes();
   engine::SceneManager::LoadScene(0);
   engine::SceneManager::ApplyPendingLoad();
+  Application::Render();
 }
 
 // A player's quit followed by a fresh start in this process; the window, the data folder and
@@ -137,6 +173,8 @@ int RunFrames(const RunOptions& options, const LaunchTarget& target, std::option
   std::optional<ScriptRunner> runner;
   if (script) runner.emplace(std::move(*script), scriptTarget);
 
+  StartupTimes startup(target);
+  startup.Check();
   std::int64_t frames = 0;
   double seconds = 0;
   int exitCode = kExitOk;
@@ -157,6 +195,7 @@ int RunFrames(const RunOptions& options, const LaunchTarget& target, std::option
     if (headless) AdvanceClock(step);
     if (!headless) KeepScreenAwake();
     Application::RunFrame(step);
+    startup.Check();
     ++frames;
     seconds += step;
   }
@@ -202,11 +241,21 @@ int RunLauncher(int argc, const char* const* argv, const LaunchTarget& target) {
   }
   engine::Assets::SetRoot(assets->string());
   ApplyOptions(options);
+  if (const auto usable = engine::Storage::CheckWritable(); !usable) {
+    std::fprintf(stderr, "%s: cannot keep progress in the data folder %s: %s\n",
+                 target.program.c_str(), engine::Storage::DataFolder().string().c_str(),
+                 usable.Error().c_str());
+    return kExitFailure;
+  }
   if (const auto faults = LoadData(target); !faults.empty()) {
     ShowDataFaults(options, target, faults);
     return kExitData;
   }
-  if (!OpenDevices(options, target)) return kExitFailure;
+  if (!OpenDevices(options, target)) {
+    if (options.windowMode != WindowMode::Headless)
+      std::fputs("no display to open a window on; use --headless\n", stderr);
+    return kExitFailure;
+  }
 
   StartGame(target);
   const int exitCode = RunFrames(options, target, std::move(script));

@@ -9,7 +9,9 @@
 #include <fmt/core.h>
 
 #include "app/utc_text.h"
+#include "engine/platform/clock.h"
 #include "engine/platform/culture.h"
+#include "engine/platform/storage.h"
 
 namespace app {
 namespace {
@@ -19,6 +21,7 @@ using Apply = std::function<std::string(RunOptions&, std::string_view)>;
 
 struct Flag {
   std::string_view name;
+  std::string_view shortName;  // empty for most flags
   std::string_view valueName;  // empty for switches
   std::string_view help;
   Apply apply;
@@ -62,7 +65,9 @@ std::string ApplySeed(RunOptions& o, std::string_view value) {
 std::string ApplyClock(RunOptions& o, std::string_view value) {
   o.clock = ParseUtc(value);
   if (o.clock) return "";
-  return fmt::format("--clock needs a UTC time like 2026-12-23T10:00:00Z, not '{}'", value);
+  return fmt::format("--clock needs a UTC time like 2026-12-23T10:00:00Z, from {} to {}, not '{}'",
+                     engine::Clock::kEarliest.ToIso8601(), engine::Clock::kLatest.ToIso8601(),
+                     value);
 }
 
 std::string ApplyCulture(RunOptions& o, std::string_view value) {
@@ -90,6 +95,12 @@ std::string ApplyDemoShots(RunOptions& o, std::string_view value) {
   return "";
 }
 
+std::string ApplyDemoLog(RunOptions& o, std::string_view value) {
+  o.demo = true;
+  o.demoLog = value;
+  return "";
+}
+
 std::string ApplyBattles(RunOptions& o, std::string_view value) {
   o.demo = true;
   o.battles = ParseNumber<int>(value);
@@ -111,32 +122,36 @@ std::string ApplySeconds(RunOptions& o, std::string_view value) {
 
 std::span<const Flag> Flags() {
   static const Flag kFlags[] = {
-      {"--help", "", "print this text and exit", Switch(&RunOptions::help)},
-      {"--version", "", "print the version and exit", Switch(&RunOptions::version)},
-      {"--windowed", "", "run in a window (the default)", Set(WindowMode::Windowed)},
-      {"--fullscreen", "", "run full screen", Set(WindowMode::Fullscreen)},
-      {"--headless", "", "run without a display, 1/60 s a frame, as fast as possible",
+      {"--help", "-h", "", "print this text and exit", Switch(&RunOptions::help)},
+      {"--version", "", "", "print the version and exit", Switch(&RunOptions::version)},
+      {"--windowed", "", "", "run in a window (the default)", Set(WindowMode::Windowed)},
+      {"--fullscreen", "", "", "run full screen", Set(WindowMode::Fullscreen)},
+      {"--headless", "", "", "run without a display, 1/60 s a frame, as fast as possible",
        Set(WindowMode::Headless)},
-      {"--data-dir", "DIR", "keep settings and saves in DIR", PathOf(&RunOptions::dataDir)},
-      {"--seed", "N", "seed the random source", ApplySeed},
-      {"--clock", "UTC", "start the game's clock at UTC (2026-12-23T10:00:00Z)", ApplyClock},
-      {"--culture", "NAME", "number and date formats of NAME (en-US, de-DE, ...)", ApplyCulture},
-      {"--script", "FILE", "run the automation script FILE, then quit",
+      {"--draw", "", "", "headless: draw every frame (screenshots are drawn anyway)",
+       Switch(&RunOptions::draw)},
+      {"--data-dir", "", "DIR", "keep settings and saves in DIR", PathOf(&RunOptions::dataDir)},
+      {"--seed", "", "N", "seed the random source", ApplySeed},
+      {"--clock", "", "UTC", "start the game's clock at UTC (2026-12-23T10:00:00Z)", ApplyClock},
+      {"--culture", "", "NAME", "number and date formats of NAME (en-US, de-DE, ...)",
+       ApplyCulture},
+      {"--script", "", "FILE", "run the automation script FILE (- for standard input), then quit",
        PathOf(&RunOptions::script)},
-      {"--ads", "MODE", "ads answer with fill, none or fail", ApplyAds},
-      {"--demo", "", "let the demo bot play", Switch(&RunOptions::demo)},
-      {"--demo-shots", "DIR", "the demo saves menu.png, battle.png and end.png in DIR",
+      {"--ads", "", "MODE", "ads answer with fill, none or fail", ApplyAds},
+      {"--demo", "", "", "let the demo bot play", Switch(&RunOptions::demo)},
+      {"--demo-shots", "", "DIR", "the demo saves menu.png, battle.png and end.png in DIR",
        ApplyDemoShots},
-      {"--battles", "N", "the demo quits after N battles", ApplyBattles},
-      {"--frames", "N", "quit after N frames", ApplyFrames},
-      {"--seconds", "S", "quit after S seconds of frames", ApplySeconds},
+      {"--battles", "", "N", "the demo quits after N battles", ApplyBattles},
+      {"--demo-log", "", "FILE", "the demo writes a JSON line per battle to FILE", ApplyDemoLog},
+      {"--frames", "", "N", "quit after N frames", ApplyFrames},
+      {"--seconds", "", "S", "quit after S seconds of frames", ApplySeconds},
   };
   return kFlags;
 }
 
 const Flag* FindFlag(std::string_view name) {
   for (const Flag& flag : Flags())
-    if (flag.name == name) return &flag;
+    if (flag.name == name || (!flag.shortName.empty() && flag.shortName == name)) return &flag;
   return nullptr;
 }
 
@@ -174,11 +189,23 @@ engine::Result<RunOptions> ParseCommandLine(int argc, const char* const* argv) {
 std::string Usage(std::string_view program) {
   std::string text = fmt::format("usage: {} [flags]\n", program);
   for (const Flag& flag : Flags()) {
-    const std::string left = flag.valueName.empty()
-                                 ? std::string(flag.name)
-                                 : fmt::format("{} {}", flag.name, flag.valueName);
+    std::string left = flag.valueName.empty() ? std::string(flag.name)
+                                              : fmt::format("{} {}", flag.name, flag.valueName);
+    if (!flag.shortName.empty()) left = fmt::format("{}, {}", flag.shortName, left);
     text += fmt::format("  {:<17} {}\n", left, flag.help);
   }
+  text += fmt::format(
+      "\nA value may also follow an equals sign: --seed=7.\n"
+      "Settings and saves live in {} unless --data-dir says otherwise.\n"
+      "\nexit codes:\n"
+      "  0  the game quit, the script ended or a --frames/--seconds limit was reached\n"
+      "  1  a script command failed, the script could not be read, or start-up failed\n"
+      "     (no assets folder, a data folder that cannot be written, no display to open a\n"
+      "     window on)\n"
+      "  2  bad command line\n"
+      "  3  the designer data is broken (each fault on its own line)\n"
+      "\nFlags, script commands and widget names: docs/automation.md\n",
+      engine::Storage::DefaultDataFolder().string());
   return text;
 }
 

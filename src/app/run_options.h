@@ -18,6 +18,8 @@ struct RunOptions {
   bool help = false;
   bool version = false;
   WindowMode windowMode = WindowMode::Windowed;
+  // Headless runs draw every frame too, not only the frames a screenshot needs.
+  bool draw = false;
   std::optional<std::filesystem::path> dataDir;
   std::optional<std::uint64_t> seed;
   std::optional<engine::Clock::TimePoint> clock;
@@ -29,6 +31,8 @@ struct RunOptions {
   std::optional<std::filesystem::path> demoShots;
   // The demo bot quits after this many battles; --battles implies --demo.
   std::optional<int> battles;
+  // The demo bot's battle log; --demo-log implies --demo.
+  std::optional<std::filesystem::path> demoLog;
   // The run ends after this many frames or real seconds (whichever comes first, script or not).
   std::optional<std::int64_t> frames;
   std::optional<double> seconds;

@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 #include <fstream>
+#include <iostream>
 #include <iterator>
 #include <sstream>
 #include <utility>
@@ -10,6 +11,8 @@
 #include <fmt/core.h>
 
 #include "app/utc_text.h"
+#include "engine/platform/clock.h"
+#include "engine/platform/json_text.h"
 
 namespace app {
 namespace {
@@ -45,6 +48,10 @@ ParsedCommand ParseWait(std::string_view arg) {
       !std::isfinite(seconds) || seconds < 0) {
     return Fault(fmt::format("wait needs seconds (a number from 0 up), not '{}'", arg));
   }
+  // Longer waits are typos that would keep a run going for ever.
+  constexpr double kDay = 24 * 60 * 60;
+  if (seconds > kDay)
+    return Fault(fmt::format("wait is at most {} seconds (a day), not '{}'", kDay, arg));
   return Command{command::Wait{seconds}};
 }
 
@@ -88,7 +95,10 @@ ParsedCommand ParseClock(std::string_view arg) {
   const auto [word, time] = SplitWord(arg);
   if (word != "set") return Fault(fmt::format("clock needs +N{{h|m|s}} or set UTC, not '{}'", arg));
   if (auto to = ParseUtc(time)) return Command{command::SetClock{*to}};
-  return Fault(fmt::format("clock set needs a UTC time like 2026-12-23T10:00:00Z, not '{}'", time));
+  return Fault(
+      fmt::format("clock set needs a UTC time like 2026-12-23T10:00:00Z, from {} to {}, "
+                  "not '{}'",
+                  engine::Clock::kEarliest.ToIso8601(), engine::Clock::kLatest.ToIso8601(), time));
 }
 
 template <typename T>
@@ -123,6 +133,7 @@ ParsedCommand ParseCommand(std::string_view word, std::string_view arg) {
 }  // namespace
 
 engine::Result<Script> ParseScript(std::string_view text) {
+  text = engine::JsonText::WithoutByteOrderMark(text);
   Script script;
   std::istringstream lines{std::string(text)};
   std::string raw;
@@ -138,6 +149,11 @@ engine::Result<Script> ParseScript(std::string_view text) {
 }
 
 engine::Result<Script> LoadScript(const std::filesystem::path& file) {
+  if (file == "-") {
+    std::string text(std::istreambuf_iterator<char>(std::cin), {});
+    if (std::cin.bad()) return Fault("script: cannot read the standard input");
+    return ParseScript(text);
+  }
   std::error_code error;
   std::ifstream in;
   if (std::filesystem::is_regular_file(file, error)) in.open(file, std::ios::binary);

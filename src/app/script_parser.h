@@ -13,7 +13,8 @@ namespace app {
 // first faulty line.
 engine::Result<Script> ParseScript(std::string_view text);
 
-// ParseScript on the file's contents; an unreadable file fails with "script: cannot read ...".
+// ParseScript on the file's contents ("-" reads the standard input); an unreadable file fails
+// with "script: cannot read ...". A leading UTF-8 byte-order mark is skipped.
 engine::Result<Script> LoadScript(const std::filesystem::path& file);
 
 }  // namespace app

@@ -89,6 +89,9 @@ ScriptRunner::Outcome ScriptRunner::Run(const command::Release& release, float) 
 }
 
 ScriptRunner::Outcome ScriptRunner::Run(const command::AdvanceClock& advance, float) {
+  if (!engine::Clock::CanAdvance(advance.by)) {
+    return Fail(fmt::format("the clock cannot go past {}", engine::Clock::kLatest.ToIso8601()));
+  }
   engine::Clock::Advance(advance.by);
   return Outcome::Done;
 }

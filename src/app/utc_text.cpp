@@ -6,7 +6,7 @@ namespace app {
 
 std::optional<engine::Clock::TimePoint> ParseUtc(std::string_view text) {
   const auto value = engine::DateTime::ParseIso8601(text);
-  if (!value) return std::nullopt;
+  if (!value || !engine::Clock::CanHold(*value)) return std::nullopt;
   return value->ToUtcTimePoint();
 }
 

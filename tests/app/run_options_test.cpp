@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "app/utc_text.h"
+#include "engine/platform/storage.h"
 
 namespace app {
 namespace {
@@ -29,13 +30,16 @@ TEST(ParseCommandLine, AcceptsEveryFlagAndStoresItsValue) {
       {{},
        [](const RunOptions& o) {
          return o.windowMode == WindowMode::Windowed && !o.seed && !o.script &&
-                o.adsMode == engine::AdsMode::Fill && !o.demo && !o.frames;
+                o.adsMode == engine::AdsMode::Fill && !o.demo && !o.frames && !o.draw;
        }},
       {{"--help"}, [](const RunOptions& o) { return o.help; }},
+      {{"-h"}, [](const RunOptions& o) { return o.help; }},
       {{"--version"}, [](const RunOptions& o) { return o.version; }},
       {{"--fullscreen"},
        [](const RunOptions& o) { return o.windowMode == WindowMode::Fullscreen; }},
       {{"--headless"}, [](const RunOptions& o) { return o.windowMode == WindowMode::Headless; }},
+      {{"--headless", "--draw"},
+       [](const RunOptions& o) { return o.windowMode == WindowMode::Headless && o.draw; }},
       {{"--headless", "--windowed"},
        [](const RunOptions& o) { return o.windowMode == WindowMode::Windowed; }},
       {{"--data-dir", "/tmp/x y"}, [](const RunOptions& o) { return o.dataDir == "/tmp/x y"; }},
@@ -52,6 +56,8 @@ TEST(ParseCommandLine, AcceptsEveryFlagAndStoresItsValue) {
       {{"--demo-shots", "shots"},
        [](const RunOptions& o) { return o.demo && o.demoShots == "shots"; }},
       {{"--battles=2"}, [](const RunOptions& o) { return o.demo && o.battles == 2; }},
+      {{"--demo-log", "b.jsonl"},
+       [](const RunOptions& o) { return o.demo && o.demoLog == "b.jsonl"; }},
       {{"--frames", "120"}, [](const RunOptions& o) { return o.frames == 120; }},
       {{"--seconds", "2.5"}, [](const RunOptions& o) { return o.seconds == 2.5; }},
       {{"--seed", "1", "--seed", "2"}, [](const RunOptions& o) { return o.seed == 2u; }},
@@ -79,6 +85,7 @@ TEST(ParseCommandLine, RefusesBadInputWithOneLineNamingTheFlag) {
       {{"--seed", "99999999999999999999"}, "--seed"},
       {{"--clock", "2026-12-23 10:00:00"}, "--clock"},
       {{"--clock", "2026-02-30T10:00:00Z"}, "--clock"},
+      {{"--clock", "9999-12-31T23:59:59Z"}, "to 2261-12-31T23:59:59Z"},
       {{"--culture", "xx-YY"}, "unknown culture 'xx-YY'"},
       {{"--ads", "maybe"}, "fill, none or fail"},
       {{"--ads="}, "--ads needs a value"},
@@ -100,11 +107,21 @@ TEST(ParseCommandLine, RefusesBadInputWithOneLineNamingTheFlag) {
 TEST(Usage, ListsEveryFlagWithItsValueName) {
   const std::string usage = Usage("epoch-lanes");
   EXPECT_TRUE(usage.starts_with("usage: epoch-lanes"));
-  for (const char* flag :
-       {"--help", "--version", "--windowed", "--fullscreen", "--headless", "--data-dir DIR",
-        "--seed N", "--clock UTC", "--culture NAME", "--script FILE", "--ads MODE", "--demo",
-        "--demo-shots DIR", "--battles N", "--frames N", "--seconds S"}) {
+  for (const char* flag : {"--help", "--version", "--windowed", "--fullscreen", "--headless",
+                           "--draw", "--data-dir DIR", "--seed N", "--clock UTC", "--culture NAME",
+                           "--script FILE", "--ads MODE", "--demo", "--demo-shots DIR",
+                           "--battles N", "--demo-log FILE", "--frames N", "--seconds S"}) {
     EXPECT_NE(usage.find(flag), std::string::npos) << flag;
+  }
+}
+
+TEST(Usage, NamesTheDefaultDataFolderTheValueFormTheExitCodesAndTheManual) {
+  const std::string usage = Usage("epoch-lanes");
+  for (const std::string& part :
+       {std::string("-h, --help"), engine::Storage::DefaultDataFolder().string(),
+        std::string("--seed=7"), std::string("exit codes"), std::string("  2  bad command line"),
+        std::string("  3  the designer data is broken"), std::string("docs/automation.md")}) {
+    EXPECT_NE(usage.find(part), std::string::npos) << part << " in\n" << usage;
   }
 }
 

@@ -25,6 +25,9 @@ Command ParseOne(const std::string& line) {
 TEST(ParseScript, ReadsEveryCommandWithItsArgument) {
   EXPECT_EQ(std::get<command::Wait>(ParseOne("wait 2.5")).seconds, 2.5);
   EXPECT_EQ(std::get<command::Wait>(ParseOne("wait 0")).seconds, 0);
+  EXPECT_EQ(std::get<command::Wait>(ParseOne("wait 86400")).seconds, 86400);
+  EXPECT_EQ(std::get<command::Wait>(ParseOne("\xEF\xBB\xBFwait 1")).seconds, 1)
+      << "a byte-order mark some editors write";
   EXPECT_EQ(std::get<command::Tap>(ParseOne("tap PlayButton")).widget, "PlayButton");
   EXPECT_EQ(std::get<command::Tap>(ParseOne("tap  Two Words ")).widget, "Two Words");
   EXPECT_FALSE(std::get<command::Tap>(ParseOne("tap PlayButton")).ifPressable);
@@ -87,6 +90,10 @@ TEST(ParseScript, NamesTheFirstFaultyLineAndWhy) {
       {"clock set", "clock set needs a UTC time"},
       {"clock settle 2026-12-24T00:00:00Z", "clock needs"},
       {"clock set tomorrow", "'tomorrow'"},
+      {"clock set 2262-06-01T00:00:00Z", "to 2261-12-31T23:59:59Z"},
+      {"clock set 1600-01-01T00:00:00Z", "from 1678-01-01T00:00:00Z"},
+      {"wait 1e308", "at most 86400 seconds (a day)"},
+      {"wait 86400.5", "at most 86400 seconds"},
       {"restart now", "restart takes no argument"},
       {"quit 0", "quit takes no argument"},
   };

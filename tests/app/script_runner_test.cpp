@@ -172,6 +172,10 @@ TEST_F(ScriptRunnerTest, ClockCommandsMoveTheGameClock) {
   EXPECT_EQ(engine::Clock::Now() - start, std::chrono::seconds(2 * 3600 + 30 * 60 + 15));
   EXPECT_EQ(Run("clock set 2027-01-01T00:00:00Z"), Status::Finished);
   EXPECT_EQ(engine::Clock::Now(), *ParseUtc("2027-01-01T00:00:00Z"));
+
+  EXPECT_EQ(Run("clock set 2261-12-01T00:00:00Z\nclock +876000h"), Status::Failed);
+  EXPECT_EQ(runner->error(), "script:2: the clock cannot go past 2261-12-31T23:59:59Z");
+  EXPECT_EQ(engine::Clock::UtcNow(), (engine::DateTime{2261, 12, 1, 0, 0, 0}));
 }
 
 TEST_F(ScriptRunnerTest, DumpWritesWidgetsThenRegisteredMembersIntoNewFolders) {

@@ -12,6 +12,8 @@ run_headless "$game" --script "$script"
 # Canvas regions of the upper left of two tabs (the bar: 5 tabs of 376 from x 4, 8 apart); they
 # mirror src/game/scene/menu_builder.cpp. Selected tabs are gold, the others blue.
 battle="790 60 40 30" cards="1174 60 40 30"
+# Before the first frame: the loading screen's sky (art/ui/loading_background.svg), not black.
+"$png_check" colour shots/first.png 0 1040 1920 40 2a3a7a 30
 "$png_check" colour shots/battle_tab.png $battle ffcf4a 40
 "$png_check" colour shots/battle_tab.png $cards 4f6fa6 40
 "$png_check" colour shots/cards_tab.png $cards ffcf4a 40

@@ -13,7 +13,7 @@
 #include "engine/platform/preferences.h"
 #include "engine/render/assets.h"
 #include "engine/scene/scene_manager.h"
-#include "game/scene/game_scenes.h"
+#include "game/scene/game_data_and_scenes.h"
 #include "game/temp_data_folder.h"
 
 namespace game_test {

@@ -325,7 +325,69 @@ def myth_gate(c):
         c.poly(ellipse(x, y + r + 14, r * 0.8, 4, 14), "#ff9af0", opacity=0.4)
 
 
-DUNGEONS = {"zombie_crypt": zombie_crypt, "titan_lair": titan_lair, "myth_gate": myth_gate}
+def plague_marsh(c):
+    g = c.linear([(0, "#1a2a22", 1), (1, "#4e6a4a", 1)], "0%", "0%", "0%", "100%")
+    c.poly([(0, 0), (DW, 0), (DW, DH), (0, DH)], g)
+    c.poly(circle(110, 96, 42, 32), "#d8e6a0", OUTLINE, 3.5)
+    c.poly([(0, 290), (90, 262), (200, 286), (310, 258), (420, 280), (420, 520), (0, 520)], "#2c3e30")
+    # dead trees on the far bank
+    bark = Mat("#5a4a3e", "#3e322a", "#7a6656")
+    for x, h, lean in ((60, 150, -6), (350, 180, 8)):
+        c.shaded(rotate(rrect(x - 9, 290 - h, x + 9, 292, 4), lean, (x, 290)), bark, 3.5, depth=5)
+        for dy, side in ((h * 0.35, -1), (h * 0.6, 1)):
+            y = 290 - dy
+            c.line(rotate([(x, y), (x + side * 38, y - 30), (x + side * 52, y - 34)], lean, (x, 290)),
+                   OUTLINE, 9)
+            c.line(rotate([(x, y), (x + side * 38, y - 30), (x + side * 52, y - 34)], lean, (x, 290)),
+                   bark.main, 5)
+    # the mire, with a rotting hut half sunk in it
+    wood = Mat("#7a6a4a", "#55492f", "#9c8a62")
+    c.shaded(rotate(rrect(150, 250, 290, 350, 4), -4, (220, 350)), wood, 4, depth=10)
+    c.shaded(rotate([(136, 258), (220, 196), (304, 258)], -4, (220, 350)), Mat("#4a5a3a", "#34402a",
+             "#66784e"), 4, depth=8)
+    c.poly(rotate(rrect(200, 290, 240, 350, 3), -4, (220, 350)), "#101810", OUTLINE, 4)
+    c.poly(ellipse(210, 420, 230, 90, 40), "#3e6a2e", OUTLINE, 4)
+    c.poly(ellipse(210, 426, 200, 70, 36), "#5a8a34")
+    for x, y, r in ((120, 410, 12), (260, 440, 9), (320, 404, 14), (180, 452, 7)):
+        c.poly(circle(x, y, r, 16), "#9ad86a", OUTLINE, 3)
+        c.poly(circle(x - r * 0.35, y - r * 0.35, r * 0.3, 10), "#d4f6a8")
+    # fog
+    for y, o in ((330, 0.35), (372, 0.25)):
+        c.poly(ellipse(210, y, 260, 26, 30), "#b8e6a0", opacity=o)
+
+
+def bone_citadel(c):
+    g = c.linear([(0, "#2a1020", 1), (1, "#7a2e2a", 1)], "0%", "0%", "0%", "100%")
+    c.poly([(0, 0), (DW, 0), (DW, DH), (0, DH)], g)
+    c.poly(circle(320, 84, 46, 32), "#ffb070", OUTLINE, 3.5)
+    c.poly([(0, 320), (80, 300), (170, 318), (260, 296), (420, 316), (420, 520), (0, 520)], "#3a1a22")
+    # the citadel: a keep between two towers
+    bone = Mat("#e8dcc0", "#b4a488", "#fff6e0")
+    c.shaded(rrect(60, 170, 130, 380, 4), bone, 4, depth=12)
+    c.shaded(rrect(290, 170, 360, 380, 4), bone, 4, depth=12)
+    c.shaded(rrect(120, 230, 300, 380, 4), bone, 4, depth=14)
+    for x0 in (60, 290):
+        for i in range(3):
+            c.shaded(rrect(x0 + i * 26, 150, x0 + i * 26 + 18, 174, 2), bone, 3.5, depth=4)
+    c.poly([(180, 380), (180, 310)] + ellipse(210, 310, 30, 30, 16, a0=180, a1=360) + [(240, 380)],
+           "#1a0c10", OUTLINE, 4)
+    # a skull over the gate
+    c.poly(circle(210, 262, 24, 20), bone.light, OUTLINE, 3.5)
+    c.poly(rrect(198, 276, 222, 292, 4), bone.light, OUTLINE, 3.5)
+    for x in (201, 219):
+        c.poly(circle(x, 262, 6, 10), "#2a1020")
+    for x in (95, 325):
+        c.poly(rrect(x - 8, 220, x + 8, 250, 3), "#ffcf5a", OUTLINE, 3)
+    # bones scattered on the ground
+    for x, y, a in ((70, 440, 20), (330, 460, -30), (200, 480, 5)):
+        c.line(rotate([(x - 30, y), (x + 30, y)], a, (x, y)), OUTLINE, 14)
+        c.line(rotate([(x - 30, y), (x + 30, y)], a, (x, y)), bone.main, 8)
+        for end in (-30, 30):
+            c.poly(circle(*rotate([(x + end, y)], a, (x, y))[0], 9, 12), bone.main, OUTLINE, 3)
+
+
+DUNGEONS = {"zombie_crypt": zombie_crypt, "plague_marsh": plague_marsh, "bone_citadel": bone_citadel,
+            "titan_lair": titan_lair, "myth_gate": myth_gate}
 
 
 def all_cards():

@@ -1024,6 +1024,10 @@ def unit_looks() -> list[dict]:
     U("zombies", "Bloater", pose="heavy", weapon="bone_club", torso="zombie", cloth="#8a8a6a", legs="pants",
       pants="#5a5040", boot="#4a3c36", face="zombie", skin="#8fb070", hair="bald", s=1.2, bw=1.42, belly=1.0,
       arm_w=1.3, leg_w=1.25, belt=None, sleeve=("#8a8a6a", "short"))
+    U("zombies", "Ghoul", pose="reach", weapon="claws", torso="zombie", cloth="#5a4a6a", legs="pants",
+      pants="#3a3446", boot="#2e2a2a", face="zombie", skin="#86a878", hair="long", hair_col="#2e2a30",
+      hair_enemy="#2e2a30", s=1.05, bw=1.0, arm_w=1.05, leg_w=0.95, lean=-16, belt=None,
+      sleeve=("#5a4a6a", "long"))
     return S
 
 

@@ -6,5 +6,7 @@ int main(int argc, char** argv) {
                           {.program = "engine-sample",
                            .windowTitle = "Engine sample",
                            .loadData = {},
-                           .registerScenes = app::sample::RegisterScenes});
+                           .registerScenes = app::sample::RegisterScenes,
+                           // The sample takes presses from its first frame.
+                           .ready = [] { return true; }});
 }

@@ -21,33 +21,47 @@ std::shared_ptr<AudioClip> Fail(const std::string& path) {
   return nullptr;
 }
 
+// The length of a device's decoded copy.
+float LengthOnDevice(const Mix_Chunk& chunk) {
+  int frequency = 0;
+  Uint16 format = 0;
+  int channels = 0;
+  Mix_QuerySpec(&frequency, &format, &channels);
+  return SecondsOf(chunk.alen, frequency, format, channels);
+}
+
 }  // namespace
 
 std::shared_ptr<AudioClip> AudioClip::Load(const std::string& path) {
-  if (Audio::isOpen()) {
-    Mix_Chunk* chunk = Mix_LoadWAV(path.c_str());
-    if (!chunk) return Fail(path);
-    int frequency = 0;
-    Uint16 format = 0;
-    int channels = 0;
-    Mix_QuerySpec(&frequency, &format, &channels);
-    const float length = SecondsOf(chunk->alen, frequency, format, channels);
-    return std::shared_ptr<AudioClip>(new AudioClip(path, chunk, length));
-  }
   SDL_AudioSpec spec;
   Uint8* buffer = nullptr;
   Uint32 bytes = 0;
-  if (!SDL_LoadWAV(path.c_str(), &spec, &buffer, &bytes)) {
-    // Only WAVs can be measured silently; anything else that exists plays as a zero-length clip.
-    if (SDL_RWops* file = SDL_RWFromFile(path.c_str(), "rb")) {
-      SDL_RWclose(file);
-      return std::shared_ptr<AudioClip>(new AudioClip(path, nullptr, 0.0f));
-    }
-    return Fail(path);
+  if (SDL_LoadWAV(path.c_str(), &spec, &buffer, &bytes)) {
+    SDL_FreeWAV(buffer);
+    const float length = SecondsOf(bytes, spec.freq, spec.format, spec.channels);
+    return std::shared_ptr<AudioClip>(new AudioClip(path, nullptr, length));
   }
-  SDL_FreeWAV(buffer);
-  const float length = SecondsOf(bytes, spec.freq, spec.format, spec.channels);
-  return std::shared_ptr<AudioClip>(new AudioClip(path, nullptr, length));
+  if (Audio::isOpen()) {
+    Mix_Chunk* chunk = Mix_LoadWAV(path.c_str());
+    if (!chunk) return Fail(path);
+    return std::shared_ptr<AudioClip>(new AudioClip(path, chunk, LengthOnDevice(*chunk)));
+  }
+  // Only WAVs can be measured silently; anything else that exists plays as a zero-length clip.
+  if (SDL_RWops* file = SDL_RWFromFile(path.c_str(), "rb")) {
+    SDL_RWclose(file);
+    return std::shared_ptr<AudioClip>(new AudioClip(path, nullptr, 0.0f));
+  }
+  return Fail(path);
+}
+
+Mix_Chunk* AudioClip::chunk() const {
+  if (chunk_ || decodeFailed_ || !Audio::isOpen()) return chunk_;
+  chunk_ = Mix_LoadWAV(path_.c_str());
+  if (!chunk_) {
+    decodeFailed_ = true;
+    Log::Error("cannot decode audio clip {}: {}", path_, SDL_GetError());
+  }
+  return chunk_;
 }
 
 AudioClip::~AudioClip() {

@@ -7,29 +7,34 @@ struct Mix_Chunk;
 
 namespace engine {
 
-// A decoded sound, shared by the sources that play it.
+// A sound, shared by the sources that play it. A WAV is measured when loaded and decoded for the
+// device only when first played, so a start does not wait for (nor hold) sounds nobody plays.
 class AudioClip {
  public:
-  // Decodes a WAV or OGG file for the open device. Without a device only a WAV's length is
-  // read (sources still keep time). Returns nullptr, with one error logged, when the file
-  // cannot be read.
+  // Measures a WAV file; another format (OGG) is decoded at once when a device is open, and
+  // plays as a zero-length clip without one. Returns nullptr, with one error logged, when the
+  // file cannot be read.
   static std::shared_ptr<AudioClip> Load(const std::string& path);
   ~AudioClip();
   AudioClip(const AudioClip&) = delete;
   AudioClip& operator=(const AudioClip&) = delete;
 
   const std::string& path() const { return path_; }
-  // Seconds, from the decoded sample count.
+  // Seconds, from the sample count.
   float length() const { return length_; }
-  // nullptr for a clip loaded without a device.
-  Mix_Chunk* chunk() const { return chunk_; }
+  // The samples decoded for the open device, decoded on the first call; nullptr without a
+  // device, or when decoding fails (logged once).
+  Mix_Chunk* chunk() const;
+  // Whether the device's copy exists yet.
+  bool decoded() const { return chunk_ != nullptr; }
 
  private:
   AudioClip(std::string path, Mix_Chunk* chunk, float length)
       : path_(std::move(path)), chunk_(chunk), length_(length) {}
 
   std::string path_;
-  Mix_Chunk* chunk_;
+  mutable Mix_Chunk* chunk_;
+  mutable bool decodeFailed_ = false;
   float length_;
 };
 

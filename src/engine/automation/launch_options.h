@@ -19,6 +19,8 @@ struct LaunchOptions {
   std::filesystem::path demoShots;
   // The demo bot quits after this many battles; 0 plays on forever.
   int demoBattles = 0;
+  // Where the demo bot writes one JSON line per battle it collected; empty for none.
+  std::filesystem::path demoLog;
 
   static const LaunchOptions& Get();
   static void Set(const LaunchOptions& options);

@@ -21,6 +21,11 @@ class Application {
   static void SetInputHook(std::function<void()> hook) { inputHook_ = std::move(hook); }
   static void SetPhysicsHook(std::function<void(float)> hook) { physicsHook_ = std::move(hook); }
   static void SetRenderHook(std::function<void()> hook) { renderHook_ = std::move(hook); }
+  // Draws what is loaded now, outside a frame, when the frames are drawn (a first picture
+  // before the first frame runs).
+  static void Render() {
+    if (renderHook_) renderHook_();
+  }
 
   // Sends OnApplicationPause(paused) to every live component.
   static void Pause(bool paused);

@@ -36,8 +36,9 @@ class Subscription {
   std::function<void()> unsubscribe_;
 };
 
-// Multicast callback list. Emitting walks a snapshot, so listeners added during an emit wait for
-// the next one and listeners removed during an emit are skipped.
+// Multicast callback list, called in subscription order. Emitting walks a snapshot, so listeners
+// added during an emit wait for the next one and listeners removed during an emit (or a nested
+// one) are skipped. Subscriptions may outlive the event; ending them then does nothing.
 template <typename... Args>
 class Event {
  public:
@@ -56,14 +57,16 @@ class Event {
     });
   }
 
+  // A listener may destroy the event itself: the emit finishes its snapshot on a state it holds.
   void Invoke(Args... args) const {
-    auto snapshot = state_->slots;
-    ++state_->emitting;
+    const std::shared_ptr<State> state = state_;
+    auto snapshot = state->slots;
+    ++state->emitting;
     for (const auto& slot : snapshot) {
       if (slot->alive) slot->listener(args...);
     }
-    --state_->emitting;
-    state_->Sweep();
+    --state->emitting;
+    state->Sweep();
   }
 
   size_t ListenerCount() const {

@@ -36,7 +36,20 @@ void Rebase(ClockState& state) {
   state.moved = true;
 }
 
+std::chrono::sys_seconds Latest() {
+  return Clock::kLatest.ToUtcTimePoint();
+}
+
 }  // namespace
+
+bool Clock::CanHold(const DateTime& utc) {
+  return utc.IsValid() && kEarliest <= utc && utc <= kLatest;
+}
+
+bool Clock::CanAdvance(Duration by) {
+  const auto now = std::chrono::floor<std::chrono::seconds>(Now());
+  return by <= Latest() - now;
+}
 
 Clock::TimePoint Clock::Now() {
   ClockState& state = State();
@@ -77,7 +90,8 @@ void Clock::Advance(Duration by) {
   ClockState& state = State();
   std::lock_guard lock(state.mutex);
   Rebase(state);
-  state.base += by;
+  const Duration room = Latest() - state.base;
+  state.base += by < room ? by : room;
 }
 
 void Clock::Reset() {

@@ -12,6 +12,14 @@ class Clock {
   using TimePoint = std::chrono::system_clock::time_point;
   using Duration = std::chrono::system_clock::duration;
 
+  // The instants a TimePoint holds: it counts nanoseconds in 64 bits, so only about the years
+  // 1678..2261. Times from outside (a command line, a script, a save) are checked against these.
+  static constexpr DateTime kEarliest{1678, 1, 1, 0, 0, 0};
+  static constexpr DateTime kLatest{2261, 12, 31, 23, 59, 59};
+  static bool CanHold(const DateTime& utc);
+  // Whether Now() + by stays within kLatest.
+  static bool CanAdvance(Duration by);
+
   static TimePoint Now();
   static DateTime UtcNow();
   // In the process time zone.
@@ -23,6 +31,7 @@ class Clock {
   static void Freeze();
   // Lets time run again from the frozen reading.
   static void Resume();
+  // Stops at kLatest rather than running past what a TimePoint holds.
   static void Advance(Duration by);
   // Back to the system clock.
   static void Reset();

@@ -10,6 +10,8 @@ namespace engine {
 // Why an operation failed, worded so it can go straight into a log line.
 struct Failure {
   std::string message;
+  // The errno of the system call that failed; 0 for other failures.
+  int errorNumber = 0;
 };
 
 // A value or the Failure that prevented it; I/O and parsing report errors as values, never throw.
@@ -34,6 +36,7 @@ class [[nodiscard]] Result {
     static const std::string kNone;
     return Ok() ? kNone : std::get<1>(state_).message;
   }
+  int ErrorNumber() const { return Ok() ? 0 : std::get<1>(state_).errorNumber; }
 
  private:
   std::variant<T, Failure> state_;
@@ -52,6 +55,7 @@ class [[nodiscard]] Result<void> {
     static const std::string kNone;
     return Ok() ? kNone : failure_->message;
   }
+  int ErrorNumber() const { return Ok() ? 0 : failure_->errorNumber; }
 
  private:
   std::optional<Failure> failure_;

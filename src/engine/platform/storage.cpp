@@ -39,7 +39,7 @@ std::string ErrnoText(int error) {
 }
 
 Failure SystemFailure(std::string_view action, const fs::path& path, int error) {
-  return Failure{fmt::format("cannot {} {}: {}", action, path.string(), ErrnoText(error))};
+  return Failure{fmt::format("cannot {} {}: {}", action, path.string(), ErrnoText(error)), error};
 }
 
 std::optional<Failure> CheckFileName(std::string_view fileName) {
@@ -137,8 +137,10 @@ Result<void> SyncFolder(const fs::path& folder) {
 
 Result<void> Rename(const fs::path& from, const fs::path& to) {
   if (::rename(from.c_str(), to.c_str()) != 0) {
+    const int error = errno;
     return Failure{
-        fmt::format("cannot rename {} to {}: {}", from.string(), to.string(), ErrnoText(errno))};
+        fmt::format("cannot rename {} to {}: {}", from.string(), to.string(), ErrnoText(error)),
+        error};
   }
   return {};
 }
@@ -159,10 +161,20 @@ Result<void> RefreshBackup(const fs::path& target, const fs::path& backup) {
   if (::link(target.c_str(), staging.c_str()) != 0) {
     // File systems without hard links get a copy.
     Result<std::string> current = ReadWhole(target);
-    if (!current) return Failure{current.Error()};
+    if (!current) return Failure{current.Error(), current.ErrorNumber()};
     if (Result<void> copied = WriteDurably(staging, *current); !copied) return copied;
   }
   return Rename(staging, backup);
+}
+
+Result<void> MakeFolder(const fs::path& folder) {
+  std::error_code error;
+  fs::create_directories(folder, error);
+  if (error) {
+    return Failure{fmt::format("cannot create {}: {}", folder.string(), error.message()),
+                   error.value()};
+  }
+  return {};
 }
 
 std::string Timestamp() {
@@ -227,11 +239,8 @@ Result<void> Storage::WriteAtomic(std::string_view fileName, std::string_view te
   if (std::optional<Failure> invalid = CheckFileName(fileName)) return *invalid;
   std::lock_guard lock(State().writeMutex);
   const fs::path folder = DataFolder();
+  if (Result<void> made = MakeFolder(folder); !made) return made;
   std::error_code error;
-  fs::create_directories(folder, error);
-  if (error) {
-    return Failure{fmt::format("cannot create {}: {}", folder.string(), error.message())};
-  }
   const fs::path target = folder / fileName;
   const fs::path temp = fs::path(target) += ".tmp";
 
@@ -252,6 +261,16 @@ Result<void> Storage::WriteAtomic(std::string_view fileName, std::string_view te
     return renamed;
   }
   return SyncFolder(folder);
+}
+
+Result<void> Storage::CheckWritable() {
+  std::lock_guard lock(State().writeMutex);
+  const fs::path folder = DataFolder();
+  if (Result<void> made = MakeFolder(folder); !made) return made;
+  const fs::path probe = folder / ".write-check";
+  Result<void> written = WriteDurably(probe, "ok");
+  ::unlink(probe.c_str());
+  return written;
 }
 
 Result<void> Storage::Delete(std::string_view fileName) {

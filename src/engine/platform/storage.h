@@ -34,6 +34,9 @@ class Storage {
   // Replaces fileName with text so that a crash at any moment leaves either the old or the new
   // content, and keeps the old content as the backup.
   static Result<void> WriteAtomic(std::string_view fileName, std::string_view text);
+  // Creates the data folder when it is missing and proves a file can be written there, so a game
+  // that could never keep its progress says so before the player makes any.
+  static Result<void> CheckWritable();
   // Removes the file and its backup, so a deleted file cannot come back from the backup.
   // Succeeds when there was nothing to remove.
   static Result<void> Delete(std::string_view fileName);

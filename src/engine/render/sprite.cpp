@@ -4,6 +4,8 @@
 #include <bit>
 #include <cmath>
 #include <cstring>
+#include <optional>
+#include <regex>
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -47,6 +49,35 @@ SDL_Surface* LoadSvg(const std::string& text, int width, int height) {
   return surface;
 }
 
+// The size an SVG declares on its root element in pixels, as the rasteriser reads it (width
+// and height, or the viewBox without them), found without rasterising the document; none when
+// it says it some other way (units, percentages), so the caller rasterises to find out.
+std::optional<glm::vec2> DeclaredSize(const std::string& text) {
+  const size_t start = text.find("<svg");
+  const size_t end = start == std::string::npos ? start : text.find('>', start);
+  if (end == std::string::npos) return std::nullopt;
+  const std::string root = text.substr(start, end - start);
+  static const std::regex kLength(
+      R"(\s(width|height)\s*=\s*["']\s*([0-9]*\.?[0-9]+)\s*(px)?\s*["'])");
+  static const std::regex kViewBox(
+      R"(\sviewBox\s*=\s*["']\s*[-0-9.]+[\s,]+[-0-9.]+[\s,]+([0-9]*\.?[0-9]+)[\s,]+([0-9]*\.?[0-9]+)\s*["'])");
+  glm::vec2 size(0);
+  for (auto it = std::sregex_iterator(root.begin(), root.end(), kLength);
+       it != std::sregex_iterator(); ++it) {
+    const float value = std::stof((*it)[2]);
+    if ((*it)[1] == "width")
+      size.x = value;
+    else
+      size.y = value;
+  }
+  std::smatch box;
+  if ((size.x <= 0 || size.y <= 0) && std::regex_search(root, box, kViewBox)) {
+    size = {std::stof(box[1]), std::stof(box[2])};
+  }
+  if (size.x <= 0 || size.y <= 0) return std::nullopt;
+  return glm::ceil(size);
+}
+
 // SDL_image leaks the parsed document of an SVG it then rejects, so text that is plainly not a
 // whole SVG document (truncated, another format) is turned away before it gets there.
 bool LooksLikeSvg(const std::string& text) {
@@ -80,10 +111,16 @@ std::shared_ptr<Sprite> Sprite::Placeholder(std::string name) {
 
 std::shared_ptr<Sprite> Sprite::FromSvg(std::string svgText, std::string name) {
   if (!LooksLikeSvg(svgText)) return nullptr;
-  SDL_Surface* natural = LoadSvg(svgText, 0, 0);
-  if (!natural) return nullptr;
-  std::shared_ptr<Sprite> sprite(new Sprite(std::move(name), glm::vec2(natural->w, natural->h)));
-  SDL_FreeSurface(natural);
+  // Rasterising is left to the first draw, at the size drawn: a start loads every sprite of the
+  // scene but shows few of them.
+  std::optional<glm::vec2> size = DeclaredSize(svgText);
+  if (!size) {
+    SDL_Surface* natural = LoadSvg(svgText, 0, 0);
+    if (!natural) return nullptr;
+    size = glm::vec2(natural->w, natural->h);
+    SDL_FreeSurface(natural);
+  }
+  std::shared_ptr<Sprite> sprite(new Sprite(std::move(name), *size));
   sprite->svg_ = std::move(svgText);
   return sprite;
 }

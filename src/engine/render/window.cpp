@@ -18,6 +18,15 @@ namespace {
 
 constexpr Uint32 kSubsystems = SDL_INIT_VIDEO | SDL_INIT_EVENTS;
 
+// With no display to talk to, SDL falls back on a driver that has none: a window there opens
+// fine and is never seen. Asked for by name, such a driver is what the caller wants.
+bool FellBackWithoutADisplay() {
+  const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+  if (asked && *asked) return false;
+  const char* driver = SDL_GetCurrentVideoDriver();
+  return driver && (SDL_strcmp(driver, "offscreen") == 0 || SDL_strcmp(driver, "dummy") == 0);
+}
+
 }  // namespace
 
 bool Window::Open(const WindowOptions& options) {
@@ -30,7 +39,7 @@ bool Window::Open(const WindowOptions& options) {
     Input::Update();
     EventSystem::Update();
   });
-  Application::SetRenderHook(&Window::PresentFrame);
+  Application::SetRenderHook(options.drawFrames ? &Window::PresentFrame : nullptr);
   return true;
 }
 
@@ -53,6 +62,7 @@ bool Window::Create(const WindowOptions& options) {
     return false;
   }
   videoStarted_ = true;
+  if (!options.headless && FellBackWithoutADisplay()) return false;
   if (options.headless) {
     framebuffer_ = SDL_CreateRGBSurfaceWithFormat(0, options.width, options.height, 32,
                                                   SDL_PIXELFORMAT_ARGB8888);
@@ -108,6 +118,7 @@ void Window::PresentFrame() {
   if (!current_) return;
   current_->DrawFrame();
   SDL_RenderPresent(current_->renderer_);
+  ++current_->presentedFrames_;
 }
 
 bool Window::Screenshot(const std::string& path) {

@@ -20,13 +20,18 @@ struct WindowOptions {
   bool fullscreen = false;
   // No display: SDL's dummy video driver and a software renderer into an in-memory surface.
   bool headless = false;
+  // Draws every frame. Off, frames are simulated only and a picture is drawn just for a
+  // screenshot: nothing the game reads depends on drawing.
+  bool drawFrames = true;
 };
 
 // The one window (or headless framebuffer) the app draws into. Opening it plugs input (pointer
-// events, quit, focus) and drawing (every canvas, then present) into Application's frame.
+// events, quit, focus) and, unless told not to draw frames, drawing (every canvas, then present)
+// into Application's frame.
 class Window {
  public:
-  // Replaces any open window. False, with the reason logged, when SDL cannot make one.
+  // Replaces any open window. False when SDL cannot make one (the reason logged), and, unlogged,
+  // when no display can show a window: SDL found none and fell back on a display-less driver.
   static bool Open(const WindowOptions& options);
   // Also unplugs the frame hooks. Textures made for this window read as lost afterwards.
   static void Close();
@@ -45,6 +50,8 @@ class Window {
   SDL_Window* sdlWindow() const { return window_; }
   // The drawable size in pixels (window or framebuffer).
   glm::ivec2 size() const;
+  // Frames drawn and presented so far (screenshots not counted).
+  int64_t presentedFrames() const { return presentedFrames_; }
   bool headless() const { return framebuffer_ != nullptr; }
   // The framebuffer of a headless window (null with a display).
   SDL_Surface* framebuffer() const { return framebuffer_; }
@@ -58,6 +65,7 @@ class Window {
   SDL_Renderer* renderer_ = nullptr;
   SDL_Surface* framebuffer_ = nullptr;
   bool videoStarted_ = false;
+  int64_t presentedFrames_ = 0;
 
   static inline std::unique_ptr<Window> current_;
   static inline uint64_t generation_ = 0;

@@ -22,6 +22,7 @@
 #include "game/battle/game_modes_manager.h"
 #include "game/battle/unit_button.h"
 #include "game/battle/units_manager.h"
+#include "game/combat/dungeon_zombie_ai.h"
 #include "game/combat/enemy_ai.h"
 #include "game/combat/sound_manager.h"
 #include "game/combat/unit.h"
@@ -29,13 +30,13 @@
 #include "game/core/currency_manager.h"
 #include "game/core/game_manager.h"
 #include "game/core/helper.h"
+#include "game/core/saturating_math.h"
 #include "game/core/save_manager.h"
+#include "game/core/templates.h"
 #include "game/progression/dungeons_manager.h"
 #include "game/progression/evolution_manager.h"
 #include "game/progression/quests_manager.h"
 #include "game/progression/upgrade_manager.h"
-#include "game/scene/combat_templates.h"
-#include "game/scene/templates.h"
 #include "game/services/analytics_manager.h"
 #include "game/ui/end_battle_window.h"
 #include "game/ui/tutorial_manager.h"
@@ -201,7 +202,7 @@ const LocationData* LevelManager::CurrentLocation() const {
 }
 
 int LevelManager::UnitPrice(const UnitData& unitData) const {
-  return unitData.CoinsPrice * (currentTimeline_ + 1);
+  return SaturatingMul(unitData.CoinsPrice, SaturatingAdd(currentTimeline_, 1));
 }
 
 void LevelManager::Init() {
@@ -292,6 +293,18 @@ void LevelManager::StartLevel() {
   StartLevelAction();
 }
 
+void LevelManager::StartZombieWaves() {
+  const CoreScriptable* core = Core();
+  BattleField* field = CurrentBattleField();
+  if (!core || !field) return;
+  engine::GameObject* made = Templates::Instantiate(core->DungeonZombieAI, field->transform());
+  auto* spawner = made ? made->GetComponent<DungeonZombieAI>() : nullptr;
+  if (!spawner) return;
+  const DungeonsManager* dungeons = DungeonsManager::Instance();
+  spawner->waveDataIndex = dungeons ? dungeons->Difficulty() : -1;
+  spawner->Init();
+}
+
 void LevelManager::StartLevelAction() {
   GameManager::CollectCoins = false;
   GameManager::CollectCrystals = false;
@@ -299,6 +312,7 @@ void LevelManager::StartLevelAction() {
   GameModeMainData* mode = CurrentMode();
   if (mode) mode->LevelData.BattleStart = true;
   lvlStartTime_ = engine::Clock::Now();
+  levelEnded_ = false;
 
   if (GameModesManager* modes = GameModesManager::Instance()) {
     for (GameModeMainData& each : modes->AllGameModes())
@@ -314,6 +328,7 @@ void LevelManager::StartLevelAction() {
       const auto& roster = core->AgeDatas.front().unitDatas;
       for (size_t i = 0; i < roster.size(); ++i) AddUnitCard(roster[i], static_cast<int>(i));
     }
+    StartZombieWaves();
   } else {
     ++battleCounter_;
     ++battleCounterInAge_;
@@ -326,7 +341,7 @@ void LevelManager::StartLevelAction() {
     }
     const AgeData* enemy = EnemyAge();
     if (BattleField* field = CurrentBattleField(); field && enemy) {
-      if (EnemyAI* spawner = CreateEnemyAI(enemy->locationData.enemyAI, field->transform()))
+      if (EnemyAI* spawner = EnemyAI::Create(enemy->locationData.enemyAI, field->transform()))
         spawner->Init();
     }
   }
@@ -360,6 +375,10 @@ void LevelManager::AddUnitCard(const UnitData& unit, int slot) {
 }
 
 void LevelManager::EndLevel(bool win) {
+  // A hit still on its way when the battle ended may empty the other base too.
+  if (levelEnded_) return;
+  levelEnded_ = true;
+  battleWon_ = win;
   onLevelComplete_.Invoke(win);
   const std::chrono::duration<double> played = engine::Clock::Now() - lvlStartTime_;
   engine::Log::Info("Level ended. Play Time: {}s", played.count());
@@ -419,13 +438,13 @@ void LevelManager::BattleEnd() {
     endBattleWindow = mode->LevelData.EndBattleWindow;
   if (!endBattleWindow) return;
   endBattleWindow->Show(true);
-  endBattleWindow->Init();
+  endBattleWindow->Init(battleWon_);
 }
 
 void LevelManager::CollectRewardAction(bool doubleReward) {
   if (CurrencyManager* currency = CurrencyManager::Instance()) {
     const int coins = currency->InBattleCoinsCount();
-    currency->AddCoins(doubleReward ? coins * 2 : coins);
+    currency->AddCoins(doubleReward ? SaturatingMul(coins, 2) : coins);
   }
   PlayClick();
   if (GameManager* game = GameManager::Instance()) game->ReloadScene();

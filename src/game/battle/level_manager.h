@@ -82,15 +82,18 @@ class LevelManager : public engine::Singleton<LevelManager> {
   void Init();
   // Callers set GameModesManager::CurrentModeType first.
   void StartLevel();
-  // win is true when the enemy's base fell or the dungeon's waves were beaten.
+  // win is true when the enemy's base fell or the dungeon's waves were beaten. A battle ends
+  // once: a later call before the next StartLevel changes nothing.
   void EndLevel(bool win);
+  // EndLevel has run since the battle started.
+  bool LevelEnded() const { return levelEnded_; }
   // Right after EndLevel(true) when the enemy's base falls.
   void CompleteLevel();
   // When the dungeon's waves are beaten, before EndLevel(true).
   void CompleteDungeon();
   // Debugging aid; nothing in the game calls it.
   void CompleteDungeonCheat();
-  // Opens the end-of-battle window of the current mode.
+  // Opens the end-of-battle window of the current mode with the result EndLevel broadcast.
   void BattleEnd();
   // Pays the battle's coins (twice with doubleReward) and reloads the scene.
   void CollectRewardAction(bool doubleReward);
@@ -115,6 +118,8 @@ class LevelManager : public engine::Singleton<LevelManager> {
 
  private:
   void StartLevelAction();
+  // The dungeon's spawner, under the battlefield, playing the wave set of the chosen difficulty.
+  void StartZombieWaves();
   void UpdateSwitchers();
   void AllLocationsCompleted();
   void ChangeLevel(int step);
@@ -141,7 +146,10 @@ class LevelManager : public engine::Singleton<LevelManager> {
   int winsCounter_ = 0;
   int winsDungCounter_ = 0;
   int battleCounterInAge_ = 0;
+  // The result EndLevel broadcast, for the end-of-battle window.
+  bool battleWon_ = false;
   std::chrono::system_clock::time_point lvlStartTime_;
+  bool levelEnded_ = false;
 };
 
 }  // namespace game

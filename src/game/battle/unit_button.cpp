@@ -13,8 +13,8 @@
 #include "game/core/core_scriptable.h"
 #include "game/core/game_manager.h"
 #include "game/core/helper.h"
+#include "game/core/templates.h"
 #include "game/core/unit_data.h"
-#include "game/scene/templates.h"
 #include "game/ui/tutorial_manager.h"
 
 namespace game {

@@ -15,9 +15,9 @@
 #include "game/combat/unit.h"
 #include "game/core/age_data.h"
 #include "game/core/enums.h"
+#include "game/core/templates.h"
 #include "game/core/unit_data.h"
 #include "game/progression/quests_manager.h"
-#include "game/scene/templates.h"
 #include "game/ui/tutorial_manager.h"
 
 namespace game {
@@ -144,12 +144,12 @@ void UnitsManager::SortUIObjectsByY() {
   GameModeMainData* mode = modes ? modes->CurrentGameMode() : nullptr;
   if (!mode || !mode->UnitsData.UnitsParent) return;
   engine::Transform* parent = mode->UnitsData.UnitsParent.Get();
-  // Farther up the field is farther back, so drawn first. Reversing the ascending sort turns ties
-  // round too, so two units at the same height trade places every frame.
+  // Farther up the field is farther back, so drawn first. Sorting on the negated height keeps ties
+  // where they stand (spawn order): a reversed sort would swap them every frame, and they flicker.
   sortKeys_.clear();
   for (int i = 0; i < parent->childCount(); ++i)
-    sortKeys_.push_back(parent->GetChild(i)->position().y);
-  parent->SortChildren(sortKeys_, true);
+    sortKeys_.push_back(-parent->GetChild(i)->position().y);
+  parent->SortChildren(sortKeys_);
 }
 
 }  // namespace game

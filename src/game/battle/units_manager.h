@@ -31,8 +31,8 @@ class UnitsManager : public engine::Singleton<UnitsManager> {
   void BuyUnit(const UnitData& unit);
   // onUnitDieAction, if given, becomes the unit's death callback in the zombie mode only.
   Unit* EnemyUnit(const UnitData& unit, std::function<void()> onUnitDieAction);
-  // Orders the units parent's children by world height: the highest is drawn first. Ties flip
-  // every call, since the stable ascending order is reversed.
+  // Orders the units parent's children by world height: the highest is drawn first. Units of equal
+  // height keep their order, the earlier spawn behind.
   void SortUIObjectsByY();
   // Every unit spawned in this scene, living or dead, in spawn order.
   const std::vector<engine::Ref<Unit>>& spawnedUnits() const { return spawnedUnits_; }

@@ -7,6 +7,7 @@
 #include "engine/automation/dump_registry.h"
 #include "engine/core/time.h"
 #include "engine/platform/log.h"
+#include "engine/scene/game_object.h"
 #include "game/battle/level_manager.h"
 #include "game/battle/units_manager.h"
 #include "game/core/age_data.h"
@@ -46,6 +47,12 @@ nlohmann::ordered_json DumpState(const EnemyAI& spawner) {
 }
 
 }  // namespace
+
+EnemyAI* EnemyAI::Create(const EnemyAIData& data, engine::Transform* parent) {
+  auto* spawner = engine::GameObject::Create("EnemyAI", parent)->AddComponent<EnemyAI>();
+  spawner->waveDataIndex = data.waveDataIndex;
+  return spawner;
+}
 
 void EnemyAI::Init() {
   dump_ = engine::DumpRegistry::Add("enemyAI", [this] { return DumpState(*this); });

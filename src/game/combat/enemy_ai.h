@@ -7,7 +7,13 @@
 #include "engine/scene/behaviour.h"
 #include "game/core/wave_data.h"
 
+namespace engine {
+class Transform;
+}  // namespace engine
+
 namespace game {
+
+struct EnemyAIData;
 
 // The enemy's wave spawner of a default-mode battle. Created under the battlefield and
 // initialised at once when the battle starts; it plays one wave set of the configuration, wave by
@@ -15,6 +21,10 @@ namespace game {
 // out. Of a set of two or more waves the last is never spawned: it only closes the list.
 class EnemyAI : public engine::Behaviour {
  public:
+  // A location's spawner under parent (the battlefield), carrying the location's wave set; the
+  // level flow calls Init() on it right away.
+  static EnemyAI* Create(const EnemyAIData& data, engine::Transform* parent);
+
   // The entry of CoreScriptable::WavesDatas to play; -1 for none.
   int waveDataIndex = -1;
 

@@ -1,5 +1,7 @@
 #include "game/combat/home.h"
 
+#include <limits>
+
 #include <nlohmann/json.hpp>
 
 #include "engine/audio/audio_clip.h"
@@ -21,8 +23,8 @@
 #include "game/core/currency_manager.h"
 #include "game/core/enums.h"
 #include "game/core/game_manager.h"
+#include "game/core/templates.h"
 #include "game/progression/upgrade_manager.h"
-#include "game/scene/templates.h"
 #include "game/ui/ui_manager.h"
 
 namespace game {
@@ -46,8 +48,12 @@ constexpr int kCoinsPerDamagePerAge = 3;
 int HitReward(float damage) {
   const LevelManager* levels = LevelManager::Instance();
   const int age = levels ? levels->PlayerAgeIndex() : 0;
-  return static_cast<int>(damage *
-                          static_cast<float>(kCoinsPerDamagePerAge * age + kCoinsPerDamagePerAge));
+  const float reward =
+      damage * static_cast<float>(kCoinsPerDamagePerAge * age + kCoinsPerDamagePerAge);
+  // A float past the int range has no int to truncate to.
+  constexpr float kLargest = static_cast<float>(std::numeric_limits<int>::max());
+  if (!(reward > 0)) return 0;
+  return reward < kLargest ? static_cast<int>(reward) : std::numeric_limits<int>::max();
 }
 
 void PlaySound(const std::shared_ptr<engine::AudioClip>& clip,
@@ -102,7 +108,7 @@ void Home::UpdateHealth() {
 
 void Home::TakeDamage(float damage) {
   if (!playerUnit) DropCoin(damage);
-  if (!healthController) return;
+  if (!healthController || EndedElsewhere()) return;
   healthController->TakeDamage(damage);
   PlaySound(hitSound, audioSource);
   if (healthController->Health() <= 0) {
@@ -127,8 +133,13 @@ void Home::DropCoin(float damage) {
   }
 }
 
+bool Home::EndedElsewhere() const {
+  const LevelManager* levels = LevelManager::Instance();
+  return !dead_ && levels && levels->LevelEnded();
+}
+
 void Home::Die() {
-  if (dead_) return;
+  if (dead_ || EndedElsewhere()) return;
   dead_ = true;
   if (LevelManager* levels = LevelManager::Instance()) {
     levels->EndLevel(!playerUnit);

@@ -46,8 +46,11 @@ class Home : public engine::Behaviour, public IDamagable {
   // Back to full health: the base-health upgrade for the player's base, the enemy age's
   // configured health for the enemy's.
   void UpdateHealth();
+  // Once the battle has ended at the other base, a late hit still pays its coin but leaves this
+  // base standing as it is.
   void TakeDamage(float damage) override;
-  // Ends the battle with this base's defeat; runs its sequence once only.
+  // Ends the battle with this base's defeat; runs its sequence once only, and never after the
+  // battle has ended at the other base.
   void Die() override;
 
  protected:
@@ -56,6 +59,8 @@ class Home : public engine::Behaviour, public IDamagable {
   void OnDestroy() override;
 
  private:
+  // The battle is over and this base did not end it.
+  bool EndedElsewhere() const;
   void DropCoin(float damage);
   void ShakeAndSquash();
   // After the squash: the end window, or back to the menu from a dungeon.

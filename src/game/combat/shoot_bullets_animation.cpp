@@ -6,7 +6,7 @@
 #include "engine/tween/wait_for.h"
 #include "game/combat/gun_turn.h"
 #include "game/combat/unit.h"
-#include "game/scene/templates.h"
+#include "game/core/templates.h"
 
 namespace game {
 

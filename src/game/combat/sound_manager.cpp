@@ -11,8 +11,8 @@
 #include "engine/scene/game_object.h"
 #include "engine/tween/tween_manager.h"
 #include "game/core/config_loader.h"
+#include "game/core/game_config.h"
 #include "game/core/save_manager.h"
-#include "game/scene/game_scenes.h"
 
 namespace game {
 

@@ -29,9 +29,9 @@
 #include "game/core/core_scriptable.h"
 #include "game/core/currency_manager.h"
 #include "game/core/game_manager.h"
+#include "game/core/templates.h"
 #include "game/progression/bonus_cards_manager.h"
 #include "game/progression/quests_manager.h"
-#include "game/scene/templates.h"
 
 namespace game {
 

@@ -6,18 +6,9 @@
 #include <string_view>
 
 #include "game/core/config_result.h"
-#include "game/core/core_scriptable.h"
-#include "game/core/scene_settings.h"
-#include "game/core/services_settings.h"
+#include "game/core/game_config.h"
 
 namespace game {
-
-// Everything the designers configure, as loaded from assets/config.
-struct GameConfig {
-  CoreScriptable core;
-  SceneSettings scene;
-  ServicesSettings services;
-};
 
 // Reads and validates the designer files. Every member of every record is required and checked
 // for its type and range, members the game does not know and members given twice are refused, and

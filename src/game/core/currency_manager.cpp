@@ -1,8 +1,11 @@
 #include "game/core/currency_manager.h"
 
+#include <algorithm>
+
 #include "engine/ui/text.h"
 #include "game/core/enums.h"
 #include "game/core/helper.h"
+#include "game/core/saturating_math.h"
 #include "game/core/save_manager.h"
 #include "game/progression/quests_manager.h"
 
@@ -21,6 +24,11 @@ void WriteSave(int SaveData::*field, int value) {
   saves->SaveData();
 }
 
+// A balance never goes below zero, whatever a caller takes.
+int Balance(int value) {
+  return std::max(0, value);
+}
+
 }  // namespace
 
 int CurrencyManager::CoinsCount() const {
@@ -28,7 +36,7 @@ int CurrencyManager::CoinsCount() const {
 }
 
 void CurrencyManager::SetCoinsCount(int value) {
-  coins = value;
+  coins = Balance(value);
   Show(coinsLabel, coins);
   onCoinsChange_.Invoke();
   WriteSave(&SaveData::coinsCount, coins);
@@ -39,7 +47,7 @@ int CurrencyManager::CrystalsCount() const {
 }
 
 void CurrencyManager::SetCrystalsCount(int value) {
-  crystals = value;
+  crystals = Balance(value);
   Show(crystalsLabel, crystals);
   onCoinsChange_.Invoke();
   WriteSave(&SaveData::crystalsCount, crystals);
@@ -50,7 +58,7 @@ int CurrencyManager::InBattleCoinsCount() const {
 }
 
 void CurrencyManager::SetInBattleCoinsCount(int value) {
-  inBattleCoins = value;
+  inBattleCoins = Balance(value);
   onInGameCoinsChange_.Invoke();
 }
 
@@ -62,24 +70,24 @@ void CurrencyManager::Init() {
 }
 
 void CurrencyManager::AddCoins(int count) {
-  SetCoinsCount(coins + count);
+  SetCoinsCount(SaturatingAdd(coins, count));
   onCoinsAdded_.Invoke(count);
 }
 
 void CurrencyManager::ReduceCoins(int count) {
-  SetCoinsCount(coins - count);
+  SetCoinsCount(SaturatingSub(coins, count));
 }
 
 void CurrencyManager::AddCrystals(int count) {
-  SetCrystalsCount(crystals + count);
+  SetCrystalsCount(SaturatingAdd(crystals, count));
 }
 
 void CurrencyManager::ReduceCrystals(int count) {
-  SetCrystalsCount(crystals - count);
+  SetCrystalsCount(SaturatingSub(crystals, count));
 }
 
 void CurrencyManager::AddInBattleCoins(int count) {
-  SetInBattleCoinsCount(inBattleCoins + count);
+  SetInBattleCoinsCount(SaturatingAdd(inBattleCoins, count));
   QuestsManager* quests = QuestsManager::Instance();
   if (quests && quests->QuestsEnable() && quests->activeQuestType() == QuestType::CollectCoins) {
     quests->QuestStepComplete(static_cast<float>(count));

@@ -30,8 +30,8 @@ class CurrencyManager : public engine::Singleton<CurrencyManager> {
   static engine::Event<int>& OnCoinsAdded() { return onCoinsAdded_; }
 
   int CoinsCount() const;
-  // Stores the value, shows it, raises OnCoinsChange, copies it into the save record and writes
-  // the file, in that order. No bounds are enforced.
+  // Stores the value (below zero as zero), shows it, raises OnCoinsChange, copies it into the save
+  // record and writes the file, in that order.
   void SetCoinsCount(int value);
   int CrystalsCount() const;
   // Like SetCoinsCount; also raises OnCoinsChange.
@@ -42,6 +42,7 @@ class CurrencyManager : public engine::Singleton<CurrencyManager> {
 
   // Takes both amounts from the save record (each write saves the file once).
   void Init();
+  // Sums stop at the largest int and differences at zero.
   void AddCoins(int count);
   void ReduceCoins(int count);
   void AddCrystals(int count);

@@ -15,29 +15,14 @@
 #include "engine/ui/aspect_ratio_fitter.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
-#include "game/battle/level_manager.h"
-#include "game/combat/sound_manager.h"
 #include "game/core/core_scriptable.h"
-#include "game/core/currency_manager.h"
 #include "game/core/save_manager.h"
 #include "game/core/saved_time.h"
-#include "game/progression/bonus_cards_manager.h"
-#include "game/progression/dungeons_manager.h"
-#include "game/progression/quests_manager.h"
-#include "game/progression/upgrade_manager.h"
-#include "game/rewards/my_ads_manager.h"
-#include "game/services/ads_manager.h"
-#include "game/services/analytics_manager.h"
-#include "game/ui/rate_us.h"
-#include "game/ui/settings_window.h"
-#include "game/ui/tutorial_manager.h"
-#include "game/ui/ui_manager.h"
 
 namespace game {
 
 namespace {
 
-constexpr int kFrameRate = 60;
 constexpr float kLoadStep = 0.2f;
 constexpr float kLoadingExitY = 4000;
 constexpr float kLoadingExitDuration = 0.5f;
@@ -49,9 +34,9 @@ void SetProgress(const engine::Ref<engine::Text>& text, int percent) {
   if (text) text->SetText(fmt::format("{0}%", percent));
 }
 
-template <typename Manager>
-void InitManager() {
-  if (Manager* manager = Manager::Instance()) manager->Init();
+template <typename Link, typename... Args>
+void Call(const Link& link, Args... args) {
+  if (link) link(args...);
 }
 
 }  // namespace
@@ -60,7 +45,7 @@ void GameManager::OnAwake() {
   engine::Time::SetTargetFrameRate(kFrameRate);
   // One physics step for every frame of a battle, which runs sped up: steps of a frame's length
   // would come one and two to a frame by turns, and bodies would judder.
-  engine::Time::SetFixedDeltaTime(MyAdsManager::kBattleTimeScale / kFrameRate);
+  engine::Time::SetFixedDeltaTime(kBattleTimeScale / kFrameRate);
   engine::Application::SetSleepTimeout(engine::Application::kNeverSleep);
   RegisterDumpMembers();
 }
@@ -81,9 +66,7 @@ void GameManager::Start() {
   if (settingsBtn) {
     settingsBtn->onClick.RemoveAllListeners();
     settingsBtn->onClick.AddListener([this] { OpenSettings(); });
-    settingsBtn->onClick.AddListener([] {
-      if (auto* sound = SoundManager::Instance()) sound->ClickSound();
-    });
+    settingsBtn->onClick.AddListener([this] { Call(links.clickSound); });
   }
   ShowLoading();
   InvokeRepeating([this] { SendPlayTimeEvent(); }, kPlayTimeInterval, kPlayTimeInterval);
@@ -101,31 +84,18 @@ void GameManager::GameStart() {
 engine::Routine GameManager::WaitForAdsManagerInit() {
   // Waiting without a limit would lock out a device whose ad service never starts.
   float waited = 0;
-  while (!AdsManager::Ready()) {
+  while (links.adsReady && !links.adsReady()) {
     if (waited >= kAdsWaitLimit) {
+      // Rewarded ads come later, from the moment the service has loaded one.
       engine::Log::Error("ads manager not ready after {} s; starting without rewarded ads",
                          kAdsWaitLimit);
-      AdsManager::MarkUnavailable();
       break;
     }
     co_await engine::NextFrame();
     waited += engine::Time::unscaledDeltaTime();
   }
-  InitManagers();
+  Call(links.initManagers);
   StartRoutine(LoadCoroutine());
-}
-
-void GameManager::InitManagers() {
-  InitManager<CurrencyManager>();
-  InitManager<LevelManager>();
-  InitManager<UpgradeManager>();
-  InitManager<UIManager>();
-  InitManager<MyAdsManager>();
-  InitManager<TutorialManager>();
-  InitManager<BonusCardsManager>();
-  InitManager<QuestsManager>();
-  InitManager<DungeonsManager>();
-  InitManager<SoundManager>();
 }
 
 void GameManager::ShowLoading() {
@@ -164,10 +134,9 @@ engine::Routine GameManager::LoadCoroutine() {
 
 void GameManager::ShowRateUs() {
   SaveManager* saves = SaveManager::Instance();
-  LevelManager* levels = LevelManager::Instance();
-  if (!saves || !levels) return;
+  if (!saves || !links.battlesStarted) return;
   auto& data = saves->GameData();
-  if (data.rated || levels->battleCounter() < kRateUsBattles) return;
+  if (data.rated || links.battlesStarted() < kRateUsBattles) return;
   if (!data.rateUsTime.empty()) {
     const float hours = static_cast<float>(SavedTime::HoursSince(data.rateUsTime));
     engine::Log::Info("Time from rate us showed: {0}h",
@@ -175,10 +144,7 @@ void GameManager::ShowRateUs() {
     if (hours < kRateUsHours) return;
   }
   data.rateUsTime = SavedTime::StampNow();
-  if (rateUsWindow) {
-    rateUsWindow->Show(true);
-    rateUsWindow->Init();
-  }
+  Call(links.showRateUs);
   data.rated = true;
 }
 
@@ -189,13 +155,11 @@ void GameManager::ReloadScene() {
 }
 
 void GameManager::OpenSettings() {
-  if (!settingsWindow) return;
-  settingsWindow->Show(true);
-  settingsWindow->Init();
+  Call(links.showSettings);
 }
 
 void GameManager::SendPlayTimeEvent() {
-  AnalyticsManager::CustomEvent("play-time", {{"play-time", playTime}}, false);
+  Call(links.reportPlayTime, playTime);
 }
 
 void GameManager::OnApplicationQuit() {

@@ -6,6 +6,7 @@
 #include "engine/core/ref.h"
 #include "engine/core/singleton.h"
 #include "engine/routine/routine.h"
+#include "game/core/game_manager_links.h"
 
 namespace engine {
 class Button;
@@ -19,11 +20,15 @@ struct CoreScriptable;
 class RateUs;
 class SettingsWindow;
 
-// The spine of a scene load: frame rate, the start-up sequence of every manager once the ad
-// facade is ready, the loading screen, pause and time scale, play time, the rating prompt and
-// scene reloads.
+// The spine of a scene load: frame rate, start-up of every manager once the ad facade is ready,
+// the loading screen, pause and time scale, play time, the rating prompt and scene reloads. What
+// it needs from the subsystems above core (the start-up order among them) comes through links,
+// which the scene sets before the manager starts.
 class GameManager : public engine::Singleton<GameManager> {
  public:
+  static constexpr int kFrameRate = 60;
+  // The time scale of a running battle; the ad rules apply it, the physics step follows it.
+  static constexpr float kBattleTimeScale = 1.5f;
   // How long start-up waits for the ad facade before the game goes on without rewarded ads.
   static constexpr float kAdsWaitLimit = 10.0f;
 
@@ -42,6 +47,8 @@ class GameManager : public engine::Singleton<GameManager> {
   static inline bool CollectCrystals = false;
 
   float CurrentTimeScale = 1;
+
+  GameManagerLinks links;
 
   void GameStart();
   engine::Routine WaitForAdsManagerInit();
@@ -65,7 +72,6 @@ class GameManager : public engine::Singleton<GameManager> {
   void OnApplicationQuit() override;
 
  private:
-  void InitManagers();
   void RegisterDumpMembers();
 
   engine::Event<> onLoadEnd_;

@@ -1,10 +1,14 @@
 #include "game/core/save_data.h"
 
+#include <array>
 #include <cfloat>
 #include <charconv>
 #include <climits>
 #include <cmath>
 #include <cstdint>
+#include <type_traits>
+#include <utility>
+#include <variant>
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
@@ -16,6 +20,86 @@ namespace {
 
 using Json = nlohmann::json;
 using OrderedJson = nlohmann::ordered_json;
+using Cards = std::vector<BonusCardInGameData>;
+
+// One member of a record: its name in the file, the field, and the value it takes when the file
+// lacks it (or, when salvaging, holds it in a form that does not read).
+template <typename Record, typename T>
+struct Member {
+  std::string_view name;
+  T Record::*field;
+  T fallback;
+};
+
+template <typename Record>
+using MemberOf = std::variant<Member<Record, int>, Member<Record, float>, Member<Record, bool>,
+                              Member<Record, std::string>, Member<Record, Cards>>;
+
+template <typename Record, typename T>
+MemberOf<Record> M(std::string_view name, T Record::*field, std::type_identity_t<T> fallback) {
+  return Member<Record, T>{name, field, std::move(fallback)};
+}
+
+// The save record's members in the file's order, with their defaults.
+const auto& SaveMembers() {
+  using S = SaveData;
+  static const auto members = std::to_array<MemberOf<S>>({
+      M("coinsCount", &S::coinsCount, 0),
+      M("crystalsCount", &S::crystalsCount, 300),
+      M("lvl", &S::lvl, 0),
+      M("timeline", &S::timeline, 0),
+      M("battleNumber", &S::battleNumber, 0),
+      M("winsCounter", &S::winsCounter, 0),
+      M("winsDungCounter", &S::winsDungCounter, 0),
+      M("dungeonBattleNumber", &S::dungeonBattleNumber, 0),
+      M("dungeonCompletedNumber", &S::dungeonCompletedNumber, 0),
+      M("ageBattleNumber", &S::ageBattleNumber, 0),
+      M("locationsCompleted", &S::locationsCompleted, 0),
+      M("playerAge", &S::playerAge, 0),
+      M("bonusCardsLevel", &S::bonusCardsLevel, 0),
+      M("bonusCardsCount", &S::bonusCardsCount, 0),
+      M("upgradeFoodLvl", &S::upgradeFoodLvl, 1),
+      M("upgradeHealthLvl", &S::upgradeHealthLvl, 1),
+      M("foodLevel", &S::foodLevel, 1),
+      M("healthLevel", &S::healthLevel, 1),
+      M("activeQuest", &S::activeQuest, 0),
+      M("questOrder", &S::questOrder, 0),
+      M("questCompleted", &S::questCompleted, 0),
+      M("specificUnitIndex", &S::specificUnitIndex, 0),
+      M("dailyCompletedQuests", &S::dailyCompletedQuests, 0),
+      M("activeQuestProgress", &S::activeQuestProgress, 0.0f),
+      M("DailyQuestsCompleteTime", &S::DailyQuestsCompleteTime, ""),
+      M("keysCount", &S::keysCount, 0),
+      M("freeCrystalsAdsCount", &S::freeCrystalsAdsCount, 0),
+      M("freeCrystalsWatchCount", &S::freeCrystalsWatchCount, 0),
+      M("keysReplanishedTime", &S::keysReplanishedTime, ""),
+      M("freeCrystalsWatchTime", &S::freeCrystalsWatchTime, ""),
+      M("tutorStepsCompleted", &S::tutorStepsCompleted, 0),
+      M("tutorCompleted", &S::tutorCompleted, false),
+      M("mainSound", &S::mainSound, true),
+      M("musicSound", &S::musicSound, true),
+      M("rated", &S::rated, false),
+      M("rateUsTime", &S::rateUsTime, ""),
+      M("BonusCardInGamesDatas", &S::BonusCardInGamesDatas, {}),
+  });
+  return members;
+}
+
+// A card's members in the file's order; its defaults are the configuration record's own.
+const auto& CardMembers() {
+  using C = BonusCardInGameData;
+  static const auto members = [] {
+    const C defaults;
+    return std::to_array<MemberOf<C>>({
+        M("Name", &C::Name, defaults.Name),
+        M("Bought", &C::Bought, defaults.Bought),
+        M("New", &C::New, defaults.New),
+        M("Level", &C::Level, defaults.Level),
+        M("CardsCollected", &C::CardsCollected, defaults.CardsCollected),
+    });
+  }();
+  return members;
+}
 
 // The double whose shortest text is the float's shortest text ("0.1", not
 // "0.10000000149011612"), when that double still reads back as the same float.
@@ -29,168 +113,133 @@ double ShortestDouble(float value) {
   return static_cast<double>(value);
 }
 
+OrderedJson Write(const Cards& cards);
+
+template <typename Record>
+OrderedJson Write(const Record& record, const auto& members) {
+  OrderedJson json = OrderedJson::object();
+  for (const MemberOf<Record>& member : members) {
+    std::visit(
+        [&](const auto& m) {
+          const auto& value = record.*m.field;
+          if constexpr (std::is_same_v<std::decay_t<decltype(value)>, float>) {
+            json[m.name] = ShortestDouble(value);
+          } else if constexpr (std::is_same_v<std::decay_t<decltype(value)>, Cards>) {
+            json[m.name] = Write(value);
+          } else {
+            json[m.name] = value;
+          }
+        },
+        member);
+  }
+  return json;
+}
+
+OrderedJson Write(const Cards& cards) {
+  OrderedJson array = OrderedJson::array();
+  for (const BonusCardInGameData& card : cards) array.push_back(Write(card, CardMembers()));
+  return array;
+}
+
+template <typename Record>
+void ApplyDefaults(Record& record, const auto& members) {
+  for (const MemberOf<Record>& member : members)
+    std::visit([&](const auto& m) { record.*m.field = m.fallback; }, member);
+}
+
 std::string Describe(const Json& json) {
   if (json.is_object()) return "an object";
   if (json.is_array()) return "an array";
   return json.dump(-1, ' ', false, Json::error_handler_t::replace);
 }
 
-// Reads members of one object, keeping defaults for missing ones and remembering the first
-// member of the wrong type.
+// Reads the members of one object against a member table. A missing member keeps what the record
+// holds (its default); a member that does not read keeps it too, and is noted in faults as
+// "<path>: <reason>".
 class TolerantReader {
  public:
-  TolerantReader(const Json& object, std::string path, std::string& fault)
-      : object_(object), path_(std::move(path)), fault_(fault) {}
+  explicit TolerantReader(std::vector<std::string>& faults) : faults_(faults) {}
 
-  void Int(std::string_view key, int& out) {
-    const Json* member = Find(key);
-    if (!member) return;
-    if (member->is_number_integer()) {
-      const bool fits =
-          member->is_number_unsigned()
-              ? member->get<std::uint64_t>() <= static_cast<std::uint64_t>(INT_MAX)
-              : member->get<std::int64_t>() >= INT_MIN && member->get<std::int64_t>() <= INT_MAX;
-      if (fits) {
-        out = member->get<int>();
-        return;
-      }
-    }
-    Fail(key, "expected an int", *member);
-  }
-
-  void Float(std::string_view key, float& out) {
-    const Json* member = Find(key);
-    if (!member) return;
-    if (member->is_number() && std::fabs(member->get<double>()) <= static_cast<double>(FLT_MAX)) {
-      out = member->get<float>();
-      return;
-    }
-    Fail(key, "expected a float", *member);
-  }
-
-  void Bool(std::string_view key, bool& out) {
-    const Json* member = Find(key);
-    if (!member) return;
-    if (member->is_boolean()) {
-      out = member->get<bool>();
-      return;
-    }
-    Fail(key, "expected true or false", *member);
-  }
-
-  void String(std::string_view key, std::string& out) {
-    const Json* member = Find(key);
-    if (!member) return;
-    if (member->is_string()) {
-      out = member->get<std::string>();
-      return;
-    }
-    Fail(key, "expected a string", *member);
-  }
-
-  void Cards(std::string_view key, std::vector<BonusCardInGameData>& out) {
-    const Json* member = Find(key);
-    if (!member) return;
-    if (!member->is_array()) {
-      Fail(key, "expected an array", *member);
-      return;
-    }
-    out.clear();
-    for (std::size_t i = 0; i < member->size(); ++i) {
-      const Json& element = (*member)[i];
-      const std::string path = fmt::format("{}/{}/{}", path_, key, i);
-      if (!element.is_object()) {
-        SetFault(path, "expected an object", element);
-        return;
-      }
-      BonusCardInGameData card;
-      TolerantReader reader(element, path, fault_);
-      reader.String("Name", card.Name);
-      reader.Bool("Bought", card.Bought);
-      reader.Bool("New", card.New);
-      reader.Int("Level", card.Level);
-      reader.Int("CardsCollected", card.CardsCollected);
-      out.push_back(std::move(card));
+  template <typename Record>
+  void Read(const Json& object, const std::string& path, Record& record, const auto& members) {
+    for (const MemberOf<Record>& member : members) {
+      std::visit(
+          [&](const auto& m) {
+            const auto found = object.find(m.name);
+            if (found == object.end()) return;
+            ReadValue(*found, fmt::format("{}/{}", path, m.name), record.*m.field);
+          },
+          member);
     }
   }
 
  private:
-  const Json* Find(std::string_view key) const {
-    if (!fault_.empty()) return nullptr;
-    const auto found = object_.find(key);
-    return found == object_.end() ? nullptr : &*found;
+  void ReadValue(const Json& json, const std::string& path, int& out) {
+    if (json.is_number_integer()) {
+      const bool fits =
+          json.is_number_unsigned()
+              ? json.get<std::uint64_t>() <= static_cast<std::uint64_t>(INT_MAX)
+              : json.get<std::int64_t>() >= INT_MIN && json.get<std::int64_t>() <= INT_MAX;
+      if (fits) {
+        out = json.get<int>();
+        return;
+      }
+    }
+    Fault(path, "expected an int", json);
   }
 
-  void Fail(std::string_view key, std::string_view expected, const Json& found) {
-    SetFault(fmt::format("{}/{}", path_, key), expected, found);
+  void ReadValue(const Json& json, const std::string& path, float& out) {
+    if (json.is_number() && std::fabs(json.get<double>()) <= static_cast<double>(FLT_MAX)) {
+      out = json.get<float>();
+      return;
+    }
+    Fault(path, "expected a float", json);
   }
 
-  void SetFault(std::string_view path, std::string_view expected, const Json& found) {
-    if (fault_.empty()) fault_ = fmt::format("{}: {}, found {}", path, expected, Describe(found));
+  void ReadValue(const Json& json, const std::string& path, bool& out) {
+    if (json.is_boolean()) {
+      out = json.get<bool>();
+      return;
+    }
+    Fault(path, "expected true or false", json);
   }
 
-  const Json& object_;
-  std::string path_;
-  std::string& fault_;
+  void ReadValue(const Json& json, const std::string& path, std::string& out) {
+    if (json.is_string()) {
+      out = json.get<std::string>();
+      return;
+    }
+    Fault(path, "expected a string", json);
+  }
+
+  void ReadValue(const Json& json, const std::string& path, Cards& out) {
+    if (!json.is_array()) {
+      Fault(path, "expected an array", json);
+      return;
+    }
+    out.clear();
+    for (std::size_t i = 0; i < json.size(); ++i) {
+      const Json& element = json[i];
+      const std::string elementPath = fmt::format("{}/{}", path, i);
+      if (!element.is_object()) {
+        Fault(elementPath, "expected an object", element);
+        continue;
+      }
+      BonusCardInGameData card;
+      Read(element, elementPath, card, CardMembers());
+      out.push_back(std::move(card));
+    }
+  }
+
+  void Fault(const std::string& path, std::string_view expected, const Json& found) {
+    faults_.push_back(fmt::format("{}: {}, found {}", path, expected, Describe(found)));
+  }
+
+  std::vector<std::string>& faults_;
 };
 
-}  // namespace
-
-std::string SaveData::ToJson() const {
-  OrderedJson cards = OrderedJson::array();
-  for (const BonusCardInGameData& card : BonusCardInGamesDatas) {
-    OrderedJson entry;
-    entry["Name"] = card.Name;
-    entry["Bought"] = card.Bought;
-    entry["New"] = card.New;
-    entry["Level"] = card.Level;
-    entry["CardsCollected"] = card.CardsCollected;
-    cards.push_back(std::move(entry));
-  }
-
-  OrderedJson json;
-  json["coinsCount"] = coinsCount;
-  json["crystalsCount"] = crystalsCount;
-  json["lvl"] = lvl;
-  json["timeline"] = timeline;
-  json["battleNumber"] = battleNumber;
-  json["winsCounter"] = winsCounter;
-  json["winsDungCounter"] = winsDungCounter;
-  json["dungeonBattleNumber"] = dungeonBattleNumber;
-  json["dungeonCompletedNumber"] = dungeonCompletedNumber;
-  json["ageBattleNumber"] = ageBattleNumber;
-  json["locationsCompleted"] = locationsCompleted;
-  json["playerAge"] = playerAge;
-  json["bonusCardsLevel"] = bonusCardsLevel;
-  json["bonusCardsCount"] = bonusCardsCount;
-  json["upgradeFoodLvl"] = upgradeFoodLvl;
-  json["upgradeHealthLvl"] = upgradeHealthLvl;
-  json["foodLevel"] = foodLevel;
-  json["healthLevel"] = healthLevel;
-  json["activeQuest"] = activeQuest;
-  json["questOrder"] = questOrder;
-  json["questCompleted"] = questCompleted;
-  json["specificUnitIndex"] = specificUnitIndex;
-  json["dailyCompletedQuests"] = dailyCompletedQuests;
-  json["activeQuestProgress"] = ShortestDouble(activeQuestProgress);
-  json["DailyQuestsCompleteTime"] = DailyQuestsCompleteTime;
-  json["keysCount"] = keysCount;
-  json["freeCrystalsAdsCount"] = freeCrystalsAdsCount;
-  json["freeCrystalsWatchCount"] = freeCrystalsWatchCount;
-  json["keysReplanishedTime"] = keysReplanishedTime;
-  json["freeCrystalsWatchTime"] = freeCrystalsWatchTime;
-  json["tutorStepsCompleted"] = tutorStepsCompleted;
-  json["tutorCompleted"] = tutorCompleted;
-  json["mainSound"] = mainSound;
-  json["musicSound"] = musicSound;
-  json["rated"] = rated;
-  json["rateUsTime"] = rateUsTime;
-  json["BonusCardInGamesDatas"] = std::move(cards);
-  // Names come from the configuration; a broken UTF-8 sequence must not make saving throw.
-  return json.dump(-1, ' ', false, OrderedJson::error_handler_t::replace);
-}
-
-engine::Result<SaveData> SaveData::FromJson(std::string_view text) {
+// The text as a JSON object, or the fault that keeps it from being one.
+engine::Result<Json> ParseObject(std::string_view text) {
   text = engine::JsonText::WithoutByteOrderMark(text);
   if (std::optional<std::string> tooDeep = engine::JsonText::NestingFault(text)) {
     return engine::Failure{*tooDeep};
@@ -208,49 +257,38 @@ engine::Result<SaveData> SaveData::FromJson(std::string_view text) {
   if (!root.is_object()) {
     return engine::Failure{fmt::format("expected a JSON object, found {}", Describe(root))};
   }
+  return root;
+}
 
-  SaveData data;
-  std::string fault;
-  TolerantReader r(root, "", fault);
-  r.Int("coinsCount", data.coinsCount);
-  r.Int("crystalsCount", data.crystalsCount);
-  r.Int("lvl", data.lvl);
-  r.Int("timeline", data.timeline);
-  r.Int("battleNumber", data.battleNumber);
-  r.Int("winsCounter", data.winsCounter);
-  r.Int("winsDungCounter", data.winsDungCounter);
-  r.Int("dungeonBattleNumber", data.dungeonBattleNumber);
-  r.Int("dungeonCompletedNumber", data.dungeonCompletedNumber);
-  r.Int("ageBattleNumber", data.ageBattleNumber);
-  r.Int("locationsCompleted", data.locationsCompleted);
-  r.Int("playerAge", data.playerAge);
-  r.Int("bonusCardsLevel", data.bonusCardsLevel);
-  r.Int("bonusCardsCount", data.bonusCardsCount);
-  r.Int("upgradeFoodLvl", data.upgradeFoodLvl);
-  r.Int("upgradeHealthLvl", data.upgradeHealthLvl);
-  r.Int("foodLevel", data.foodLevel);
-  r.Int("healthLevel", data.healthLevel);
-  r.Int("activeQuest", data.activeQuest);
-  r.Int("questOrder", data.questOrder);
-  r.Int("questCompleted", data.questCompleted);
-  r.Int("specificUnitIndex", data.specificUnitIndex);
-  r.Int("dailyCompletedQuests", data.dailyCompletedQuests);
-  r.Float("activeQuestProgress", data.activeQuestProgress);
-  r.String("DailyQuestsCompleteTime", data.DailyQuestsCompleteTime);
-  r.Int("keysCount", data.keysCount);
-  r.Int("freeCrystalsAdsCount", data.freeCrystalsAdsCount);
-  r.Int("freeCrystalsWatchCount", data.freeCrystalsWatchCount);
-  r.String("keysReplanishedTime", data.keysReplanishedTime);
-  r.String("freeCrystalsWatchTime", data.freeCrystalsWatchTime);
-  r.Int("tutorStepsCompleted", data.tutorStepsCompleted);
-  r.Bool("tutorCompleted", data.tutorCompleted);
-  r.Bool("mainSound", data.mainSound);
-  r.Bool("musicSound", data.musicSound);
-  r.Bool("rated", data.rated);
-  r.String("rateUsTime", data.rateUsTime);
-  r.Cards("BonusCardInGamesDatas", data.BonusCardInGamesDatas);
-  if (!fault.empty()) return engine::Failure{std::move(fault)};
-  return data;
+SaveData::Salvaged ReadMembers(const Json& root) {
+  SaveData::Salvaged read;
+  TolerantReader(read.fellBack).Read(root, "", read.data, SaveMembers());
+  return read;
+}
+
+}  // namespace
+
+SaveData::SaveData() {
+  ApplyDefaults(*this, SaveMembers());
+}
+
+std::string SaveData::ToJson() const {
+  // Names come from the configuration; a broken UTF-8 sequence must not make saving throw.
+  return Write(*this, SaveMembers()).dump(-1, ' ', false, OrderedJson::error_handler_t::replace);
+}
+
+engine::Result<SaveData> SaveData::FromJson(std::string_view text) {
+  engine::Result<Json> root = ParseObject(text);
+  if (!root) return engine::Failure{root.Error()};
+  Salvaged read = ReadMembers(*root);
+  if (!read.fellBack.empty()) return engine::Failure{std::move(read.fellBack.front())};
+  return std::move(read.data);
+}
+
+std::optional<SaveData::Salvaged> SaveData::Salvage(std::string_view text) {
+  engine::Result<Json> root = ParseObject(text);
+  if (!root) return std::nullopt;
+  return ReadMembers(*root);
 }
 
 }  // namespace game

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -10,49 +11,53 @@
 namespace game {
 
 // All of the player's progress, stored as "general.json". Managers copy their state into these
-// fields in place. Times are UTC in the current culture's general date-and-time form; "" means
-// never. The member order is the file's member order.
+// fields in place. Times are written by SavedTime; "" means never. The file's member names and
+// order, and each member's default, are the member table in save_data.cpp, which the default
+// record, the writer and the reader all walk: a member added here needs its row there.
 struct SaveData {
-  int coinsCount = 0;
-  int crystalsCount = 300;
-  int lvl = 0;
-  int timeline = 0;
-  int battleNumber = 0;
-  int winsCounter = 0;
-  int winsDungCounter = 0;
-  int dungeonBattleNumber = 0;
-  int dungeonCompletedNumber = 0;
-  int ageBattleNumber = 0;
-  int locationsCompleted = 0;
-  int playerAge = 0;
-  int bonusCardsLevel = 0;
-  int bonusCardsCount = 0;
-  int upgradeFoodLvl = 1;
-  int upgradeHealthLvl = 1;
-  int foodLevel = 1;
-  int healthLevel = 1;
+  int coinsCount;
+  int crystalsCount;
+  int lvl;
+  int timeline;
+  int battleNumber;
+  int winsCounter;
+  int winsDungCounter;
+  int dungeonBattleNumber;
+  int dungeonCompletedNumber;
+  int ageBattleNumber;
+  int locationsCompleted;
+  int playerAge;
+  int bonusCardsLevel;
+  int bonusCardsCount;
+  int upgradeFoodLvl;
+  int upgradeHealthLvl;
+  int foodLevel;
+  int healthLevel;
   // A QuestType value.
-  int activeQuest = 0;
-  int questOrder = 0;
-  int questCompleted = 0;
-  int specificUnitIndex = 0;
-  int dailyCompletedQuests = 0;
-  float activeQuestProgress = 0;
+  int activeQuest;
+  int questOrder;
+  int questCompleted;
+  int specificUnitIndex;
+  int dailyCompletedQuests;
+  float activeQuestProgress;
   std::string DailyQuestsCompleteTime;
-  int keysCount = 0;
-  int freeCrystalsAdsCount = 0;
-  int freeCrystalsWatchCount = 0;
+  int keysCount;
+  int freeCrystalsAdsCount;
+  int freeCrystalsWatchCount;
   std::string keysReplanishedTime;
   std::string freeCrystalsWatchTime;
-  int tutorStepsCompleted = 0;
-  bool tutorCompleted = false;
-  bool mainSound = true;
-  bool musicSound = true;
-  bool rated = false;
+  int tutorStepsCompleted;
+  bool tutorCompleted;
+  bool mainSound;
+  bool musicSound;
+  bool rated;
   std::string rateUsTime;
   std::vector<BonusCardInGameData> BonusCardInGamesDatas;
 
-  // One JSON object without indentation, members in declaration order. Floats are written in
+  // Every member at its default.
+  SaveData();
+
+  // One JSON object without indentation, members in the table's order. Floats are written in
   // the shortest form that reads back to the same value; a non-finite float is written as 0.
   std::string ToJson() const;
 
@@ -61,7 +66,19 @@ struct SaveData {
   // the int range, refuses the whole record with the member's JSON path. Never throws.
   static engine::Result<SaveData> FromJson(std::string_view text);
 
+  // What a damaged record still holds: every member that reads, the default for each one that
+  // does not (a card that is not an object is left out), and one "<path>: <reason>" line per
+  // member that fell back.
+  struct Salvaged;
+  // Reads the record member by member; nothing when the text is not a JSON object at all.
+  static std::optional<Salvaged> Salvage(std::string_view text);
+
   friend bool operator==(const SaveData&, const SaveData&) = default;
+};
+
+struct SaveData::Salvaged {
+  SaveData data;
+  std::vector<std::string> fellBack;
 };
 
 }  // namespace game

@@ -1,7 +1,12 @@
 #include "game/core/save_manager.h"
 
+#include <optional>
 #include <system_error>
 #include <utility>
+#include <vector>
+
+#include <fmt/format.h>
+#include <fmt/ranges.h>
 
 #include "engine/platform/log.h"
 #include "engine/platform/preferences.h"
@@ -47,6 +52,7 @@ void SaveManager::PrepareData() {
   } else {
     CreateGeneralData();
   }
+  if (limits) limits->Apply(saveData);
 }
 
 bool SaveManager::HasAnyCopy() const {
@@ -61,6 +67,8 @@ void SaveManager::CreateGeneralData() {
 }
 
 void SaveManager::ReadGeneralData() {
+  // The text of each copy that did not read whole, the newer first.
+  std::vector<std::pair<std::string, std::string>> damaged;
   if (engine::Storage::Exists(_generalFileName)) {
     engine::Result<std::string> text = engine::Storage::Read(_generalFileName);
     if (!text) {
@@ -69,36 +77,54 @@ void SaveManager::ReadGeneralData() {
     } else if (engine::Result<game::SaveData> parsed = game::SaveData::FromJson(*text)) {
       saveData = std::move(parsed).Value();
       return;
-    } else if (engine::Result<std::filesystem::path> kept =
-                   engine::Storage::MoveAside(_generalFileName)) {
-      engine::Log::Error("{} is damaged ({}); kept it as {} and reading the backup",
-                         _generalFileName, parsed.Error(), kept->filename().string());
     } else {
-      engine::Log::Error("{} is damaged ({}) and could not be moved aside: {}", _generalFileName,
-                         parsed.Error(), kept.Error());
+      if (engine::Result<std::filesystem::path> kept =
+              engine::Storage::MoveAside(_generalFileName)) {
+        engine::Log::Error("{} is damaged ({}); kept it as {} and reading the backup",
+                           _generalFileName, parsed.Error(), kept->filename().string());
+      } else {
+        engine::Log::Error("{} is damaged ({}) and could not be moved aside: {}", _generalFileName,
+                           parsed.Error(), kept.Error());
+      }
+      damaged.emplace_back(_generalFileName, std::move(text).Value());
     }
   }
-  if (ReadBackup()) return;
+  if (ReadBackup(damaged)) return;
+  for (const auto& [source, text] : damaged) {
+    if (Salvage(source, text)) return;
+  }
+  engine::Log::Error("no copy of {} can be read; starting from a new record", _generalFileName);
   CreateGeneralData();
 }
 
-bool SaveManager::ReadBackup() {
+bool SaveManager::ReadBackup(std::vector<std::pair<std::string, std::string>>& damaged) {
   const std::filesystem::path backup = engine::Storage::BackupPath(_generalFileName);
   std::error_code ignored;
   if (!std::filesystem::is_regular_file(backup, ignored)) return false;
   engine::Result<std::string> text = engine::Storage::ReadBackup(_generalFileName);
   if (!text) {
-    engine::Log::Error("{}; starting from a new record", text.Error());
+    engine::Log::Error("{}", text.Error());
     return false;
   }
   engine::Result<game::SaveData> parsed = game::SaveData::FromJson(*text);
   if (!parsed) {
-    engine::Log::Error("{} is damaged too ({}); starting from a new record",
-                       backup.filename().string(), parsed.Error());
+    engine::Log::Error("{} is damaged too ({})", backup.filename().string(), parsed.Error());
+    damaged.emplace_back(backup.filename().string(), std::move(text).Value());
     return false;
   }
   saveData = std::move(parsed).Value();
   engine::Log::Info("Read {} from its backup", _generalFileName);
+  return true;
+}
+
+bool SaveManager::Salvage(std::string_view source, std::string_view text) {
+  std::optional<game::SaveData::Salvaged> salvaged = game::SaveData::Salvage(text);
+  if (!salvaged) return false;
+  saveData = std::move(salvaged->data);
+  engine::Log::Error("read {} member by member; these took their defaults: {}", source,
+                     fmt::join(salvaged->fellBack, "; "));
+  // Written at once, so the next launch finds a whole record again.
+  SaveData();
   return true;
 }
 
@@ -107,6 +133,7 @@ void SaveManager::SaveData() {
           engine::Storage::WriteAtomic(_generalFileName, saveData.ToJson());
       !written) {
     engine::Log::Error("cannot save {}: {}", _generalFileName, written.Error());
+    onSaveFailed_.Invoke(written.ErrorNumber());
     return;
   }
   engine::Log::Info("Data saved!");

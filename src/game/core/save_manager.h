@@ -2,11 +2,16 @@
 
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
+#include "engine/core/event.h"
 #include "engine/core/singleton.h"
 #include "game/core/save_data.h"
+#include "game/core/save_limits.h"
 
 namespace game {
 
@@ -16,7 +21,9 @@ namespace game {
 //
 // Writes replace the file atomically and keep the previous good copy as a backup. A file that
 // cannot be used (not JSON, a member of the wrong type) is moved aside, kept for inspection, and
-// the backup is read instead; only when neither copy is usable does the game start afresh.
+// the backup is read instead. When neither copy reads whole, the newer one that is still a JSON
+// object is read member by member, defaults standing in for the members that do not read; only
+// when neither is even that does the game start afresh.
 class SaveManager : public engine::Singleton<SaveManager> {
  public:
   static constexpr std::string_view kFirstRunKey = "firstRun";
@@ -30,14 +37,21 @@ class SaveManager : public engine::Singleton<SaveManager> {
   void CreateGeneralData();
   // Replaces the record with the file's, falling back to the backup and then to a new record.
   void ReadGeneralData();
-  // Writes the record and logs "Data saved!"; a failed write is logged as an error.
+  // Writes the record and logs "Data saved!". A failed write is logged as an error and raises
+  // OnSaveFailed; the file on disk keeps its previous content, and the next save tries again.
   void SaveData();
+  // Raised with the errno of a write that failed (0 when the failure was no system call's).
+  static engine::Event<int>& OnSaveFailed() { return onSaveFailed_; }
   // Replaces the record; nothing is written.
   void UpdateData(const game::SaveData& newData);
   // Deletes the file at filePath and its backup, if they exist.
   void DeleteFile(const std::filesystem::path& filePath);
   // Deletes every preference, saves the empty preferences and logs "Data deleted!".
   void DeletePlayerPrefs();
+
+  // The ranges a record read from disk is brought into before any manager reads it. Set by the
+  // scene right after it adds the save manager, which reads when it wakes.
+  std::optional<SaveLimits> limits;
 
   // Run once when the save manager starts: the scene sets it to launch the game manager's
   // start-up routine.
@@ -50,11 +64,16 @@ class SaveManager : public engine::Singleton<SaveManager> {
   void OnApplicationQuit() override;
 
  private:
-  // The record from the backup, after the main file was found unusable or missing.
-  bool ReadBackup();
+  // The record from the backup, after the main file was found unusable or missing. A backup
+  // that does not read whole joins damaged, as (file name, text).
+  bool ReadBackup(std::vector<std::pair<std::string, std::string>>& damaged);
+  // The record read member by member from a copy that did not read whole; false when the text is
+  // not a JSON object at all.
+  bool Salvage(std::string_view source, std::string_view text);
   // The file or its backup is on disk.
   bool HasAnyCopy() const;
 
+  static inline engine::Event<int> onSaveFailed_;
   game::SaveData saveData;
   // The data folder.
   std::string _path;

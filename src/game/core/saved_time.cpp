@@ -16,12 +16,14 @@ std::string SavedTime::StampNow() {
 }
 
 std::optional<engine::DateTime> SavedTime::Read(std::string_view text) {
-  if (auto iso = engine::DateTime::ParseIso8601(text)) return iso;
-  if (auto current = engine::Culture::Current().ParseDateTime(text)) return current;
+  std::optional<engine::DateTime> read = engine::DateTime::ParseIso8601(text);
+  if (!read) read = engine::Culture::Current().ParseDateTime(text);
   for (const engine::Culture& culture : engine::Culture::All()) {
-    if (auto parsed = culture.ParseDateTime(text)) return parsed;
+    if (read) break;
+    read = culture.ParseDateTime(text);
   }
-  return std::nullopt;
+  if (read && !engine::Clock::CanHold(*read)) return std::nullopt;
+  return read;
 }
 
 double SavedTime::SecondsSince(std::string_view text) {

@@ -20,7 +20,8 @@ class SavedTime {
   static std::string StampNow();
 
   // The ISO form first, then the current culture's general form, then each supported culture's
-  // in turn; the first that parses wins. nullopt when none does (an empty text included).
+  // in turn; the first that parses wins. nullopt when none does (an empty text included) or the
+  // time lies outside what the game clock holds.
   static std::optional<engine::DateTime> Read(std::string_view text);
 
   // Seconds from the stamp to the game clock's now, never negative: a stamp in the future (the

@@ -1,5 +1,7 @@
 #include "game/demo/demo_bot.h"
 
+#include "game/demo/demo_log.h"
+
 #include <algorithm>
 #include <cmath>
 #include <vector>
@@ -56,6 +58,7 @@ struct Run {
 
   // Stronger now, or the newest was won: the next battle is at the newest location.
   void BackToNewest() { lossesAtNewest = lossesAway = winsAway = 0; }
+  bool logged = false;
   bool menuShot = false;
   bool battleShot = false;
   bool endShot = false;
@@ -136,7 +139,11 @@ void DemoBot::AddToScene() {
 
 void DemoBot::Start() {
   if (LevelManager* levels = LevelManager::Instance())
-    levelComplete_ = levels->OnLevelComplete().Subscribe([this](bool win) { BattleOver(win); });
+    levelComplete_ = levels->OnLevelComplete().Subscribe([this](bool win) {
+      won_ = win;
+      battleLength_ = battleTime_;
+      BattleOver(win);
+    });
 }
 
 void DemoBot::BattleOver(bool win) const {
@@ -233,9 +240,30 @@ void DemoBot::PlayBattle(GameModeMainData& mode) {
 void DemoBot::FinishBattle(EndBattleWindow& window) {
   if (endWindowTime_ < kEndWindowPause) return;
   TakeShot("end.png", CurrentRun().endShot);
+  const CurrencyManager* currency = CurrencyManager::Instance();
+  const int purse = currency ? currency->InBattleCoinsCount() : 0;
   if (!Tap(window.closeBtn.Get())) return;
   ++CurrentRun().battles;
   engine::Log::Info("Demo: battle {} collected", CurrentRun().battles);
+  LogBattle(purse);
+}
+
+void DemoBot::LogBattle(int coins) const {
+  const auto& file = engine::LaunchOptions::Get().demoLog;
+  const LevelManager* levels = LevelManager::Instance();
+  if (file.empty() || !levels) return;
+  Run& run = CurrentRun();
+  DemoLog::Append(file,
+                  {.battle = run.battles,
+                   .location = levels->CurrentLevelIndex(),
+                   .win = won_,
+                   .seconds = battleLength_,
+                   .coins = coins,
+                   .locationsCompleted = levels->locationsCompleted(),
+                   .age = levels->PlayerAgeIndex(),
+                   .timeline = levels->currentTimeline()},
+                  !run.logged);
+  run.logged = true;
 }
 
 void DemoBot::Shop() {

@@ -18,8 +18,8 @@ class TabsWindow;
 // presses, at the end it collects the coins, and back in the menu it evolves as soon as it can
 // pay, buys what the coins afford, falls back to an older location to earn coins after two
 // defeats at the newest and travels to the next timeline once every location is won. Saves
-// screenshots of its first menu, battle and end window when asked, and quits after a number of
-// battles when asked (engine::LaunchOptions).
+// screenshots of its first menu, battle and end window when asked, logs every battle it collects
+// when asked (DemoLog), and quits after a number of battles when asked (engine::LaunchOptions).
 class DemoBot : public engine::Behaviour {
  public:
   // Real seconds between two presses, so someone watching can follow.
@@ -67,7 +67,12 @@ class DemoBot : public engine::Behaviour {
   Step ShowTab(TabsWindow* bar, TabType type);
   Purchase ChoosePurchase() const;
   void TakeShot(const std::string& name, bool& taken) const;
+  // The battle just collected, in the demo log when one was asked for.
+  void LogBattle(int coins) const;
 
+  // How the battle ended and its length, from the end-of-battle broadcast.
+  bool won_ = false;
+  float battleLength_ = 0;
   engine::Subscription levelComplete_;
   float untilNextAction_ = kActionGap;
   float endWindowTime_ = 0;

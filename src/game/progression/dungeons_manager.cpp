@@ -1,19 +1,247 @@
 #include "game/progression/dungeons_manager.h"
 
+#include <algorithm>
+#include <limits>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/automation/dump_registry.h"
+#include "engine/platform/clock.h"
+#include "engine/platform/log.h"
+#include "engine/platform/preferences.h"
+#include "engine/scene/game_object.h"
+#include "game/battle/game_modes_manager.h"
+#include "game/battle/level_manager.h"
+#include "game/combat/sound_manager.h"
+#include "game/core/core_scriptable.h"
+#include "game/core/currency_manager.h"
+#include "game/core/game_manager.h"
+#include "game/core/helper.h"
+#include "game/core/save_manager.h"
+#include "game/core/saved_time.h"
+#include "game/core/templates.h"
+#include "game/progression/dungeon_card.h"
+#include "game/progression/dungeon_enter_window.h"
+#include "game/ui/ui_manager.h"
+
 namespace game {
 
-int DungeonsManager::Difficulty() const {
+namespace {
+
+constexpr int kZombieStep = 2;
+constexpr int kBossStep = 5;
+constexpr int kMythsStep = 10;
+
+const CoreScriptable* Core() {
+  const GameManager* game = GameManager::Instance();
+  return game ? game->CoreSettings : nullptr;
+}
+
+SaveData* Save() {
+  SaveManager* saves = SaveManager::Instance();
+  return saves ? &saves->GameData() : nullptr;
+}
+
+void ClickSound() {
+  if (SoundManager* sound = SoundManager::Instance()) sound->ClickSound();
+}
+
+const char* TypeName(DungeonType type) {
+  switch (type) {
+    case DungeonType::Zombie:
+      return "Zombie";
+    case DungeonType::Boss:
+      return "Boss";
+    case DungeonType::Myths:
+      return "Myths";
+  }
+  return "";
+}
+
+int SaturatingAdd(int a, int b) {
+  const long long sum = static_cast<long long>(a) + b;
+  return static_cast<int>(
+      std::clamp<long long>(sum, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+}
+
+// The preferences go to storage at once, so progress survives a crash before the next save.
+void StoreBest(const DungeonData& dungeonData, int best) {
+  engine::Preferences::SetInt(dungeonData.Name, best);
+  if (const engine::Result<void> saved = engine::Preferences::Save(); !saved)
+    engine::Log::Error("dungeon progress not saved: {}", saved.Error());
+}
+
+}  // namespace
+
+int DungeonsManager::BestDifficulty(const DungeonData& dungeonData) {
+  if (!engine::Preferences::HasKey(dungeonData.Name)) return -1;
+  // A preference edited by hand must not open a difficulty that has no wave set.
+  return std::clamp(engine::Preferences::GetInt(dungeonData.Name), -1, kMaxDifficulty);
+}
+
+void DungeonsManager::Init() {
+  maxKeysCount = kMaxKeys;
+  const SaveData* save = Save();
+  // A save cannot hold more keys than the capacity, nor fewer than none.
+  keysCount = std::clamp(save ? save->keysCount : 0, 0, maxKeysCount);
+  MakeCards();
+  if (keysCount != maxKeysCount) CheckRefill();
+  if (GameModesManager::CurrentModeType == GameMode::Zombie) {
+    GameModesManager::CurrentModeType = GameMode::Default;
+    if (LevelManager* levels = LevelManager::Instance()) levels->InitLevel();
+  }
+  dump_ = engine::DumpRegistry::Add("dungeons", [this] {
+    nlohmann::ordered_json cards = nlohmann::ordered_json::array();
+    for (const engine::Ref<DungeonCard>& card : cards_) {
+      if (!card || !card->data()) continue;
+      cards.push_back({{"name", card->data()->Name},
+                       {"type", TypeName(card->data()->DungeonType)},
+                       {"locked", card->Locked()},
+                       {"best", BestDifficulty(*card->data())}});
+    }
+    const SaveData* data = Save();
+    return nlohmann::ordered_json{{"keys", keysCount},
+                                  {"maxKeys", maxKeysCount},
+                                  {"refillTime", data ? data->keysReplanishedTime : ""},
+                                  {"difficulty", difficulty},
+                                  {"cards", std::move(cards)}};
+  });
+}
+
+void DungeonsManager::MakeCards() {
+  cards_.clear();
+  const CoreScriptable* core = Core();
+  if (!dungeonsLayout || !core) return;
+  Helper::DeleteChildren(dungeonsLayout.Get());
+  for (const DungeonData& data : core->DungeonDatas) {
+    engine::GameObject* made = Templates::Instantiate(core->DungeonCardRef, dungeonsLayout.Get());
+    auto* card = made ? made->GetComponent<DungeonCard>() : nullptr;
+    if (!card) continue;
+    card->SetIndex(static_cast<int>(cards_.size()));
+    card->Init(data);
+    cards_.emplace_back(card);
+  }
+}
+
+void DungeonsManager::CheckRefill() {
+  SaveData* save = Save();
+  if (!save || save->keysReplanishedTime.empty()) {
+    ReplanishKeys();
+    return;
+  }
+  const float hours = static_cast<float>(SavedTime::HoursSince(save->keysReplanishedTime));
+  engine::Log::Info("Time from replanished keys: {0}h", hours);
+  if (hours >= kRefillHours) {
+    ReplanishKeys();
+    return;
+  }
+  // A stamp that no form reads, or one ahead of the clock (the clock was set back), would hold
+  // the keys for longer than the wait: the wait starts over from now instead.
+  const auto stamp = SavedTime::Read(save->keysReplanishedTime);
+  if (!stamp || stamp->ToUtcTimePoint() > engine::Clock::UtcNow().ToUtcTimePoint()) {
+    engine::Log::Error(
+        "keys refill time \"{}\" unreadable or ahead of the clock: the wait restarts",
+        save->keysReplanishedTime);
+    save->keysReplanishedTime = SavedTime::StampNow();
+    // At once: a reload before the next write would find the old stamp and start over again.
+    if (SaveManager* saves = SaveManager::Instance()) saves->SaveData();
+  }
+}
+
+void DungeonsManager::ReplanishKeys() {
+  keysCount = maxKeysCount;
+  UpdateCards();
+  engine::Log::Info("ReplanishKeys");
+  if (SaveData* save = Save()) {
+    save->keysCount = keysCount;
+    save->keysReplanishedTime = SavedTime::StampNow();
+  }
+}
+
+void DungeonsManager::UpdateCards() {
+  for (const engine::Ref<DungeonCard>& card : cards_)
+    if (card) card->UpdateDisplay();
+}
+
+void DungeonsManager::OpenEnterPanel(const DungeonData& dungeonData) {
+  if (dungeonEnterWindow) {
+    dungeonEnterWindow->Show(true);
+    dungeonEnterWindow->Init(dungeonData);
+  }
+  ClickSound();
+}
+
+void DungeonsManager::EnterDungeon(const DungeonData& dungeonData, int chosen) {
+  playedDungeon_ = &dungeonData;
+  difficulty = std::clamp(chosen, 0, kMaxDifficulty);
+  if (UIManager* ui = UIManager::Instance()) ui->DisableMenuUI();
+  GameModesManager::CurrentModeType = GameMode::Zombie;
+  if (LevelManager* levels = LevelManager::Instance()) levels->StartLevel();
+  ClickSound();
+}
+
+void DungeonsManager::CompleteDungeon(const DungeonData& dungeonData, bool doubleReward) {
+  const int best = BestDifficulty(dungeonData);
+  if (best == -1 || difficulty == best + 1) StoreBest(dungeonData, difficulty);
+  if (dungeonEnterWindow) dungeonEnterWindow->Init(dungeonData);
+  int reward = GetReward(dungeonData, difficulty);
+  if (doubleReward) reward = SaturatingAdd(reward, reward);
+  if (CurrencyManager* currency = CurrencyManager::Instance())
+    currency->SetCrystalsCount(SaturatingAdd(currency->CrystalsCount(), reward));
+  engine::Log::Info("Added {0} crystals", reward);
+  UpdateCards();
+  keysCount = std::clamp(keysCount - 1, 0, maxKeysCount);
+  GameManager::CollectCrystals = true;
+  SaveKeys();
+  ClickSound();
+  if (GameManager* game = GameManager::Instance()) game->ReloadScene();
+}
+
+void DungeonsManager::SaveKeys() {
+  SaveManager* saves = SaveManager::Instance();
+  if (!saves) return;
+  saves->GameData().keysCount = keysCount;
+  saves->SaveData();
+}
+
+int DungeonsManager::GetReward(const DungeonData& dungeonData, int level) {
+  switch (dungeonData.DungeonType) {
+    case DungeonType::Zombie:
+      return dungeonData.Reward + kZombieStep * level;
+    case DungeonType::Boss:
+      return dungeonData.Reward + kBossStep * level;
+    case DungeonType::Myths:
+      return dungeonData.Reward + kMythsStep * level;
+  }
   return 0;
 }
 
-void DungeonsManager::Init() {}
-
-void DungeonsManager::CompleteDungeon(const DungeonData& /*dungeonData*/, bool /*doubleReward*/) {}
-
-int DungeonsManager::GetReward(DungeonType /*type*/) const {
-  return 0;
+int DungeonsManager::GetReward(DungeonType type) const {
+  const CoreScriptable* core = Core();
+  if (!core || (type != DungeonType::Zombie && type != DungeonType::Boss)) return 0;
+  const auto found = std::ranges::find(core->DungeonDatas, type, &DungeonData::DungeonType);
+  return found == core->DungeonDatas.end() ? 0 : GetReward(*found, difficulty);
 }
 
-void DungeonsManager::CompleteDungeonCheat() {}
+const DungeonData* DungeonsManager::PlayedDungeon() const {
+  if (playedDungeon_) return playedDungeon_;
+  const CoreScriptable* core = Core();
+  if (!core) return nullptr;
+  const auto found =
+      std::ranges::find(core->DungeonDatas, DungeonType::Zombie, &DungeonData::DungeonType);
+  return found == core->DungeonDatas.end() ? nullptr : &*found;
+}
+
+void DungeonsManager::CompleteDungeonCheat() {
+  const CoreScriptable* core = Core();
+  if (!core || core->DungeonDatas.empty()) return;
+  const DungeonData& first = core->DungeonDatas.front();
+  const int best = std::max(BestDifficulty(first), 0);
+  difficulty = std::min(best + 1, kMaxDifficulty);
+  StoreBest(first, difficulty);
+  if (dungeonEnterWindow) dungeonEnterWindow->Init(first);
+  UpdateCards();
+}
 
 }  // namespace game

@@ -16,10 +16,10 @@
 #include "game/core/game_manager.h"
 #include "game/core/helper.h"
 #include "game/core/save_manager.h"
+#include "game/core/templates.h"
 #include "game/progression/quests_manager.h"
 #include "game/progression/timeline_view.h"
 #include "game/progression/upgrade_manager.h"
-#include "game/scene/templates.h"
 #include "game/services/analytics_manager.h"
 
 namespace game {

@@ -9,8 +9,8 @@
 #include "game/combat/sound_manager.h"
 #include "game/core/age_data.h"
 #include "game/core/helper.h"
+#include "game/core/templates.h"
 #include "game/progression/evolution_manager.h"
-#include "game/scene/templates.h"
 
 namespace game {
 

@@ -14,11 +14,11 @@
 #include "game/core/config_loader.h"
 #include "game/core/core_scriptable.h"
 #include "game/core/currency_manager.h"
+#include "game/core/game_config.h"
 #include "game/core/game_manager.h"
 #include "game/core/helper.h"
 #include "game/core/save_manager.h"
 #include "game/progression/button_press_tracker.h"
-#include "game/scene/game_scenes.h"
 #include "game/ui/tutorial_manager.h"
 
 namespace game {
@@ -112,6 +112,8 @@ void UpgradeManager::Init() {
     FoodLevel = SavedLevel(saves->GameData().foodLevel);
     HealthLevel = SavedLevel(saves->GameData().healthLevel);
   }
+  // The player's base took its health when it started, before the saved level was known.
+  onHPChanged_.Invoke();
   UpdateDisplay();
   coinsChanged_ = CurrencyManager::OnCoinsChange().Subscribe([this] { UpdateDisplay(); });
   BindButton(upgradeFoodBtn, &UpgradeManager::UpgradeFood, foodHold_);
@@ -164,7 +166,8 @@ void UpgradeManager::UpdateDisplay() {
   const engine::Culture& culture = engine::Culture::Current();
   const int coins = Coins();
   Show(foodDurLabel, fmt::format("{0}/s", culture.FormatFloat(GetFoodProccesDuration())));
-  Show(healthDurLabel, fmt::format("{0}", culture.FormatFloat(GetHealthCount())));
+  // As the base's bar shows it: a curve value in full reads "760.43744".
+  Show(healthDurLabel, Helper::FormatNumber(GetHealthCount()));
   Show(foodLevelLabel, fmt::format("Level {0}", FoodLevel));
   Show(healthLevelLabel, fmt::format("Level {0}", HealthLevel));
   ShowPrice(foodPriceLabel, CalculatePrice(FoodLevel, UpgradeFoodPriceInfo), coins);

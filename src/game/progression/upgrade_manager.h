@@ -41,8 +41,8 @@ class UpgradeManager : public engine::Singleton<UpgradeManager> {
   engine::Ref<ButtonPressTracker> upgradeFoodBtn;
   engine::Ref<ButtonPressTracker> upgradeHealthBtn;
 
-  // Raised after a health upgrade, not by the resets. Class-wide: subscribers keep their
-  // Subscription as a member.
+  // Raised after a health upgrade and once Init has read the saved levels, not by the resets.
+  // Class-wide: subscribers keep their Subscription as a member.
   static engine::Event<>& OnHPChanged() { return onHPChanged_; }
 
   // Food produced per second, despite the name.
@@ -54,7 +54,7 @@ class UpgradeManager : public engine::Singleton<UpgradeManager> {
   // timeline + 1. Clamped to the int range, so a huge curve value reads as unaffordable.
   int CalculatePrice(int lvl, const CalculationInfo& calculationInfo) const;
 
-  // Takes the levels from the save record, shows them and binds the buttons.
+  // Takes the levels from the save record, raises OnHPChanged, shows them and binds the buttons.
   void Init();
   // Silently refused without enough coins; otherwise pays, raises the level and saves the file.
   void UpgradeFood();

@@ -15,12 +15,13 @@
 #include "game/core/config_loader.h"
 #include "game/core/currency_manager.h"
 #include "game/core/enums.h"
+#include "game/core/game_config.h"
 #include "game/core/game_manager.h"
+#include "game/core/saturating_math.h"
 #include "game/core/save_manager.h"
 #include "game/core/saved_time.h"
 #include "game/progression/quests_manager.h"
 #include "game/progression/upgrade_manager.h"
-#include "game/scene/game_scenes.h"
 #include "game/services/ads_manager.h"
 #include "game/services/analytics_manager.h"
 #include "game/services/analytics_sink.h"
@@ -202,7 +203,7 @@ void MyAdsManager::FreeCrystalsReward() {
     save->freeCrystalsWatchTime = SavedTime::StampNow();
   }
   if (CurrencyManager* currency = CurrencyManager::Instance())
-    currency->SetCrystalsCount(currency->CrystalsCount() + kFreeCrystalsReward);
+    currency->SetCrystalsCount(SaturatingAdd(currency->CrystalsCount(), kFreeCrystalsReward));
   if (UIManager* ui = UIManager::Instance()) ui->PlayCrystalsParticle();
   AnalyticsManager::CustomEvent("free-crystals", {{"watch-count", freeCrystalsAdsWatchCount_}},
                                 false);

@@ -6,6 +6,7 @@
 
 #include "engine/core/event.h"
 #include "engine/core/singleton.h"
+#include "game/core/game_manager.h"
 
 namespace game {
 
@@ -19,8 +20,7 @@ class MyAdsManager : public engine::PersistentSingleton<MyAdsManager> {
  public:
   // Crystals granted by one free-crystals ad.
   static constexpr int kFreeCrystalsReward = 100;
-  // The time scale of a running battle.
-  static constexpr float kBattleTimeScale = 1.5f;
+  static constexpr float kBattleTimeScale = GameManager::kBattleTimeScale;
   // A later start refills the allowance once this many hours have passed since the last
   // free-crystals ad, whatever freeCrystalsReloadTime is.
   static constexpr double kReplanishHours = 8.0;

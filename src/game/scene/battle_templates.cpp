@@ -15,7 +15,7 @@
 #include "game/battle/buy_unit_card.h"
 #include "game/battle/unit_button.h"
 #include "game/core/core_scriptable.h"
-#include "game/scene/templates.h"
+#include "game/core/templates.h"
 #include "game/scene/unit_template.h"
 #include "game/scene/widget_factory.h"
 
@@ -34,7 +34,8 @@ constexpr glm::vec2 kUnitCardIconSize{120, 120};
 constexpr glm::vec2 kUnitCardFoodIconPos{-44, -66};
 constexpr glm::vec2 kUnitCardFoodIconSize{40, 40};
 constexpr glm::vec2 kUnitCardPricePos{16, -66};
-constexpr glm::vec2 kUnitCardPriceSize{90, 40};
+// Tall enough for the font and its outline, so a price shrinks only when it is too wide.
+constexpr glm::vec2 kUnitCardPriceSize{90, 46};
 constexpr int kUnitCardPriceFont = 32;
 constexpr glm::vec2 kFingerPos{40, -60};
 constexpr glm::vec2 kFingerSize{110, 110};
@@ -91,6 +92,7 @@ engine::GameObject* BuildUnitCard(engine::Transform* parent) {
              kUnitCardFoodIconSize);
   view->priceTxt =
       Label("UnitCardPrice", card, kUnitCardPriceFont, kUnitCardPricePos, kUnitCardPriceSize);
+  FitAmount(view->priceTxt.Get());
   // Drawn over the whole card and a raycast target that keeps its presses: without the blocker
   // they would bubble up to the card's own button, its parent.
   engine::Image* lock =
@@ -118,6 +120,7 @@ engine::GameObject* BuildBuyUnitCard(engine::Transform* parent, const std::strin
   Decoration("_Coin", buy->transform(), "art/ui/icon_coin.svg", kCentre, kBuyCoinPos, kBuyCoinSize);
   view->priceTxt =
       Label("BuyUnitCardPrice", buy->transform(), kBuyPriceFont, kBuyPricePos, kBuyPriceSize);
+  FitAmount(view->priceTxt.Get());
   return root->gameObject();
 }
 

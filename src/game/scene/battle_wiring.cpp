@@ -11,8 +11,8 @@
 #include "game/battle/level_manager.h"
 #include "game/combat/home.h"
 #include "game/core/config_loader.h"
+#include "game/core/game_config.h"
 #include "game/scene/battle_templates.h"
-#include "game/scene/game_scenes.h"
 #include "game/scene/menu_builder.h"
 #include "game/ui/ui_manager.h"
 

@@ -5,8 +5,9 @@
 #include "engine/automation/launch_options.h"
 #include "engine/scene/game_object.h"
 #include "game/core/config_loader.h"
+#include "game/core/game_config.h"
 #include "game/core/loader.h"
-#include "game/scene/game_scenes.h"
+#include "game/scene/loading_screen_builder.h"
 #include "game/services/ads_manager.h"
 #include "game/services/analytics_manager.h"
 #include "game/services/local_analytics_sink.h"
@@ -27,6 +28,9 @@ void BuildBootstrapScene() {
   network->Init(services.ads, engine::LaunchOptions::Get().adsMode);
 
   engine::GameObject::Create("Loader")->AddComponent<Loader>();
+  // The player sees the loading screen from the first frame on, while "Game" is built behind
+  // it; the scene "Game" brings its own, drawn in the same place.
+  BuildLoadingScreen();
 }
 
 }  // namespace game

@@ -10,11 +10,10 @@
 #include "engine/ui/rect_transform.h"
 #include "game/combat/coin_controller.h"
 #include "game/combat/die_place_fx.h"
-#include "game/combat/enemy_ai.h"
+#include "game/combat/dungeon_zombie_ai.h"
 #include "game/combat/gui_particle_controller.h"
-#include "game/core/age_data.h"
 #include "game/core/core_scriptable.h"
-#include "game/scene/templates.h"
+#include "game/core/templates.h"
 #include "game/scene/widget_factory.h"
 
 namespace game {
@@ -99,18 +98,19 @@ engine::GameObject* BuildDeathMark(engine::Transform* parent) {
   return root->gameObject();
 }
 
+engine::GameObject* BuildDungeonZombieAI(engine::Transform* parent) {
+  engine::GameObject* spawner = engine::GameObject::Create("DungeonZombieAI", parent);
+  spawner->AddComponent<DungeonZombieAI>();
+  return spawner;
+}
+
 }  // namespace
 
 void RegisterCombatTemplates(const CoreScriptable& core) {
   Templates::Register(core.coinRewardRef, BuildCoin);
   Templates::Register(core.BloodUIParticle, BuildBloodBurst);
   Templates::Register(core.DiePlaceFX, BuildDeathMark);
-}
-
-EnemyAI* CreateEnemyAI(const EnemyAIData& data, engine::Transform* parent) {
-  auto* spawner = engine::GameObject::Create("EnemyAI", parent)->AddComponent<EnemyAI>();
-  spawner->waveDataIndex = data.waveDataIndex;
-  return spawner;
+  Templates::Register(core.DungeonZombieAI, BuildDungeonZombieAI);
 }
 
 }  // namespace game

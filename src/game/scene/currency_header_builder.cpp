@@ -40,6 +40,7 @@ Display MakeDisplay(const std::string& name, engine::Transform* header, const st
       MakeText(name + "Label", pill->transform(), "0", kLabelFontSize, kLeft, kLabelPosition,
                kLabelSize, glm::vec4(1.0f), engine::TextAnchor::MiddleLeft);
   label->SetOutline({0, 0, 0, 1}, 2);
+  FitAmount(label);
   return {pill->transform(), iconImage->transform(), label};
 }
 

@@ -65,6 +65,7 @@ EndBattleWindow* BuildWindow(engine::Transform* canvas, const std::string& prefi
   window->rewardIcon->SetRaycastTarget(false);
   window->rewardTxt = MakeText(prefix + "Reward", panel, "", 84, kCentre, {80, 40}, {320, 130},
                                kBody, engine::TextAnchor::MiddleLeft);
+  FitAmount(window->rewardTxt.Get());
 
   engine::Transform* row = ButtonRow("_" + prefix + "Buttons", panel);
   window->closeBtn = MakeButton(prefix + "Collect", row, "art/ui/button_green.svg", "Collect",

@@ -12,7 +12,9 @@
 #include "game/combat/sound_manager.h"
 #include "game/core/config_loader.h"
 #include "game/core/currency_manager.h"
+#include "game/core/game_config.h"
 #include "game/core/game_manager.h"
+#include "game/core/save_limits.h"
 #include "game/core/save_manager.h"
 #include "game/demo/demo_bot.h"
 #include "game/progression/bonus_cards_manager.h"
@@ -22,13 +24,15 @@
 #include "game/progression/upgrade_manager.h"
 #include "game/rewards/my_ads_manager.h"
 #include "game/scene/battle_wiring.h"
+#include "game/scene/dungeons_panel_builder.h"
 #include "game/scene/end_battle_window_builder.h"
 #include "game/scene/evolution_panel_builder.h"
-#include "game/scene/game_scenes.h"
 #include "game/scene/loading_screen_builder.h"
 #include "game/scene/menu_builder.h"
 #include "game/scene/menu_wiring.h"
 #include "game/scene/popup_builder.h"
+#include "game/scene/save_failed_notice_builder.h"
+#include "game/scene/startup_sequence.h"
 #include "game/scene/upgrades_panel_builder.h"
 #include "game/ui/rate_us.h"
 #include "game/ui/settings_window.h"
@@ -56,6 +60,7 @@ void BuildGameScene() {
   engine::Transform* managers = engine::GameObject::Create("Managers")->transform();
   // The save record must exist before any other manager wakes.
   auto* saves = AddManager<SaveManager>(managers, "SaveManager");
+  saves->limits = SaveLimits::From(CurrentConfig().core, CurrentConfig().scene);
   auto* gameManager = AddManager<GameManager>(managers, "GameManager");
   auto* currencies = AddManager<CurrencyManager>(managers, "CurrencyManager");
   AddManager<LevelManager>(managers, "LevelManager");
@@ -65,7 +70,7 @@ void BuildGameScene() {
   AddManager<TutorialManager>(managers, "TutorialManager");
   AddManager<BonusCardsManager>(managers, "BonusCardsManager");
   AddManager<QuestsManager>(managers, "QuestsManager");
-  AddManager<DungeonsManager>(managers, "DungeonsManager");
+  auto* dungeons = AddManager<DungeonsManager>(managers, "DungeonsManager");
   AddManager<GameModesManager>(managers, "GameModesManager");
   AddManager<UnitsManager>(managers, "UnitsManager");
   AddManager<ObjectPoolingManager>(managers, "ObjectPoolingManager");
@@ -73,6 +78,7 @@ void BuildGameScene() {
   AddPersistentManager<SoundManager>("SoundManager");
 
   gameManager->CoreSettings = &CurrentConfig().core;
+  LinkGameManager(*gameManager);
   saves->SetStartupLauncher([] {
     if (auto* manager = GameManager::Instance()) manager->GameStart();
   });
@@ -84,6 +90,7 @@ void BuildGameScene() {
   currencies->coinsPoint = menu.currency.coinsPoint;
   ConnectUpgradesPanel(*upgrades, BuildUpgradesPanel(menu.upgradesContent));
   ConnectEvolutionPanel(*evolution, BuildEvolutionPanel(menu.evolutionContent));
+  ConnectDungeonsPanel(*dungeons, BuildDungeonsPanel(menu.dungeonsContent));
   const Popups popups = BuildPopups();
   gameManager->settingsWindow = popups.settings;
   gameManager->rateUsWindow = popups.rateUs;
@@ -93,6 +100,7 @@ void BuildGameScene() {
   const LoadingScreen loading = BuildLoadingScreen();
   gameManager->loadingWindow = loading.window;
   gameManager->loadProgressTxt = loading.progress;
+  BuildSaveFailedNotice();
   DemoBot::AddToScene();
 }
 

@@ -95,6 +95,8 @@ Card MakeCard(const CardContent& content, engine::Transform* parent) {
       ->SetRaycastTarget(false);
   engine::Text* price =
       MakeLabel(name + "Price", button->transform(), kPriceFontSize, kPricePosition, kPriceSize);
+  widgets::FitAmount(price);
+  widgets::FitAmount(value);
   auto* tracker = button->gameObject()->AddComponent<ButtonPressTracker>();
   return {tracker, level, value, price};
 }

@@ -1,5 +1,7 @@
 #include "game/scene/widget_factory.h"
 
+#include <algorithm>
+
 #include "engine/render/sprite_cache.h"
 #include "engine/scene/game_object.h"
 #include "engine/ui/button.h"
@@ -50,6 +52,13 @@ engine::Text* MakeText(const std::string& name, engine::Transform* parent, const
   // Labels never take presses from the widget they sit on.
   label->SetRaycastTarget(false);
   return label;
+}
+
+void FitAmount(engine::Text* label) {
+  // Half the size still reads on a phone.
+  constexpr int kSmallestShare = 2;
+  label->SetWrap(false);
+  label->SetBestFit(true, std::max(1, label->fontSize() / kSmallestShare), label->fontSize());
 }
 
 engine::Button* MakeButton(const std::string& name, engine::Transform* parent,

@@ -47,6 +47,9 @@ engine::Text* MakeText(const std::string& name, engine::Transform* parent, const
                        int fontSize, const Anchor& anchor, glm::vec2 position, glm::vec2 size,
                        glm::vec4 color = glm::vec4(1.0f),
                        engine::TextAnchor alignment = engine::TextAnchor::MiddleCenter);
+// For a label that shows an amount in short notation: kept on one line, its font shrinks below
+// its size only where the text would not fit its rect (the longest amount, "999.99m").
+void FitAmount(engine::Text* label);
 // An image with a button and a centred label child named name + "Label" (none when label is
 // empty).
 engine::Button* MakeButton(const std::string& name, engine::Transform* parent,

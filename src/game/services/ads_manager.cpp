@@ -22,7 +22,7 @@ bool AdsManager::Ready() {
 
 bool AdsManager::HasLoadedAd(EAdType adType) {
   AdsManager* self = Instance();
-  if (!self || self->unavailable_ || adType != EAdType::REWARDED || !self->network_) return false;
+  if (!self || adType != EAdType::REWARDED || !self->network_) return false;
   return self->network_->IsReady(true);
 }
 
@@ -42,10 +42,6 @@ AdsManager::EResultCode AdsManager::ShowRewarded(engine::Ref<engine::Object> Obj
   self->pendingCallback_ = std::move(OnFinishAds);
   self->network_->ShowRewarded(Placement);
   return EResultCode::OK;
-}
-
-void AdsManager::MarkUnavailable() {
-  if (AdsManager* self = Instance()) self->unavailable_ = true;
 }
 
 void AdsManager::OnFinished(bool rewarded) {

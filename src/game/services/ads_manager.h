@@ -18,14 +18,14 @@ class AdsManager : public engine::PersistentSingleton<AdsManager> {
 
   // The facade exists, has initialised itself and its ad network reports itself initialised.
   static bool Ready();
+  // A rewarded ad is loaded: also after start-up gave up waiting for the service, from the moment
+  // it has come up and loaded one.
   static bool HasLoadedAd(EAdType adType);
   // OnFinishAds runs exactly once per OK request, when the ad ends: true when the reward was
   // earned, false when it was closed early or failed; and only while ObjectRef still exists.
   static EResultCode ShowRewarded(engine::Ref<engine::Object> ObjectRef,
                                   std::function<void(bool)> OnFinishAds,
                                   const std::string& Placement);
-  // Start-up gave up waiting: the game runs on without rewarded ads.
-  static void MarkUnavailable();
 
   void Init(SimulatedAdNetwork* network);
 
@@ -37,7 +37,6 @@ class AdsManager : public engine::PersistentSingleton<AdsManager> {
   engine::Ref<engine::Object> pendingObject_;
   std::function<void(bool)> pendingCallback_;
   bool bInitialized_ = false;
-  bool unavailable_ = false;
 };
 
 }  // namespace game

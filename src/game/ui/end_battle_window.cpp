@@ -9,8 +9,6 @@
 #include "engine/ui/text.h"
 #include "game/battle/game_modes_manager.h"
 #include "game/battle/level_manager.h"
-#include "game/combat/health_controller.h"
-#include "game/combat/home.h"
 #include "game/core/core_scriptable.h"
 #include "game/core/currency_manager.h"
 #include "game/core/dungeon_data.h"
@@ -44,15 +42,6 @@ bool RewardedAdsReady() {
   return ads && ads->RewardedAdsReady();
 }
 
-// A battle of the default mode ends when a base falls; only the player's base falling loses it.
-bool PlayerBaseFell() {
-  GameModesManager* modes = GameModesManager::Instance();
-  const GameModeMainData* mode = modes ? modes->CurrentGameMode() : nullptr;
-  const Home* home = mode ? mode->LevelData.PlayerHome.Get() : nullptr;
-  const HealthController* health = home ? home->GetComponent<HealthController>() : nullptr;
-  return health && health->Health() <= 0;
-}
-
 void SetText(const engine::Ref<engine::Text>& text, const std::string& value) {
   if (text) text->SetText(value);
 }
@@ -67,27 +56,26 @@ void Rebind(const engine::Ref<engine::Button>& button) {
 
 }  // namespace
 
-void EndBattleWindow::Init() {
+void EndBattleWindow::Init(bool win) {
   Rebind(closeBtn);
   Rebind(doubleRewardBtn);
   paid_ = false;
-  doubleRewardOffered_ = false;
   purseChange_.Reset();
   if (GameModesManager::CurrentModeType == GameMode::Zombie) {
     InitDungeon();
   } else if (GameModesManager::CurrentModeType == GameMode::Default) {
     InitDefault();
+  } else {
+    return;
   }
+  ShowResult(win);
 }
 
 void EndBattleWindow::InitDungeon() {
   const CoreScriptable* core = Core();
-  const DungeonData* dungeon = nullptr;
-  if (core) {
-    const auto found =
-        std::ranges::find(core->DungeonDatas, DungeonType::Zombie, &DungeonData::DungeonType);
-    if (found != core->DungeonDatas.end()) dungeon = &*found;
-  }
+  const DungeonsManager* played = DungeonsManager::Instance();
+  // The dungeon the player entered, not merely the first of its kind.
+  const DungeonData* dungeon = played ? played->PlayedDungeon() : nullptr;
   if (closeBtn) {
     closeBtn->onClick.AddListener([this, dungeon] {
       PayAndClose([dungeon] {
@@ -102,11 +90,10 @@ void EndBattleWindow::InitDungeon() {
     });
   }
   HideDoubleReward();
-  // Only a won dungeon opens this window: a fallen player's base reloads the scene.
-  ShowResult(true);
   SetText(labelTxt, kDungeonTitle);
-  const DungeonsManager* dungeons = DungeonsManager::Instance();
-  SetText(rewardTxt, Helper::FormatNumber(dungeons ? dungeons->GetReward(DungeonType::Zombie) : 0));
+  const int reward =
+      played && dungeon ? DungeonsManager::GetReward(*dungeon, played->Difficulty()) : 0;
+  SetText(rewardTxt, Helper::FormatNumber(reward));
   if (core) SetIcon(rewardIcon, core->CrystalIcon);
 }
 
@@ -120,16 +107,18 @@ void EndBattleWindow::InitDefault() {
   }
   const LevelManager* levels = LevelManager::Instance();
   const int coins = InBattleCoins();
-  doubleRewardOffered_ = levels && levels->battleCounter() >= kDoubleRewardFromBattle &&
-                         RewardedAdsReady() && coins != 0;
-  if (doubleRewardOffered_ && doubleRewardBtn) {
+  const bool doubleRewardOffered = levels && levels->battleCounter() >= kDoubleRewardFromBattle &&
+                                   RewardedAdsReady() && coins != 0;
+  if (doubleRewardOffered && doubleRewardBtn) {
     doubleRewardBtn->gameObject()->SetActive(true);
     doubleRewardBtn->SetInteractable(true);
     const engine::Ref<EndBattleWindow> self(this);
     doubleRewardBtn->onClick.AddListener([self] {
       MyAdsManager* ads = MyAdsManager::Instance();
       if (!ads) return;
-      // Runs only after a completed view; the window may be gone by then.
+      // While the next ad still loads the press shows nothing and pays nothing; the button stays
+      // pressable for when it has loaded. The reward runs only after a completed view, when the
+      // window may be gone.
       ads->ShowRewarded(
           [self] {
             if (!self) return;
@@ -143,7 +132,6 @@ void EndBattleWindow::InitDefault() {
   } else {
     HideDoubleReward();
   }
-  ShowResult(!PlayerBaseFell());
   SetText(labelTxt, kCoinsTitle);
   ShowCoins();
   purseChange_ = CurrencyManager::OnInGameCoinsChange().Subscribe([this] { ShowCoins(); });
@@ -152,11 +140,6 @@ void EndBattleWindow::InitDefault() {
 
 void EndBattleWindow::ShowCoins() {
   SetText(rewardTxt, Helper::FormatNumber(InBattleCoins()));
-}
-
-void EndBattleWindow::Update() {
-  if (doubleRewardOffered_ && doubleRewardBtn && !paid_)
-    doubleRewardBtn->SetInteractable(RewardedAdsReady());
 }
 
 void EndBattleWindow::ShowResult(bool win) {
@@ -171,7 +154,6 @@ void EndBattleWindow::PayAndClose(const std::function<void()>& pay) {
 }
 
 void EndBattleWindow::HideDoubleReward() {
-  doubleRewardOffered_ = false;
   if (doubleRewardBtn) doubleRewardBtn->gameObject()->SetActive(false);
 }
 

@@ -17,7 +17,7 @@ namespace game {
 // The pop-up that closes a battle with a result. After a default battle, won or lost, it pays the
 // coins collected in the battle, twice after a completed rewarded ad; after a won zombie dungeon,
 // the dungeon's crystals. Each game mode has its own instance; the level flow shows it and then
-// calls Init.
+// calls Init with the battle's result.
 class EndBattleWindow : public UIWindow {
  public:
   // The double reward is offered from this default-mode battle on, the current one counted.
@@ -33,12 +33,10 @@ class EndBattleWindow : public UIWindow {
   // The banner above the title: victory or defeat.
   engine::Ref<engine::Text> resultTxt;
 
-  // Sets the window up for the current game mode; called right after the window is shown.
-  void Init();
-
- protected:
-  // Keeps the double-reward button pressable only while an ad is loaded.
-  void Update() override;
+  // Sets the window up for the current game mode and the result the level flow broadcast when
+  // the battle ended (win: the enemy's base fell or the dungeon's waves were beaten); called
+  // right after the window is shown.
+  void Init(bool win);
 
  private:
   void InitDungeon();
@@ -54,7 +52,6 @@ class EndBattleWindow : public UIWindow {
   // follows them, so it is always what the collect pays.
   engine::Subscription purseChange_;
   bool paid_ = false;
-  bool doubleRewardOffered_ = false;
 };
 
 }  // namespace game

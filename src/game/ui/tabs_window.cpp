@@ -5,7 +5,7 @@
 #include "game/combat/sound_manager.h"
 #include "game/core/core_scriptable.h"
 #include "game/core/game_manager.h"
-#include "game/scene/templates.h"
+#include "game/core/templates.h"
 #include "game/ui/ui_manager.h"
 #include "game/ui/ui_tab_button.h"
 

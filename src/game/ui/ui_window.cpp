@@ -2,12 +2,14 @@
 
 #include "engine/scene/game_object.h"
 #include "engine/tween/tweens.h"
+#include "engine/ui/canvas_group.h"
 #include "game/core/helper.h"
 
 namespace game {
 
 void UIWindow::Show(bool animated, std::function<void()> onComplete) {
   if (!animated) {
+    TakePresses(true);
     gameObject()->SetActive(true);
     return;
   }
@@ -27,11 +29,28 @@ void UIWindow::Hide(bool animated, std::function<void()> onComplete) {
   }
   FinishAnimation();
   const glm::vec3 resting = transform()->localScale();
+  // While it shrinks, its backdrop still covers what the player sees again: a press there is
+  // meant for that.
+  TakePresses(false);
   Animate(resting, glm::vec3(0.0f), [this, resting, onComplete = std::move(onComplete)] {
     transform()->SetLocalScale(resting);
+    TakePresses(true);
     gameObject()->SetActive(false);
     if (onComplete) onComplete();
   });
+}
+
+void UIWindow::TakePresses(bool take) {
+  auto* group = GetComponent<engine::CanvasGroup>();
+  if (!group && take) return;
+  if (!group) group = gameObject()->AddComponent<engine::CanvasGroup>();
+  if (!take) {
+    pressesBeforeClose_ = group->blocksRaycasts();
+    group->SetBlocksRaycasts(false);
+  } else if (pressesBeforeClose_) {
+    group->SetBlocksRaycasts(*pressesBeforeClose_);
+    pressesBeforeClose_.reset();
+  }
 }
 
 void UIWindow::FinishAnimation() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 
 #include <glm/glm.hpp>
 
@@ -23,9 +24,13 @@ class UIWindow : public engine::Behaviour {
  private:
   // Completes a running animation together with its end step.
   void FinishAnimation();
+  // A closing window lets presses through to what lies under it; taking them again restores what
+  // the window's canvas group said before it began to close.
+  void TakePresses(bool take);
   void Animate(const glm::vec3& from, const glm::vec3& to, std::function<void()> end);
 
   engine::Tween animation_;
+  std::optional<bool> pressesBeforeClose_;
 };
 
 }  // namespace game

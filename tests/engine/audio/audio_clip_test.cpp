@@ -1,5 +1,7 @@
 #include "engine/audio/audio_clip.h"
 
+#include <SDL_mixer.h>
+
 #include "engine/audio/audio.h"
 #include "engine/audio/audio_clip_cache.h"
 #include "engine/audio/wav_writer.h"
@@ -42,6 +44,24 @@ TEST_F(AudioClipTest, LengthComesFromTheDecodedSamplesWithOrWithoutADevice) {
     }
     Audio::Close();
   }
+}
+
+TEST_F(AudioClipTest, AWavIsDecodedForTheDeviceOnlyWhenFirstPlayed) {
+  ASSERT_TRUE(Audio::Open());
+  const auto path = folder_.Path() / "music.wav";
+  WriteWav(path, {22050, 1, 16, 3.0f});
+  auto clip = AudioClip::Load(path.string());
+  ASSERT_NE(clip, nullptr);
+  EXPECT_FALSE(clip->decoded());
+  EXPECT_NEAR(clip->length(), 3.0f, 0.002f);
+
+  Mix_Chunk* chunk = clip->chunk();
+  ASSERT_NE(chunk, nullptr);
+  EXPECT_TRUE(clip->decoded());
+  EXPECT_EQ(clip->chunk(), chunk);
+  // The device's copy: 44.1 kHz stereo 16-bit for 3 s.
+  EXPECT_NEAR(static_cast<double>(chunk->alen),
+              3.0 * Audio::kFrequency * Audio::kOutputChannels * 2, 64);
 }
 
 TEST_F(AudioClipTest, CacheLoadsAPathOnceAndReportsAMissingFileOnce) {

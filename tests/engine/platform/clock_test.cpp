@@ -40,6 +40,21 @@ TEST_F(ClockTest, FrozenClockMovesOnlyWhenSetOrAdvanced) {
   EXPECT_EQ(Clock::UtcNow(), (DateTime{2026, 12, 23, 13, 59, 59}));
 }
 
+TEST_F(ClockTest, HoldsOnlyTheYearsItsNanosecondsReachAndStopsAtTheLast) {
+  EXPECT_TRUE(Clock::CanHold(Clock::kEarliest));
+  EXPECT_TRUE(Clock::CanHold(Clock::kLatest));
+  EXPECT_FALSE(Clock::CanHold(DateTime{1677, 12, 31, 23, 59, 59}));
+  EXPECT_FALSE(Clock::CanHold(DateTime{2262, 1, 1, 0, 0, 0}));
+  EXPECT_FALSE(Clock::CanHold(DateTime{2026, 2, 30, 0, 0, 0}));
+
+  Clock::Freeze();
+  Clock::Set(DateTime{2261, 12, 31, 22, 59, 59}.ToUtcTimePoint());
+  EXPECT_TRUE(Clock::CanAdvance(1h));
+  EXPECT_FALSE(Clock::CanAdvance(1h + 1s));
+  Clock::Advance(24h);
+  EXPECT_EQ(Clock::UtcNow(), Clock::kLatest);
+}
+
 TEST_F(ClockTest, SetClockRunsWithRealTimeUntilFrozenAndAfterResume) {
   Clock::Set(kSample);
   std::this_thread::sleep_for(20ms);

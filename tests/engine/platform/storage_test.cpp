@@ -4,6 +4,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <chrono>
 #include <fstream>
 #include <random>
@@ -199,9 +200,18 @@ TEST_F(StorageTest, RefusesNamesThatAreNotPlainFileNames) {
 TEST_F(StorageTest, ReportsAFolderThatCannotBeCreated) {
   WriteRaw(temp_.Path() / "occupied", "a file, not a folder");
   Storage::SetDataFolder(temp_.Path() / "occupied" / "data");
-  const Result<void> written = Storage::WriteAtomic(kName, "x");
-  ASSERT_FALSE(written);
-  EXPECT_NE(written.Error().find("occupied"), std::string::npos) << written.Error();
+  for (const Result<void>& written : {Storage::WriteAtomic(kName, "x"), Storage::CheckWritable()}) {
+    ASSERT_FALSE(written);
+    EXPECT_NE(written.Error().find("occupied"), std::string::npos) << written.Error();
+    EXPECT_EQ(written.ErrorNumber(), ENOTDIR) << written.Error();
+  }
+}
+
+TEST_F(StorageTest, CheckWritableMakesTheFolderAndLeavesNothingBehind) {
+  Storage::SetDataFolder(temp_.Path() / "new" / "data");
+  ASSERT_TRUE(Storage::CheckWritable());
+  EXPECT_TRUE(fs::is_directory(temp_.Path() / "new" / "data"));
+  EXPECT_TRUE(fs::is_empty(temp_.Path() / "new" / "data"));
 }
 
 }  // namespace

@@ -55,4 +55,22 @@ TEST_F(WindowTest, FramesDrawThroughTheRenderHookAndSurviveReopening) {
   EXPECT_EQ(PixelAt({130, 130}), kRed);
 }
 
+TEST_F(WindowTest, AWindowThatOnlySimulatesDrawsNothingUntilAScreenshotAsks) {
+  engine::Window::Close();
+  engine::WindowOptions options;
+  options.width = kWidth;
+  options.height = kHeight;
+  options.headless = true;
+  options.drawFrames = false;
+  ASSERT_TRUE(engine::Window::Open(options));
+  AddImage(canvas, "Red", {100, 100, 64, 64}, {1, 0, 0, 1});
+
+  engine::Application::StepFrames(3);
+  EXPECT_EQ(PixelAt({130, 130}), kBlack);
+
+  platform_test::TempFolder folder;
+  ASSERT_TRUE(engine::Window::Screenshot((folder.Path() / "shot.png").string()));
+  EXPECT_EQ(PixelAt({130, 130}), kRed);
+}
+
 }  // namespace

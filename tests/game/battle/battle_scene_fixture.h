@@ -14,10 +14,11 @@
 #include "game/battle/level_manager.h"
 #include "game/battle/units_manager.h"
 #include "game/core/config_loader.h"
+#include "game/core/game_config.h"
 #include "game/core/save_data.h"
 #include "game/core/save_manager.h"
 #include "game/game_scene_fixture.h"
-#include "game/scene/game_scenes.h"
+#include "game/scene/game_data_and_scenes.h"
 
 namespace game_test {
 

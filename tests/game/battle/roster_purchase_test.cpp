@@ -1,3 +1,4 @@
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -61,6 +62,16 @@ TEST_F(BattleSceneTest, PriceGrowsWithTheTimelineAndABuyIsRemembered) {
   EXPECT_TRUE(Roster(1).Bought);
   EXPECT_EQ(engine::Preferences::GetString(Roster(1).Name + "0"), "bought");
   EXPECT_FALSE(Card(1).buyBtn->gameObject()->activeSelf());
+}
+
+TEST_F(BattleSceneTest, APriceBeyondTheIntRangeIsTheLargestIntAndStaysOutOfReach) {
+  constexpr int kMax = std::numeric_limits<int>::max();
+  Roster(1).CoinsPrice = kMax / 2;
+  LaunchWith(Wallet(kMax - 1, 2));
+  EXPECT_EQ(Levels().UnitPrice(Roster(1)), kMax);
+  Card(1).buyBtn->onClick.Invoke();
+  EXPECT_EQ(Coins(), kMax - 1);
+  EXPECT_FALSE(Roster(1).Bought);
 }
 
 TEST_F(BattleSceneTest, TooFewCoinsShowNotEnoughAndBuyNothing) {

@@ -14,8 +14,9 @@
 #include "game/combat/home.h"
 #include "game/combat/unit.h"
 #include "game/core/config_loader.h"
+#include "game/core/game_config.h"
 #include "game/scene/battle_templates.h"
-#include "game/scene/game_scenes.h"
+#include "game/scene/game_data_and_scenes.h"
 
 namespace game {
 namespace {
@@ -70,15 +71,20 @@ TEST_F(UnitsManagerTest, ModeWithoutAnEntryHasNoCurrentGameMode) {
   EXPECT_EQ(units->EnemyUnit(CurrentConfig().core.ZombiUnitsDatas[0], {}), nullptr);
 }
 
-TEST_F(UnitsManagerTest, LowestIsDrawnLastAndEqualHeightsSwapEveryFrame) {
+TEST_F(UnitsManagerTest, LowestIsDrawnLastAndEqualHeightsKeepTheirSpawnOrder) {
   modes->gameModes = {Mode(GameMode::Default)};
   for (auto [name, y] : {std::pair{"A", 100.0f}, {"B", 100.0f}, {"C", 50.0f}, {"D", 300.0f}})
     Point(name, {0, y, 0})->SetParent(parent);
 
+  // Frame after frame: a tie that traded places would flicker where the two overlap.
+  for (int frame = 0; frame < 3; ++frame) {
+    units->SortUIObjectsByY();
+    EXPECT_EQ(ChildNames(), (std::vector<std::string>{"D", "A", "B", "C"})) << "frame " << frame;
+  }
+  // A later spawn at the same height is drawn over those there before it.
+  Point("E", {0, 100, 0})->SetParent(parent);
   units->SortUIObjectsByY();
-  EXPECT_EQ(ChildNames(), (std::vector<std::string>{"D", "B", "A", "C"}));
-  units->SortUIObjectsByY();
-  EXPECT_EQ(ChildNames(), (std::vector<std::string>{"D", "A", "B", "C"}));
+  EXPECT_EQ(ChildNames(), (std::vector<std::string>{"D", "A", "B", "E", "C"}));
 }
 
 TEST_F(UnitsManagerTest, BasesJoinTheListsOnlyWhereTheModeHasThem) {

@@ -22,10 +22,11 @@
 #include "game/core/config_loader.h"
 #include "game/core/core_scriptable.h"
 #include "game/core/currency_manager.h"
+#include "game/core/game_config.h"
+#include "game/core/templates.h"
 #include "game/scene/combat_templates.h"
 #include "game/scene/combat_widgets.h"
-#include "game/scene/game_scenes.h"
-#include "game/scene/templates.h"
+#include "game/scene/game_data_and_scenes.h"
 #include "game/scene/widget_factory.h"
 
 namespace game {

@@ -13,7 +13,6 @@
 #include "game/combat/unit.h"
 #include "game/core/age_data.h"
 #include "game/core/core_scriptable.h"
-#include "game/scene/combat_templates.h"
 
 namespace game {
 namespace {
@@ -34,7 +33,7 @@ class EnemyAITest : public game_test::BattleSceneTest {
     return StartSpawnerOf(static_cast<int>(Core().WavesDatas.size()) - 1);
   }
   EnemyAI& StartSpawnerOf(int waveDataIndex) {
-    EnemyAI* spawner = CreateEnemyAI({waveDataIndex}, Field().transform());
+    EnemyAI* spawner = EnemyAI::Create({waveDataIndex}, Field().transform());
     spawner->Init();
     return *spawner;
   }

@@ -19,12 +19,14 @@
 #include "engine/scene/game_object.h"
 #include "engine/scene/transform.h"
 #include "engine/ui/canvas_group.h"
+#include "engine/ui/text.h"
 #include "game/battle/age_colliders_data.h"
 #include "game/battle/battle_scene_fixture.h"
 #include "game/combat/health_controller.h"
 #include "game/combat/physics_layers.h"
 #include "game/core/age_data.h"
 #include "game/core/currency_manager.h"
+#include "game/core/game_manager.h"
 #include "game/core/unit_data.h"
 #include "game/progression/upgrade_manager.h"
 #include "game/scene/unit_template.h"
@@ -167,6 +169,60 @@ TEST_F(HomeTest, TheHealthUpgradeAndALocationChangeRestoreFullHealth) {
   EXPECT_FLOAT_EQ(Health(player).Health(), upgraded);
   EXPECT_FLOAT_EQ(Health(enemy).MaxHealth(), Core().AgeDatas[0].enemyHealth);
   EXPECT_FLOAT_EQ(Health(enemy).Health(), Core().AgeDatas[0].enemyHealth);
+}
+
+TEST_F(HomeTest, ThePlayersBaseCarriesTheBoughtHealthFromEveryLoadOn) {
+  SaveData save;
+  save.healthLevel = 10;
+  // 500 × 1.15^9.
+  constexpr float kBought = 1758.94f;
+  const auto expectBought = [&](const char* when) {
+    SCOPED_TRACE(when);
+    EXPECT_NEAR(Health(PlayerHome()).MaxHealth(), kBought, 0.01f);
+    EXPECT_NEAR(Health(PlayerHome()).Health(), kBought, 0.01f);
+    engine::GameObject* label = engine::GameObject::Find("PlayerHomeHealthText");
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->GetComponent<engine::Text>()->text(), "1.76k");
+  };
+  LaunchWith(save);
+  expectBought("on the battle tab right after the load");
+
+  Levels().StartLevel();
+  RunGameSeconds(1);
+  expectBought("in the battle that follows");
+
+  GameManager::Instance()->ReloadScene();
+  engine::Application::StepSeconds(4);
+  expectBought("after the reload");
+}
+
+TEST_F(HomeTest, ABattleEndsOnceWhicheverBaseFallsAfterIt) {
+  for (const bool enemyFallsFirst : {false, true}) {
+    SCOPED_TRACE(enemyFallsFirst ? "won, then the player's base falls" : "lost, then the enemy's");
+    StartBattle();
+    std::vector<bool> results;
+    const engine::Subscription ended =
+        Levels().OnLevelComplete().Subscribe([&](bool win) { results.push_back(win); });
+    Home& first = enemyFallsFirst ? EnemyHome() : PlayerHome();
+    Home& second = enemyFallsFirst ? PlayerHome() : EnemyHome();
+    first.TakeDamage(Health(first).Health());
+    // A ranged unit's hit already on its way when its side vanished.
+    second.TakeDamage(Health(second).Health());
+
+    EXPECT_EQ(results, std::vector<bool>{enemyFallsFirst});
+    EXPECT_TRUE(first.dead());
+    EXPECT_FALSE(second.dead());
+    EXPECT_EQ(Levels().WinsNumber(), enemyFallsFirst ? 1 : 0);
+    EXPECT_EQ(Levels().locationsCompleted(), enemyFallsFirst ? 1 : 0);
+    RunGameSeconds(1.6f);
+    ASSERT_TRUE(EndWindowShown());
+    engine::GameObject* result = engine::GameObject::Find("EndBattleResult");
+    ASSERT_NE(result, nullptr);
+    EXPECT_EQ(result->GetComponent<engine::Text>()->text(),
+              enemyFallsFirst ? "Victory!" : "Defeat");
+    engine::Application::Quit();
+    engine::Application::Shutdown();
+  }
 }
 
 // Parameter: the enemy's base falls (a win), else the player's.

@@ -1,6 +1,8 @@
 #include "game/core/currency_manager.h"
 
 #include <algorithm>
+#include <functional>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -125,14 +127,41 @@ TEST_F(CurrencyManagerTest, AddCoinsOfZeroStillSavesAndRaisesBothEvents) {
   EXPECT_EQ(addedCounts, std::vector<int>{0});
 }
 
-TEST_F(CurrencyManagerTest, AmountsMayGoNegative) {
-  CurrencyManager* currencies = LoadGame();
-  currencies->AddCoins(40);
-  currencies->ReduceCoins(100);
-  EXPECT_EQ(currencies->CoinsCount(), -60);
-  EXPECT_EQ(currencies->coinsLabel->text(), "-60");
-  EXPECT_EQ(FileRecord().coinsCount, -60);
-  EXPECT_EQ(addedCounts, std::vector<int>{40});
+TEST_F(CurrencyManagerTest, AmountsStopAtTheLargestIntAndNeverGoBelowZero) {
+  constexpr int kMax = std::numeric_limits<int>::max();
+  constexpr int kMin = std::numeric_limits<int>::min();
+  struct Case {
+    const char* what;
+    std::function<void(CurrencyManager&)> change;
+    int coins, crystals, inBattle;
+  };
+  const Case cases[] = {
+      {"coins added past the top", [](CurrencyManager& c) { c.AddCoins(kMax); }, kMax, 300, 0},
+      {"coins taken past zero", [](CurrencyManager& c) { c.ReduceCoins(100); }, 0, 300, 0},
+      {"coins taken as a negative amount", [](CurrencyManager& c) { c.ReduceCoins(kMin); }, kMax,
+       300, 0},
+      {"coins set below zero", [](CurrencyManager& c) { c.SetCoinsCount(-60); }, 0, 300, 0},
+      {"crystals added past the top", [](CurrencyManager& c) { c.AddCrystals(kMax); }, 40, kMax, 0},
+      {"crystals taken past zero", [](CurrencyManager& c) { c.ReduceCrystals(kMax); }, 40, 0, 0},
+      {"battle coins past the top",
+       [](CurrencyManager& c) {
+         c.AddInBattleCoins(kMax - 1);
+         c.AddInBattleCoins(kMax);
+       },
+       40, 300, kMax},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    CurrencyManager* currencies = LoadGame();
+    currencies->SetCoinsCount(40);
+    currencies->SetCrystalsCount(300);
+    c.change(*currencies);
+    EXPECT_EQ(currencies->CoinsCount(), c.coins);
+    EXPECT_EQ(currencies->CrystalsCount(), c.crystals);
+    EXPECT_EQ(currencies->InBattleCoinsCount(), c.inBattle);
+    EXPECT_EQ(FileRecord().coinsCount, c.coins);
+    EXPECT_EQ(FileRecord().crystalsCount, c.crystals);
+  }
 }
 
 TEST_F(CurrencyManagerTest, InBattleCoinsAreNeverSavedAndStartAtZeroAfterAReload) {

@@ -19,11 +19,13 @@
 #include "engine/scene/scene_manager.h"
 #include "engine/ui/text.h"
 #include "game/combat/sound_manager.h"
+#include "game/core/config_loader.h"
 #include "game/core/core_scriptable.h"
 #include "game/core/save_data.h"
 #include "game/core/save_manager.h"
 #include "game/game_scene_fixture.h"
 #include "game/rewards/my_ads_manager.h"
+#include "game/scene/game_data_and_scenes.h"
 #include "game/services/ads_manager.h"
 #include "game/ui/rate_us.h"
 
@@ -70,6 +72,20 @@ TEST_F(GameSceneTest, WithoutAReadyAdFacadeLoadingWaitsAtZeroThenGoesOnWithoutAd
   EXPECT_TRUE(log.Contains("[error] ads manager not ready"));
   EXPECT_TRUE(manager->LoadFinished());
   EXPECT_FALSE(game::AdsManager::HasLoadedAd(game::AdsManager::EAdType::REWARDED));
+}
+
+TEST_F(GameSceneTest, AnAdServiceReadyOnlyAfterTheStartUpWaitBringsRewardedAdsFromThenOn) {
+  // The network comes up three seconds after start-up stopped waiting for it.
+  game::CurrentConfig().services.ads.initDelay = 13;
+  Launch();
+  GameManager* manager = GameManager::Instance();
+  engine::Application::StepSeconds(12.5f);
+  ASSERT_TRUE(manager->LoadFinished());
+  EXPECT_FALSE(game::MyAdsManager::Instance()->RewardedAdsReady());
+  // Up at 13 s, its first ad loaded a second later.
+  engine::Application::StepSeconds(2);
+  EXPECT_TRUE(game::AdsManager::Ready());
+  EXPECT_TRUE(game::MyAdsManager::Instance()->RewardedAdsReady());
 }
 
 TEST_F(GameSceneTest, SecondGameManagerDestroysItselfAndTheFirstStays) {

@@ -214,5 +214,40 @@ TEST_F(SaveManagerTest, FileWithMissingMembersReadsThemAsDefaults) {
   EXPECT_TRUE(DamagedCopies().empty());
 }
 
+TEST_F(SaveManagerTest, WhenNeitherCopyReadsWholeTheNewerIsReadMemberByMember) {
+  struct Case {
+    const char* file;
+    const char* backup;
+    int coins;
+  };
+  const Case cases[] = {
+      // The file still holds an object: its good members win over the older backup.
+      {R"({"coinsCount": 7, "keysCount": "x", "playerAge": 2})", R"({"coinsCount": 1, "keysCount)",
+       7},
+      // The file is cut short: what the backup still holds is read.
+      {R"({"coinsCount": 7, "keysCou)", R"({"coinsCount": 1, "keysCount": "x", "playerAge": 2})",
+       1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.file);
+    SaveTwoGenerations();
+    WriteRaw(engine::Storage::PathOf(kFile), c.file);
+    WriteRaw(engine::Storage::BackupPath(kFile), c.backup);
+
+    const SaveData read = Launch()->GameData();
+    EXPECT_EQ(read.coinsCount, c.coins);
+    EXPECT_EQ(read.playerAge, 2);
+    EXPECT_EQ(read.keysCount, 0);
+    EXPECT_EQ(read.crystalsCount, 300);
+    EXPECT_THAT(ErrorLines().back(), HasSubstr("member by member"));
+    EXPECT_THAT(ErrorLines().back(), HasSubstr(R"(/keysCount: expected an int, found "x")"));
+    // The damaged file stays aside, and the next launch finds a whole record.
+    const std::vector<fs::path> kept = DamagedCopies();
+    ASSERT_EQ(kept.size(), 1u);
+    EXPECT_EQ(FileRecord(), read);
+    fs::remove(kept[0]);
+  }
+}
+
 }  // namespace
 }  // namespace game

@@ -64,6 +64,7 @@ TEST_F(SavedTimeTest, ElapsedTimeIsNeverNegativeAndUnreadableTextCountsAsNone) {
       {"", 0},
       {"soon", 0},
       {"2026-13-23T10:00:00Z", 0},
+      {"1600-01-01T00:00:00Z", 0},  // before anything the clock holds
   };
   for (const auto& c : cases) {
     EXPECT_DOUBLE_EQ(SavedTime::SecondsSince(c.text), c.seconds) << '"' << c.text << '"';

@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <vector>
+
+#include <nlohmann/json.hpp>
 
 #include "engine/automation/launch_options.h"
 #include "engine/core/application.h"
@@ -12,11 +15,11 @@
 #include "game/battle/battle_scene_fixture.h"
 #include "game/battle/buy_unit_card.h"
 #include "game/core/currency_manager.h"
+#include "game/core/game_config.h"
 #include "game/core/game_manager.h"
 #include "game/core/save_manager.h"
 #include "game/core/unit_data.h"
 #include "game/progression/upgrade_manager.h"
-#include "game/scene/game_scenes.h"
 #include "game/ui/rate_us.h"
 #include "game/ui/tabs_window.h"
 #include "game/ui/ui_manager.h"
@@ -41,10 +44,11 @@ class DemoBotTest : public game_test::BattleSceneTest {
 
   // A returning player's save, launched with the demo, up to the end of the loading screen:
   // the first moment the bot may press anything.
-  void LaunchDemo(const SaveData& save, int battles = 0) {
+  void LaunchDemo(const SaveData& save, int battles = 0, std::filesystem::path log = {}) {
     engine::LaunchOptions options;
     options.demo = true;
     options.demoBattles = battles;
+    options.demoLog = std::move(log);
     engine::LaunchOptions::Set(options);
     engine::Preferences::SetInt(SaveManager::kFirstRunKey, 1);
     ASSERT_TRUE(engine::Preferences::Save().Ok());
@@ -112,6 +116,43 @@ TEST_F(DemoBotTest, CollectsAfterAPauseAndQuitsWhenItsBattlesArePlayed) {
   EXPECT_TRUE(Application::quitRequested());
   EXPECT_EQ(Save().coinsCount, 50);
   EXPECT_FALSE(InBattle());
+}
+
+TEST_F(DemoBotTest, LogsEachCollectedBattleAsOneJsonLineReplacingAnEarlierRunsLog) {
+  const auto log = folder.Path() / "logs" / "battles.jsonl";
+  std::filesystem::create_directories(log.parent_path());
+  std::ofstream(log) << "{\"battle\": 7}\n";
+  ASSERT_NO_FATAL_FAILURE(LaunchDemo({}, 0, log));
+  // Two battles of 2 real seconds each, lost, then won.
+  for (const bool win : {false, true}) {
+    for (int frame = 0; frame < 600 && !InBattle(); ++frame) Application::StepFrames(1);
+    ASSERT_TRUE(InBattle());
+    Application::StepSeconds(2);
+    CurrencyManager::Instance()->AddInBattleCoins(win ? 90 : 40);
+    Levels().EndLevel(win);
+    if (win) Levels().CompleteLevel();
+    Levels().BattleEnd();
+    Application::StepSeconds(DemoBot::kEndWindowPause + 2 * DemoBot::kActionGap);
+    ASSERT_FALSE(InBattle());
+    ASSERT_EQ(DemoBot::BattlesPlayed(), win ? 2 : 1);
+  }
+
+  std::ifstream in(log);
+  std::vector<nlohmann::json> lines;
+  for (std::string line; std::getline(in, line);) lines.push_back(nlohmann::json::parse(line));
+  ASSERT_EQ(lines.size(), 2u);
+  for (int i = 0; i < 2; ++i) {
+    const auto& line = lines[static_cast<std::size_t>(i)];
+    EXPECT_EQ(line["battle"], i + 1);
+    EXPECT_EQ(line["location"], 0);
+    EXPECT_EQ(line["win"], i == 1);
+    EXPECT_EQ(line["coins"], i == 1 ? 90 : 40);
+    EXPECT_EQ(line["locationsCompleted"], i);
+    EXPECT_EQ(line["age"], 0);
+    EXPECT_EQ(line["timeline"], 0);
+    // Two real seconds at the battle's 1.5 times speed.
+    EXPECT_NEAR(line["seconds"].get<float>(), 3.0f, 0.1f);
+  }
 }
 
 TEST_F(DemoBotTest, BuysTheNextUnitThenFoodThenHealthBeforeTheNextBattle) {

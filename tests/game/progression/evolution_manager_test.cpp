@@ -17,12 +17,12 @@
 #include "game/core/config_loader.h"
 #include "game/core/core_scriptable.h"
 #include "game/core/currency_manager.h"
+#include "game/core/game_config.h"
 #include "game/core/helper.h"
 #include "game/core/save_data.h"
 #include "game/core/save_manager.h"
 #include "game/progression/timeline_view.h"
 #include "game/progression/upgrade_manager.h"
-#include "game/scene/game_scenes.h"
 #include "game/ui/menu_fixture.h"
 
 namespace game {

@@ -19,10 +19,11 @@
 #include "engine/ui/ui_queries.h"
 #include "game/core/config_loader.h"
 #include "game/core/currency_manager.h"
+#include "game/core/game_config.h"
 #include "game/core/save_data.h"
 #include "game/core/save_manager.h"
 #include "game/progression/button_press_tracker.h"
-#include "game/scene/game_scenes.h"
+#include "game/scene/game_data_and_scenes.h"
 #include "game/scene/upgrades_panel_builder.h"
 #include "game/scene/widget_factory.h"
 #include "game/temp_data_folder.h"
@@ -181,6 +182,27 @@ TEST_F(UpgradeManagerTest, LabelsShowValuesInTheCultureAndColourOnlyWhatCannotBe
   EXPECT_EQ(panel.healthValueLabel->text(), "600");
   EXPECT_EQ(panel.healthLevelLabel->text(), "Level 2");
   EXPECT_EQ(panel.foodPriceLabel->color(), NotEnough());
+}
+
+TEST_F(UpgradeManagerTest, HealthShowsAsAWholeNumberInShortNotationAndFoodKeepsItsDecimal) {
+  struct Case {
+    const char* culture;
+    int level;
+    const char* health;
+  };
+  // 500 × 1.15^(level − 1): 760.44 at level 4, 1758.94 at level 10.
+  const Case cases[] = {
+      {"en-US", 1, "500"}, {"en-US", 4, "760"}, {"en-US", 10, "1.76k"}, {"de-DE", 10, "1,76k"}};
+  Start(0);
+  upgrades->UpgradeHealthInfo = {500, 1.15f, kGeometric};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.culture << " level " << c.level);
+    ASSERT_TRUE(engine::Culture::SetCurrent(c.culture).Ok());
+    upgrades->HealthLevel = c.level;
+    upgrades->UpdateDisplay();
+    EXPECT_EQ(panel.healthValueLabel->text(), c.health);
+    EXPECT_EQ(panel.foodValueLabel->text(), std::string(c.culture) == "de-DE" ? "2,5/s" : "2.5/s");
+  }
 }
 
 TEST_F(UpgradeManagerTest, HoldingWithCoinsForTwoBuysAtPointEightAndOnePointOhFiveSeconds) {

@@ -25,7 +25,7 @@
 #include "game/core/game_manager.h"
 #include "game/core/save_manager.h"
 #include "game/progression/upgrade_manager.h"
-#include "game/scene/game_scenes.h"
+#include "game/scene/game_data_and_scenes.h"
 #include "game/services/ads_manager.h"
 #include "game/services/analytics_sink.h"
 #include "game/services/simulated_ad_network.h"

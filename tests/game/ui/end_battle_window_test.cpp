@@ -1,5 +1,6 @@
 #include "game/ui/end_battle_window.h"
 
+#include <limits>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -35,7 +36,8 @@ class EndBattleWindowTest : public game_test::BattleSceneTest {
   }
 
   // battle is the default-mode battle being ended, 1 for the first.
-  void EndBattle(int battle, int purse, engine::AdsMode ads = engine::AdsMode::Fill) {
+  void EndBattle(int battle, int purse, engine::AdsMode ads = engine::AdsMode::Fill,
+                 bool win = true) {
     engine::LaunchOptions options;
     options.adsMode = ads;
     engine::LaunchOptions::Set(options);
@@ -46,14 +48,16 @@ class EndBattleWindowTest : public game_test::BattleSceneTest {
     ASSERT_NO_FATAL_FAILURE(StartBattle(GameMode::Default));
     ASSERT_EQ(Levels().battleCounter(), battle);
     CurrencyManager::Instance()->AddInBattleCoins(purse);
-    OpenWindow();
+    OpenWindow(win);
   }
   void StartBattle(GameMode mode) {
     GameModesManager::CurrentModeType = mode;
     Levels().StartLevel();
     Application::StepSeconds(1);
   }
-  void OpenWindow() {
+  // The end of a battle as a base's fall or the dungeon's last zombie brings it.
+  void OpenWindow(bool win = true) {
+    Levels().EndLevel(win);
     Levels().BattleEnd();
     // The window's show animation.
     Application::StepSeconds(0.3f);
@@ -162,33 +166,47 @@ TEST_F(EndBattleWindowTest, AWatchedAdPaysThePurseTwiceAndOnce) {
   EXPECT_EQ(Save().coinsCount, kStartingCoins + 60);
 }
 
-TEST_F(EndBattleWindowTest, TheDoubleRewardButtonWaitsWhileNoAdIsLoaded) {
+TEST_F(EndBattleWindowTest, ADoubledPurseBeyondTheIntRangePaysTheLargestInt) {
+  constexpr int kMax = std::numeric_limits<int>::max();
+  ASSERT_NO_FATAL_FAILURE(EndBattle(5, kMax - 10));
+  Press("EndBattleDouble");
+  Application::StepSeconds(6);
+  EXPECT_EQ(Coins(), kMax);
+  FinishReload();
+  EXPECT_EQ(Save().coinsCount, kMax);
+}
+
+TEST_F(EndBattleWindowTest, BothButtonsKeepWorkingWhileTheNextAdLoads) {
   ASSERT_NO_FATAL_FAILURE(EndBattle(4, 30));
   auto* button = Find("EndBattleDouble")->GetComponent<engine::Button>();
   Press("EndBattleDouble");
   Application::StepSeconds(1);
   Press("AdCloseButton");
-  // The next ad is still loading.
-  Application::StepFrames(2);
-  EXPECT_FALSE(button->interactable());
-  Application::StepSeconds(2);
-  EXPECT_TRUE(button->interactable());
+  // The next ad is still loading: the button neither greys out nor pays for an ad not shown.
+  for (int frame = 0; frame < 50; frame += 10) {
+    Application::StepFrames(10);
+    EXPECT_TRUE(button->interactable()) << "frame " << frame;
+  }
+  Press("EndBattleDouble");
+  EXPECT_EQ(Coins(), kStartingCoins);
+  EXPECT_TRUE(Shown("EndBattleWindow"));
+  // Loaded again, the same button shows the ad and pays twice.
+  Application::StepSeconds(1);
+  Press("EndBattleDouble");
+  Application::StepSeconds(6);
+  EXPECT_EQ(Coins(), kStartingCoins + 60);
 }
 
-TEST_F(EndBattleWindowTest, TheTitleBannerSaysWhetherThePlayersBaseStands) {
+TEST_F(EndBattleWindowTest, TheTitleBannerShowsTheResultTheLevelFlowBroadcast) {
   ASSERT_NO_FATAL_FAILURE(EndBattle(1, 10));
   EXPECT_EQ(TextOf("EndBattleResult"), "Victory!");
 
+  // The banner takes the result the battle ended with, not the state of the bases it finds.
   Application::Quit();
   Application::Shutdown();
-  ASSERT_NO_FATAL_FAILURE(EndBattle(1, 10));
-  Home* home = Mode().LevelData.PlayerHome.Get();
-  ASSERT_NE(home, nullptr);
-  auto* health = home->GetComponent<HealthController>();
-  if (!health) health = home->gameObject()->AddComponent<HealthController>();
-  health->SetHealth(100, 0);
-  OpenWindow();
+  ASSERT_NO_FATAL_FAILURE(EndBattle(1, 10, engine::AdsMode::Fill, false));
   EXPECT_EQ(TextOf("EndBattleResult"), "Defeat");
+  EXPECT_GT(Mode().LevelData.PlayerHome->GetComponent<HealthController>()->Health(), 0);
 }
 
 TEST_F(EndBattleWindowTest, TheDungeonWindowNeverOffersTheDoubleReward) {

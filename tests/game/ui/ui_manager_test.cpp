@@ -142,6 +142,28 @@ TEST_F(MenuTest, PausingAgainWhileTheWindowClosesOpensItAtItsNormalSize) {
   EXPECT_EQ(window.transform()->localScale(), glm::vec3(1.0f));
 }
 
+TEST_F(MenuTest, AClosingWindowLetsATapThroughToWhatLiesUnderIt) {
+  LoadMenu();
+  Tap("BattleButton");
+  game::UIPauseWindow& window = *Ui().pauseWindow;
+  // Each frame of the window's close, a tap landing there.
+  for (int framesAfterBack = 0; framesAfterBack < 6; ++framesAfterBack) {
+    SCOPED_TRACE(testing::Message() << framesAfterBack << " frames after Back");
+    Tap("PauseButton");
+    ASSERT_TRUE(GameManager::Instance()->IsPaused());
+    engine::Application::StepSeconds(0.2f);
+    Tap("PauseBack");
+    ASSERT_FALSE(GameManager::Instance()->IsPaused());
+    engine::Application::StepFrames(framesAfterBack);
+    Tap("PauseButton");
+    EXPECT_TRUE(GameManager::Instance()->IsPaused());
+    engine::Application::StepSeconds(0.2f);
+    EXPECT_TRUE(window.gameObject()->activeSelf());
+    Tap("PauseBack");
+    engine::Application::StepSeconds(0.2f);
+  }
+}
+
 TEST_F(MenuTest, LeavingABattleReportsItSavesTheRecordAndReloadsTheScene) {
   LoadMenu();
   Tap("BattleButton");

@@ -1,4 +1,4 @@
-#include "game/scene/templates.h"
+#include "game/core/templates.h"
 
 #include "engine/platform/log.h"
 #include "engine/scene/awake_scope.h"

@@ -1,26 +1,24 @@
-#include "game/scene/game_scenes.h"
+#include "game/scene/game_data_and_scenes.h"
 
 #include "engine/scene/scene_manager.h"
 #include "game/core/config_loader.h"
+#include "game/core/game_config.h"
+#include "game/core/game_manager.h"
 #include "game/scene/bootstrap_scene.h"
 #include "game/scene/game_scene.h"
 
 namespace game {
 
-namespace {
-// The designer data for the whole run; UnitData::Bought is its one run-time flag.
-GameConfig config;
-}  // namespace
-
 std::vector<std::string> LoadGameConfig(const std::filesystem::path& assetRoot) {
   auto loaded = ConfigLoader::LoadConfig(assetRoot);
   if (!loaded) return loaded.Errors();
-  config = std::move(loaded).Value();
+  CurrentConfig() = std::move(loaded).Value();
   return {};
 }
 
-GameConfig& CurrentConfig() {
-  return config;
+bool LoadingFinished() {
+  const GameManager* manager = GameManager::Instance();
+  return manager && manager->LoadFinished();
 }
 
 void RegisterScenes() {

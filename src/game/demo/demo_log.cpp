@@ -1,0 +1,27 @@
+#include "game/demo/demo_log.h"
+
+#include <cmath>
+#include <fstream>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/platform/log.h"
+
+namespace game {
+
+bool DemoLog::Append(const std::filesystem::path& file, const Entry& entry, bool freshRun) {
+  std::error_code error;
+  if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), error);
+  std::ofstream out(file, freshRun ? std::ios::trunc : std::ios::app);
+  const nlohmann::ordered_json line = {
+      {"battle", entry.battle}, {"location", entry.location},
+      {"win", entry.win},       {"seconds", entry.seconds},
+      {"coins", entry.coins},   {"locationsCompleted", entry.locationsCompleted},
+      {"age", entry.age},       {"timeline", entry.timeline}};
+  out << line.dump() << '\n' << std::flush;
+  if (out) return true;
+  engine::Log::Error("Demo: cannot write the battle log {}", file.string());
+  return false;
+}
+
+}  // namespace game

@@ -1,0 +1,34 @@
+#include "game/scene/save_failed_notice_builder.h"
+
+#include "engine/scene/game_object.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
+#include "game/scene/widget_factory.h"
+#include "game/ui/save_failed_notice.h"
+
+namespace game {
+
+namespace {
+// Above the loading screen, so a failure while it shows is seen too.
+constexpr int kNoticeOrder = 950;
+const glm::vec4 kPanelColor{0.35f, 0.05f, 0.05f, 0.85f};
+const glm::vec4 kTextColor{1.0f, 0.92f, 0.85f, 1.0f};
+}  // namespace
+
+void BuildSaveFailedNotice() {
+  using namespace widgets;
+  engine::Canvas* canvas = MakeCanvas("SaveFailedCanvas", kNoticeOrder);
+  engine::Image* panel = MakeImage("_SaveFailedPanel", canvas->transform(), "", kTop, {0, -24},
+                                   {1100, 84}, kPanelColor);
+  panel->SetRaycastTarget(false);
+  engine::Text* label = MakeText("SaveFailedNotice", panel->transform(), "", 40, kStretch, {0, 0},
+                                 {-40, 0}, kTextColor);
+  label->SetRaycastTarget(false);
+  auto* notice = canvas->gameObject()->AddComponent<SaveFailedNotice>();
+  notice->panel = panel->gameObject();
+  notice->label = label;
+}
+
+}  // namespace game

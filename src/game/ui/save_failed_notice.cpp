@@ -1,0 +1,52 @@
+#include "game/ui/save_failed_notice.h"
+
+#include <cerrno>
+
+#include "engine/core/time.h"
+#include "engine/scene/game_object.h"
+#include "engine/ui/text.h"
+#include "game/core/save_manager.h"
+
+namespace game {
+namespace {
+
+const char* Reason(int errorNumber) {
+  switch (errorNumber) {
+    case ENOSPC:
+    case EDQUOT:
+      return "disk full";
+    case EROFS:
+      return "the disk is read-only";
+    case EACCES:
+    case EPERM:
+      return "no permission to write the game's folder";
+    default:
+      return "the game's folder cannot be written";
+  }
+}
+
+}  // namespace
+
+std::string SaveFailedNotice::NoticeText(int errorNumber) {
+  return std::string("Progress could not be saved: ") + Reason(errorNumber);
+}
+
+void SaveFailedNotice::Start() {
+  onSaveFailed_ = SaveManager::OnSaveFailed().Subscribe([this](int error) { Show(error); });
+  if (panel) panel->SetActive(false);
+}
+
+void SaveFailedNotice::Show(int errorNumber) {
+  if (label) label->SetText(NoticeText(errorNumber));
+  if (panel) panel->SetActive(true);
+  shownFor_ = 0;
+}
+
+void SaveFailedNotice::Update() {
+  if (!panel || !panel->activeSelf()) return;
+  // Unscaled, so a paused game still lets the notice go.
+  shownFor_ += engine::Time::unscaledDeltaTime();
+  if (shownFor_ >= kShowSeconds) panel->SetActive(false);
+}
+
+}  // namespace game

@@ -376,6 +376,7 @@ void FillQuest(ObjectReader& r, QuestScriptable& out) {
   r.Enum<QuestType>("Type", out.Type, kQuestTypes, "quest type");
   r.Float("GoalValue", out.GoalValue, Above(0));
   r.Float("Reward", out.Reward, AtLeast(0));
+  r.Text("Icon", out.Icon, TextRule::Sprite);
 }
 
 void FillColliderBox(ObjectReader& r, ColliderBox& out) {

@@ -139,6 +139,8 @@ constexpr BadFile kBadFiles[] = {
      "scene.json: /ageCollidersData: 4 entries for 5 ages"},
     {File::Scene, "/rewardAds/maxFreeCrystalsAds", "2.5",
      "scene.json: /rewardAds/maxFreeCrystalsAds: expected an integer, found 2.5"},
+    {File::Scene, "/quests/4/Icon", R"("art/ui/quests/spend_food.bmp")",
+     "scene.json: /quests/4/Icon: \"art/ui/quests/spend_food.bmp\" must be a relative"},
     {File::Scene, "/quests/2", nullptr,
      "scene.json: /quests: no record of type WatchAds, which the daily sequence reaches"},
     {File::Services, "/analytics/fileName", R"("logs/analytics.jsonl")",

@@ -55,13 +55,13 @@ struct Run {
   int lossesAway = 0;
   // Battles won at older locations since the bot fell back.
   int winsAway = 0;
-
-  // Stronger now, or the newest was won: the next battle is at the newest location.
-  void BackToNewest() { lossesAtNewest = lossesAway = winsAway = 0; }
-  bool logged = false;
   bool menuShot = false;
   bool battleShot = false;
   bool endShot = false;
+  bool logged = false;
+
+  // Stronger now, or the newest was won: the next battle is at the newest location.
+  void BackToNewest() { lossesAtNewest = lossesAway = winsAway = 0; }
 };
 
 Run& CurrentRun() {
@@ -138,12 +138,13 @@ void DemoBot::AddToScene() {
 }
 
 void DemoBot::Start() {
-  if (LevelManager* levels = LevelManager::Instance())
+  if (LevelManager* levels = LevelManager::Instance()) {
     levelComplete_ = levels->OnLevelComplete().Subscribe([this](bool win) {
       won_ = win;
       battleLength_ = battleTime_;
       BattleOver(win);
     });
+  }
 }
 
 void DemoBot::BattleOver(bool win) const {
@@ -381,7 +382,8 @@ DemoBot::Step DemoBot::ChooseLocation() {
   if (current == target) return Step::Ready;
   engine::Button* button =
       current < target ? levels->switchToNextLvlBtn.Get() : levels->switchToPrevLvlBtn.Get();
-  return Tap(button) ? Step::Pressed : Step::Refused;
+  // A location button it cannot press (hidden or covered): it fights where it stands.
+  return Tap(button) ? Step::Pressed : Step::Ready;
 }
 
 DemoBot::Step DemoBot::ShowTab(TabsWindow* bar, TabType type) {

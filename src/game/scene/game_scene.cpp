@@ -24,6 +24,8 @@
 #include "game/progression/upgrade_manager.h"
 #include "game/rewards/my_ads_manager.h"
 #include "game/scene/battle_wiring.h"
+#include "game/scene/card_windows_builder.h"
+#include "game/scene/cards_panel_builder.h"
 #include "game/scene/dungeons_panel_builder.h"
 #include "game/scene/end_battle_window_builder.h"
 #include "game/scene/evolution_panel_builder.h"
@@ -68,7 +70,7 @@ void BuildGameScene() {
   auto* upgrades = AddManager<UpgradeManager>(managers, "UpgradeManager");
   AddManager<UIManager>(managers, "UIManager");
   AddManager<TutorialManager>(managers, "TutorialManager");
-  AddManager<BonusCardsManager>(managers, "BonusCardsManager");
+  auto* cards = AddManager<BonusCardsManager>(managers, "BonusCardsManager");
   AddManager<QuestsManager>(managers, "QuestsManager");
   auto* dungeons = AddManager<DungeonsManager>(managers, "DungeonsManager");
   AddManager<GameModesManager>(managers, "GameModesManager");
@@ -90,6 +92,8 @@ void BuildGameScene() {
   currencies->coinsPoint = menu.currency.coinsPoint;
   ConnectUpgradesPanel(*upgrades, BuildUpgradesPanel(menu.upgradesContent));
   ConnectEvolutionPanel(*evolution, BuildEvolutionPanel(menu.evolutionContent));
+  const CardsPanel cardsPanel = BuildCardsPanel(menu.cardsContent);
+  ConnectCardsPanel(*cards, cardsPanel, BuildCardWindows());
   ConnectDungeonsPanel(*dungeons, BuildDungeonsPanel(menu.dungeonsContent));
   const Popups popups = BuildPopups();
   gameManager->settingsWindow = popups.settings;

@@ -8,8 +8,9 @@ namespace {
 
 nlohmann::ordered_json ToJson(const AnalyticsParameters& parameters) {
   nlohmann::ordered_json object = nlohmann::ordered_json::object();
-  for (const auto& [name, value] : parameters)
-    std::visit([&object, &name](const auto& v) { object[name] = v; }, value);
+  for (const auto& parameter : parameters)
+    std::visit([&object, &parameter](const auto& v) { object[parameter.first] = v; },
+               parameter.second);
   return object;
 }
 

@@ -24,6 +24,8 @@
 #include "game/progression/upgrade_manager.h"
 #include "game/rewards/my_ads_manager.h"
 #include "game/scene/battle_wiring.h"
+#include "game/scene/card_windows_builder.h"
+#include "game/scene/cards_panel_builder.h"
 #include "game/scene/dungeons_panel_builder.h"
 #include "game/scene/end_battle_window_builder.h"
 #include "game/scene/loading_screen_builder.h"
@@ -67,7 +69,7 @@ void BuildGameScene() {
   auto* upgrades = AddManager<UpgradeManager>(managers, "UpgradeManager");
   AddManager<UIManager>(managers, "UIManager");
   AddManager<TutorialManager>(managers, "TutorialManager");
-  AddManager<BonusCardsManager>(managers, "BonusCardsManager");
+  auto* cards = AddManager<BonusCardsManager>(managers, "BonusCardsManager");
   AddManager<QuestsManager>(managers, "QuestsManager");
   auto* dungeons = AddManager<DungeonsManager>(managers, "DungeonsManager");
   AddManager<GameModesManager>(managers, "GameModesManager");
@@ -88,6 +90,8 @@ void BuildGameScene() {
   currencies->crystalsLabel = menu.currency.crystalsLabel;
   currencies->coinsPoint = menu.currency.coinsPoint;
   ConnectUpgradesPanel(*upgrades, BuildUpgradesPanel(menu.upgradesContent));
+  const CardsPanel cardsPanel = BuildCardsPanel(menu.cardsContent);
+  ConnectCardsPanel(*cards, cardsPanel, BuildCardWindows());
   ConnectDungeonsPanel(*dungeons, BuildDungeonsPanel(menu.dungeonsContent));
   const Popups popups = BuildPopups();
   gameManager->settingsWindow = popups.settings;

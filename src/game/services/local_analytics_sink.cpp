@@ -31,11 +31,11 @@ void LocalAnalyticsSink::Send(const std::string& eventName,
 }
 
 void LocalAnalyticsSink::SendRevenue(double amount, const std::string& currency) {
-  Append({{"revenue", amount}, {"currency", currency}});
+  Send("ad_revenue", {{"amount", amount}, {"currency", currency}});
 }
 
 void LocalAnalyticsSink::StartSession() {
-  Append({{"session", "start"}});
+  Send("session_start", nlohmann::ordered_json::object());
 }
 
 bool LocalAnalyticsSink::Writable() const {

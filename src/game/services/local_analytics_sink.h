@@ -13,9 +13,9 @@ class LocalAnalyticsSink : public AnalyticsSink {
  public:
   explicit LocalAnalyticsSink(std::string fileName) : fileName_(std::move(fileName)) {}
   void Send(const std::string& eventName, const nlohmann::ordered_json& parameters) override;
-  // {"revenue": amount, "currency": …, "utc": …}
+  // The SDK's own records, as events: "ad_revenue" with "amount" and "currency", and
+  // "session_start" when the SDK starts counting a session.
   void SendRevenue(double amount, const std::string& currency);
-  // {"session": "start", "utc": …}: the SDK counts sessions itself.
   void StartSession();
   const std::string& FileName() const { return fileName_; }
   // Whether the file can be appended to now, without writing anything.

@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <chrono>
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -81,7 +80,7 @@ TEST_F(AnalyticsManagerTest, EventsBecomeOneJsonLineEachInParameterOrder) {
   for (std::string line; std::getline(in, line);) lines.push_back(line);
   // The session the SDK opened on activation and the first ad's load come first.
   ASSERT_EQ(lines.size(), 4u);
-  EXPECT_EQ(lines[0], R"({"session":"start","utc":"2026-12-23T09:00:00Z"})");
+  EXPECT_EQ(lines[0], R"({"event":"session_start","params":{},"utc":"2026-12-23T09:00:00Z"})");
   EXPECT_EQ(json::parse(lines[1])["event"], "on_ad_loaded");
   EXPECT_EQ(lines[2], R"({"event":"battle-end","params":{"level":2,"result":"win","time":12.5},)"
                       R"("utc":"2026-12-23T09:00:00Z"})");
@@ -135,12 +134,10 @@ TEST_F(AnalyticsManagerTest, AWatchedAdReachesAllThreeServices) {
       watched[0].dump(),
       R"({"ad_type":"rewarded","placement":"DoubleCoins","connection":1,"result":"watched"})");
   EXPECT_EQ(EventNames("analytics.jsonl"),
-            (std::vector<std::string>{"on_ad_loaded", "video_ads_available", "video_ads_started",
-                                      "video_ads_watch", "on_ad_loaded"}));
-  const auto revenue =
-      std::ranges::find_if(analytics, [](const json& l) { return l.contains("revenue"); });
-  ASSERT_NE(revenue, analytics.end());
-  EXPECT_EQ((*revenue)["revenue"], 0.01);
+            (std::vector<std::string>{"session_start", "on_ad_loaded", "video_ads_available",
+                                      "video_ads_started", "ad_revenue", "video_ads_watch",
+                                      "on_ad_loaded"}));
+  EXPECT_EQ(analytics.at(4)["params"].dump(), R"({"amount":0.01,"currency":"USD"})");
 
   const std::vector<json> impressions = Lines("ads_events.jsonl");
   ASSERT_EQ(impressions.size(), 1u);

@@ -1,11 +1,13 @@
 #include "app/frame_pacer.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include <SDL.h>
 
 #include "engine/core/application.h"
 #include "engine/core/time.h"
+#include "engine/render/window.h"
 
 namespace app {
 namespace {
@@ -24,12 +26,18 @@ FramePacer::FramePacer(bool fixedStep) : fixedStep_(fixedStep) {
   if (!fixedStep_) lastFrame_ = SDL_GetPerformanceCounter();
 }
 
+int FramePacer::FrameRate() {
+  const engine::Window* window = engine::Window::Current();
+  if (window && !window->shown()) return kHiddenFrameRate;
+  return engine::Time::targetFrameRate();
+}
+
 float FramePacer::NextFrame() {
   if (fixedStep_) return engine::Application::kDefaultFrameStep;
-  const int fps = engine::Time::targetFrameRate();
-  if (fps > 0) {
+  if (const int fps = FrameRate(); fps > 0) {
+    // Whole milliseconds rounded up, so a frame never comes early.
     const double left = 1.0 / fps - SecondsSince(lastFrame_);
-    if (left > 0) SDL_Delay(static_cast<Uint32>(left * 1000.0));
+    if (left > 0) SDL_Delay(static_cast<Uint32>(std::ceil(left * 1000.0)));
   }
   const double elapsed = SecondsSince(lastFrame_);
   lastFrame_ = SDL_GetPerformanceCounter();

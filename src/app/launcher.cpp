@@ -92,7 +92,8 @@ void ApplyOptions(const RunOptions& options) {
                               .demoLog = options.demoLog.value_or("")});
 }
 
-// The window (or headless framebuffer) and the audio device; a game without sound still runs.
+// The window (or headless framebuffer) and, with a window, the audio device; a game without
+// sound still runs.
 bool OpenDevices(const RunOptions& options, const LaunchTarget& target) {
   engine::WindowOptions window;
   window.title = target.windowTitle;
@@ -101,8 +102,9 @@ bool OpenDevices(const RunOptions& options, const LaunchTarget& target) {
   // Nobody looks at a headless frame: it is drawn only when a picture is asked for.
   window.drawFrames = !window.headless || options.draw;
   if (!engine::Window::Open(window)) return false;
-  if (window.headless) SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
-  engine::Audio::Open();
+  // Nobody listens either: sounds keep their time by their length without a device, and no
+  // mixing thread running on the wall clock touches a run that must repeat exactly.
+  if (!window.headless) engine::Audio::Open();
   return true;
 }
 

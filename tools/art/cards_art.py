@@ -224,11 +224,160 @@ def golden_idol(c):
     sparkle(c, 36, 110, 10)
 
 
+def sling_stones(c):
+    backdrop(c, "#c0b090")
+    strap = Mat("#a06a3a", "#704420", "#d09a60")
+    c.line([(30, 40), (70, 120)], strap.dark, 7)
+    c.line([(170, 40), (130, 120)], strap.dark, 7)
+    c.line([(30, 40), (70, 120)], strap.main, 4)
+    c.line([(170, 40), (130, 120)], strap.main, 4)
+    pouch = [(64, 112)] + ellipse(100, 118, 40, 30, 24, a0=0, a1=180) + [(136, 112)]
+    c.shaded(pouch, strap, SW, depth=8)
+    for x, y, r in ((86, 104, 15), (114, 102, 13), (100, 92, 12), (60, 160, 14), (100, 168, 12), (140, 158, 15)):
+        c.shaded(ellipse(x, y, r, r * 0.82, 20, rot=15), STONE, 3, depth=r * 0.4, highlight=True)
+    sparkle(c, 156, 40, 12)
+
+
+def leather_jerkin(c):
+    backdrop(c, "#d8a870")
+    vest = [(62, 30), (84, 30), (100, 60), (116, 30), (138, 30), (164, 64), (150, 88), (152, 172), (48, 172),
+            (50, 88), (36, 64)]
+    c.shaded(vest, FURM, SW, depth=12)
+    c.line([(100, 60), (100, 172)], FURM.dark, 3)
+    for y in (84, 112, 140):
+        c.line([(90, y), (110, y + 6)], "#f4e4c0", 3)
+        c.line([(110, y), (90, y + 6)], "#f4e4c0", 3)
+    for x in (60, 140):
+        c.line([(x - 6, 100), (x + 6, 100)], FURM.dark, 2.5)
+        c.line([(x - 6, 132), (x + 6, 132)], FURM.dark, 2.5)
+    c.shaded(rrect(48, 150, 152, 164, 4), WOOD, SW, depth=3)
+    c.shaded(rrect(92, 148, 108, 166, 3), GOLD, 3, depth=2)
+
+
+def campfire(c):
+    backdrop(c, "#f0a060")
+    for a in (-20, 20):
+        c.shaded(rotate(rrect(40, 150, 160, 168, 8), a, (100, 159)), WOOD, SW, depth=5)
+    flame = spline([(100, 24), (126, 70), (140, 110), (124, 150), (76, 150), (60, 110), (76, 76)], True, 5)
+    c.shaded(flame, Mat("#f5962a", "#d05a1c", "#ffd060"), SW, depth=10)
+    inner = spline([(100, 70), (116, 104), (112, 142), (88, 142), (84, 104)], True, 5)
+    c.poly(inner, "#ffe27a", OUTLINE, 3)
+    for x, y in ((56, 160), (144, 160), (100, 176)):
+        c.shaded(ellipse(x, y, 14, 9, 16), STONE, 3, depth=3)
+    for x, y, r in ((50, 60, 7), (150, 48, 9), (136, 24, 5)):
+        sparkle(c, x, y, r, "#ffe27a")
+
+
+def longbow(c):
+    backdrop(c, "#b0c880")
+    bow = spline([(60, 20), (96, 60), (110, 100), (96, 140), (60, 180)], False, 6)
+    c.line(bow, OUTLINE, 14)
+    c.line(bow, WOOD.main, 8)
+    c.line([(60, 20), (60, 180)], "#f4e4c0", 2.5)
+    c.shaded(rrect(100, 90, 118, 110, 4), Mat("#8a3a2a", "#5a2418", "#c06048"), 3, depth=2)
+    shaft = [(40, 100), (170, 100)]
+    c.line(shaft, OUTLINE, 8)
+    c.line(shaft, "#d8b070", 4)
+    c.shaded([(170, 90), (190, 100), (170, 110)], IRON, 3, depth=3)
+    for dx in (0, 12):
+        c.shaded([(40 + dx, 100), (28 + dx, 88), (46 + dx, 88), (54 + dx, 100)], RED, 2.5, depth=2)
+        c.shaded([(40 + dx, 100), (28 + dx, 112), (46 + dx, 112), (54 + dx, 100)], RED, 2.5, depth=2)
+    sparkle(c, 160, 50, 12)
+
+
+def iron_helm(c):
+    backdrop(c, "#a8b8c8")
+    dome = [(40, 120)] + ellipse(100, 120, 60, 84, 36, a0=180, a1=360) + [(160, 120), (160, 170), (124, 170),
+                                                                         (118, 130), (82, 130), (76, 170),
+                                                                         (40, 170)]
+    c.shaded(dome, IRON, SW, depth=12, highlight=True)
+    c.shaded(rrect(94, 38, 106, 150, 4), IRON.darker(), 3, depth=3)
+    c.poly(rrect(62, 100, 92, 114, 6), "#2b2430", OUTLINE, 3)
+    c.poly(rrect(108, 100, 138, 114, 6), "#2b2430", OUTLINE, 3)
+    for x in (56, 76, 124, 144):
+        c.poly(circle(x, 150, 3.5, 10), GOLD.main, OUTLINE, 2)
+    plume = spline([(100, 38), (120, 16), (150, 20), (170, 44), (150, 34), (124, 36)], True, 4)
+    c.shaded(plume, RED, 3.5, depth=4)
+
+
+def whetstone(c):
+    backdrop(c, "#c8c0b0")
+    c.shaded(rotate(rrect(40, 120, 160, 160, 12), -8, (100, 140)), Mat("#7a8a9a", "#56626e", "#a8b4c0"), SW,
+             depth=10)
+    blade = [(44, 108), (150, 56), (170, 50), (158, 66), (52, 118)]
+    c.shaded(blade, IRON, SW, depth=4, highlight=True)
+    c.shaded(rotate(rrect(16, 112, 54, 126, 5), -26, (40, 116)), WOOD, SW, depth=3)
+    for x, y, r in ((120, 100, 10), (140, 88, 7), (96, 112, 6)):
+        sparkle(c, x, y, r, "#ffe27a")
+    sparkle(c, 166, 30, 12)
+
+
+def thunder_hammer(c):
+    backdrop(c, "#8090e0")
+    c.shaded(rotate(rrect(92, 80, 108, 186, 5), 20, (100, 110)), WOOD, SW, depth=3)
+    head = rotate(rrect(44, 40, 156, 96, 10), 20, (100, 68))
+    c.shaded(head, IRON, SW, depth=12, highlight=True)
+    c.shaded(rotate(rrect(44, 54, 60, 82, 3), 20, (100, 68)), GOLD, 3, depth=2)
+    c.shaded(rotate(rrect(140, 54, 156, 82, 3), 20, (100, 68)), GOLD, 3, depth=2)
+    bolt = [(150, 104), (176, 104), (160, 130), (180, 130), (140, 176), (152, 140), (134, 140)]
+    c.shaded(bolt, Mat("#ffe27a", "#e0b030", "#fff6c0"), 3.5, depth=4)
+    bolt2 = translate(scale(bolt, 0.6, 0.6, (160, 140)), -120, -100)
+    c.shaded(bolt2, Mat("#ffe27a", "#e0b030", "#fff6c0"), 3, depth=3)
+
+
+def healing_spring(c):
+    backdrop(c, "#80d0d0")
+    c.shaded(ellipse(100, 150, 76, 26, 36), STONE, SW, depth=8)
+    c.poly(ellipse(100, 146, 60, 16, 36), "#3fb8e0", OUTLINE, 3)
+    jet = spline([(92, 146), (88, 100), (96, 60), (100, 40), (104, 60), (112, 100), (108, 146)], True, 4)
+    c.shaded(jet, Mat("#7ad8f8", "#3fa8d8", "#d0f4ff"), 3.5, depth=5)
+    for a in (-1, 1):
+        arc = [(100, 44), (100 + a * 40, 50), (100 + a * 58, 90), (100 + a * 56, 134)]
+        c.line(spline(arc, False, 5), "#3fa8d8", 6)
+        c.line(spline(arc, False, 5), "#d0f4ff", 2.5)
+    c.poly(rounded_star(100, 96, 14, 7, 4), "#ffffff", OUTLINE, 2.5)
+    for x, y, r in ((46, 56, 10), (156, 64, 8), (130, 30, 6)):
+        sparkle(c, x, y, r)
+
+
+def phoenix_feather(c):
+    backdrop(c, "#f08060")
+    vane = spline([(56, 176), (60, 120), (84, 64), (124, 28), (160, 22), (150, 64), (120, 118), (80, 160)], True, 5)
+    c.shaded(vane, Mat("#f5962a", "#d0501c", "#ffd060"), SW, depth=12)
+    tip = spline([(124, 28), (160, 22), (150, 64), (132, 60)], True, 4)
+    c.poly(tip, "#e0453a", OUTLINE, 3)
+    c.line(spline([(46, 190), (70, 140), (104, 86), (150, 30)], False, 5), OUTLINE, 6)
+    c.line(spline([(46, 190), (70, 140), (104, 86), (150, 30)], False, 5), "#fff0b0", 3)
+    for t in (0.3, 0.5, 0.7):
+        x, y = 46 + 104 * t, 190 - 160 * t
+        c.line([(x, y), (x + 26, y + 8)], "#d0501c", 2.5)
+        c.line([(x, y), (x - 8, y - 24)], "#d0501c", 2.5)
+    for x, y, r in ((40, 60, 10), (170, 110, 9), (100, 20, 6)):
+        sparkle(c, x, y, r, "#ffe27a")
+
+
+def crown_of_ages(c):
+    backdrop(c, "#f0d070")
+    band = rrect(40, 120, 160, 160, 8)
+    crown = [(40, 140), (34, 60), (66, 96), (100, 40), (134, 96), (166, 60), (160, 140)]
+    c.shaded(crown, GOLD, SW, depth=12, highlight=True)
+    c.shaded(band, GOLD.darker(), SW, depth=6)
+    for x, col in ((62, "#e0453a"), (100, "#3a86e0"), (138, "#2fc4b2")):
+        c.poly(rounded_star(x, 140, 10, 6, 4), col, OUTLINE, 3)
+    for x, y in ((34, 60), (100, 40), (166, 60)):
+        c.shaded(circle(x, y, 9, 16), Mat("#f4f0ff", "#c0b8d8", "#ffffff"), 3, depth=3)
+    sparkle(c, 160, 30, 14)
+    sparkle(c, 30, 120, 9)
+
+
 PICTURES = {
     "sharp_flint": sharp_flint, "thick_hide": thick_hide, "war_drums": war_drums,
     "herbal_poultice": herbal_poultice, "bronze_blades": bronze_blades, "tower_shields": tower_shields,
     "granary": granary, "steel_forge": steel_forge, "chainmail": chainmail, "stone_walls": stone_walls,
-    "dragon_banner": dragon_banner, "golden_idol": golden_idol,
+    "dragon_banner": dragon_banner, "golden_idol": golden_idol, "sling_stones": sling_stones,
+    "leather_jerkin": leather_jerkin, "campfire": campfire, "longbow": longbow, "iron_helm": iron_helm,
+    "whetstone": whetstone, "thunder_hammer": thunder_hammer, "healing_spring": healing_spring,
+    "phoenix_feather": phoenix_feather, "crown_of_ages": crown_of_ages,
 }
 
 

@@ -23,6 +23,7 @@ CYAN = Mat("#3fd0f0", "#2394c8", "#b8f4ff")
 STEEL = Mat("#c9d3de", "#8e9bab", "#f1f5f9")
 WHITE = Mat("#ffffff", "#d9dee8", "#ffffff")
 SKIN = Mat("#f4c39a", "#d9946a", "#ffe2c8")
+TEAL = Mat("#2fc4b2", "#1f9488", "#8ef0e2")
 
 
 # ---------------------------------------------------------------------------------------------
@@ -623,13 +624,12 @@ def quests_and_dungeons():
         c.poly(rrect(16, 18, 136, 138, 20, 6), None, mat.dark, 3)
         c.poly(rrect(520, 30, 682, 128, 20, 6), shade(mat.main, 0.12))
         c.poly(rrect(520, 30, 682, 128, 20, 6), None, mat.dark, 3)
-        if name == "quest_completed":
-            tick = [(560, 78), (582, 100), (640, 52)]
-            c.line(tick, OUTLINE, 18)
-            c.line(tick, "#ffffff", 10)
         c.poly(outer, None, OUTLINE, ISW)
+        if name == "quest_completed":
+            badge(c, 674, 30, 22, GREEN, "tick")
         write(f"ui/{name}.svg", c, 700, 160,
-              use + ": icon well 16..136 x 18..138, text area 150..510, reward well 520..682 x 30..128")
+              use + ": icon well 16..136 x 18..138, text area 150..510, reward well 520..682 x 30..128"
+              + (", a tick badge on the top right corner" if name == "quest_completed" else ""))
 
     c = Canvas()
     W, H = 420, 520
@@ -646,6 +646,86 @@ def quests_and_dungeons():
     write("ui/dungeon_card.svg", c, W, H,
           "dungeon card frame: picture window 22..398 x 22..380 (the dungeon's CardBG goes behind it), "
           "text/button strip 22..398 x 396..490")
+
+
+def soldier_head(c: Canvas, cx, cy, r, mat: Mat = BLUE, sw=ISW):
+    """A player soldier's round face under a team-coloured helmet, facing the viewer."""
+    c.shaded(circle(cx, cy, r, 28), SKIN, sw, depth=r * 0.12)
+    for ex in (-0.33, 0.33):
+        c.poly(circle(cx + r * ex, cy + r * 0.12, r * 0.11, 10), OUTLINE)
+    c.line([(cx - r * 0.25, cy + r * 0.5), (cx + r * 0.25, cy + r * 0.5)], OUTLINE, max(2, r * 0.09))
+    helmet = [(cx - r * 1.08, cy - r * 0.05)] + ellipse(cx, cy - r * 0.05, r * 1.08, r * 1.05, 24, a0=180,
+                                                          a1=360) + [(cx + r * 1.08, cy - r * 0.05)]
+    c.shaded(helmet, mat, sw, depth=r * 0.14)
+    c.poly(ellipse(cx - r * 0.4, cy - r * 0.62, r * 0.28, r * 0.12, 14, rot=-25), "#ffffff", opacity=0.6)
+
+
+def badge(c: Canvas, cx, cy, r, mat: Mat, mark: str):
+    """A round corner badge: "plus", "minus", "tick" or "star"."""
+    c.shaded(circle(cx, cy, r, 28), mat, ISW, depth=r * 0.14)
+    if mark == "star":
+        c.shaded(rounded_star(cx, cy + r * 0.04, r * 0.7, r * 0.32), GOLD, 2.5, depth=r * 0.08)
+        return
+    if mark == "tick":
+        stroke = [(cx - r * 0.45, cy + r * 0.02), (cx - r * 0.1, cy + r * 0.36), (cx + r * 0.5, cy - r * 0.36)]
+    else:
+        stroke = [(cx - r * 0.5, cy), (cx + r * 0.5, cy)]
+    c.line(stroke, OUTLINE, r * 0.42 + ISW)
+    c.line(stroke, "#ffffff", r * 0.42)
+    if mark == "plus":
+        c.line([(cx, cy - r * 0.5), (cx, cy + r * 0.5)], OUTLINE, r * 0.42 + ISW)
+        c.line([(cx, cy - r * 0.5), (cx, cy + r * 0.5)], "#ffffff", r * 0.42)
+        c.line([(cx - r * 0.5, cy), (cx + r * 0.5, cy)], "#ffffff", r * 0.42)
+
+
+def quest_icons():
+    """One picture per daily quest type, drawn for the quest panel's icon well."""
+    S = 128
+
+    def save(name, c, use):
+        write(f"ui/quests/{name}.svg", c, S, S, "daily quest icon: " + use)
+
+    c = Canvas()
+    for x, y, r in ((34, 58, 22), (94, 58, 22), (64, 70, 27)):
+        soldier_head(c, x, y, r)
+    badge(c, 100, 100, 20, GREEN, "plus")
+    save("spawn_any_unit", c, "spawn units (three soldiers and a plus)")
+
+    c = Canvas()
+    c.poly(circle(64, 62, 54, 40), "#fff1c8", OUTLINE, ISW)
+    c.poly(circle(64, 62, 42, 36), None, RED.main, 6)
+    soldier_head(c, 64, 66, 30, TEAL)
+    badge(c, 102, 100, 20, ORANGE, "star")
+    save("spawn_specific_unit", c, "spawn a given unit (one soldier in a target ring)")
+
+    c = Canvas()
+    c.shaded(rrect(8, 20, 112, 98, 16), BLUE, ISW, depth=8)
+    c.poly(rrect(18, 29, 102, 84, 9), "#1f3f70")
+    c.shaded(spline([(50, 40), (80, 57), (50, 74)], True, 3), WHITE, ISW, depth=3)
+    c.poly(rrect(36, 98, 84, 108, 4), BLUE.dark, OUTLINE, 3)
+    badge(c, 102, 100, 20, GREEN, "tick")
+    save("watch_ads", c, "watch ads (a video screen and a tick)")
+
+    c = Canvas()
+    for x, y in ((44, 88), (84, 88), (64, 56), (44, 40)):
+        coin_shape(c, x, y, 28, 3.5)
+    save("collect_coins", c, "collect coins (a heap of coins)")
+
+    c = Canvas()
+    bone = capsule((30, 92), (54, 68), 8, 8)
+    c.shaded(bone, CREAM, ISW, depth=3)
+    for bx, by in ((20, 92), (30, 103)):
+        c.shaded(circle(bx, by, 10, 20), CREAM, ISW, depth=3)
+    meat = spline([(46, 80), (40, 58), (52, 30), (78, 18), (102, 30), (106, 56), (90, 76), (66, 86)], True, 8)
+    c.shaded(meat, Mat("#d9743a", "#a84a26", "#f6a866"), ISW, depth=8)
+    c.poly(ellipse(78, 34, 13, 6, 20, rot=-25), "#ffd0a0", opacity=0.8)
+    badge(c, 102, 100, 20, RED, "minus")
+    save("spend_food", c, "spend food (a drumstick and a minus)")
+
+    c = Canvas()
+    skull(c, 60, 70, 84)
+    sword_shape(c, 70, 58, 104, angle=-50)
+    save("kill_enemies", c, "kill enemies (a sword over a skull)")
 
 
 def effects():
@@ -767,5 +847,6 @@ def all_ui():
     bars_and_frames()
     rarity_cards()
     quests_and_dungeons()
+    quest_icons()
     effects()
     logo()

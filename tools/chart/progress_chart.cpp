@@ -106,15 +106,17 @@ void DrawAxes(Painter& paint, const Panel& panel) {
   paint.Text("battles played", (kLeft + kRight) / 2, panel.bottom + 36, Align::Centre);
 }
 
-// A step plot: each battle's value holds until the next battle.
+// A step plot: each battle's value holds until the next battle. Seeds that progress alike
+// would hide one another, so each is lifted by a few pixels of its own.
 void DrawSeries(Painter& paint, const Panel& panel, const std::vector<ProgressPoint>& points,
-                SDL_Color colour) {
-  paint.Colour(colour);
+                std::size_t index) {
+  paint.Colour(kPalette[index % kPalette.size()]);
+  const int lift = (static_cast<int>(index % 7) - 3) * 3;
   int x = panel.X(0);
-  int y = panel.Y(0);
+  int y = panel.Y(0) - lift;
   for (const ProgressPoint& point : points) {
     const int nextX = panel.X(point.battle);
-    const int nextY = panel.Y(panel.value(point));
+    const int nextY = panel.Y(panel.value(point)) - lift;
     paint.ThickLine(x, y, nextX, y);
     paint.ThickLine(nextX, y, nextX, nextY);
     x = nextX;
@@ -129,7 +131,7 @@ void DrawLegend(Painter& paint, const ProgressTable& table) {
     const SDL_Color colour = kPalette[index++ % kPalette.size()];
     paint.Colour(colour);
     paint.ThickLine(kRight + 30, y, kRight + 60, y);
-    paint.Text("seed " + entry.first, kRight + 70, y, Align::Left);
+    paint.Text("seed " + std::to_string(entry.first), kRight + 70, y, Align::Left);
     y += 26;
   }
 }
@@ -154,8 +156,7 @@ void Draw(Painter& paint, const ProgressTable& table) {
   for (const Panel* panel : {&locations, &ages}) {
     DrawAxes(paint, *panel);
     std::size_t index = 0;
-    for (const auto& entry : table)
-      DrawSeries(paint, *panel, entry.second, kPalette[index++ % kPalette.size()]);
+    for (const auto& entry : table) DrawSeries(paint, *panel, entry.second, index++);
   }
   DrawLegend(paint, table);
 }

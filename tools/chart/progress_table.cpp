@@ -44,17 +44,18 @@ std::optional<ProgressTable> ReadProgress(const std::filesystem::path& file, std
     if (line.ends_with('\r')) line.pop_back();
     if (line.empty()) continue;
     const auto cells = Cells(line);
-    std::optional<int> battle, completed, age;
+    std::optional<int> seed, battle, completed, age;
     if (cells.size() == 4) {
+      seed = ParseInt(cells[0]);
       battle = ParseInt(cells[1]);
       completed = ParseInt(cells[2]);
       age = ParseInt(cells[3]);
     }
-    if (!battle || !completed || !age) {
-      error = file.string() + ":" + std::to_string(number) + ": expected seed and three numbers";
+    if (!seed || !battle || !completed || !age) {
+      error = file.string() + ":" + std::to_string(number) + ": expected four whole numbers";
       return std::nullopt;
     }
-    table[cells[0]].push_back({*battle, *completed, *age});
+    table[*seed].push_back({*battle, *completed, *age});
   }
   for (auto& [seed, points] : table) {
     std::ranges::sort(points, {}, &ProgressPoint::battle);

@@ -16,7 +16,7 @@ struct ProgressPoint {
 };
 
 // seed → its points in battle order.
-using ProgressTable = std::map<std::string, std::vector<ProgressPoint>>;
+using ProgressTable = std::map<int, std::vector<ProgressPoint>>;
 
 // Reads the balance runner's progress CSV (header "seed,battle,locationsCompleted,age", then one
 // row a battle). Null, with the reason in error, when the file cannot be read or a row is bad.

@@ -191,7 +191,8 @@ Song Song::FromJson(const nlohmann::json& json, const std::string& name) {
   fields.RejectUnknown();
   if (song.form.empty()) throw std::runtime_error(name + ": empty form");
 
-  for (const auto& [sectionName, section] : song.sections) {
+  for (const auto& [key, section] : song.sections) {
+    const std::string& sectionName = key;  // clang 14 cannot capture a binding
     const auto check = [&](const std::string& pattern, const std::string& what) {
       const size_t length = Compact(pattern).size();
       if (length == 0 || length % static_cast<size_t>(song.StepsPerBar()) != 0) {

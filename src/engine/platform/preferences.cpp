@@ -173,8 +173,8 @@ void Preferences::DeleteAll() {
 namespace {
 Json ToJson(const std::map<std::string, Value, std::less<>>& values) {
   Json root = Json::object();
-  for (const auto& [key, value] : values) {
-    std::visit([&root, &key](const auto& held) { root[key] = held; }, value);
+  for (const auto& entry : values) {
+    std::visit([&root, &entry](const auto& held) { root[entry.first] = held; }, entry.second);
   }
   return root;
 }

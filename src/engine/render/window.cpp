@@ -1,6 +1,8 @@
 #include "engine/render/window.h"
 
 #include <filesystem>
+#include <string>
+#include <string_view>
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -17,6 +19,37 @@ namespace engine {
 namespace {
 
 constexpr Uint32 kSubsystems = SDL_INIT_VIDEO | SDL_INIT_EVENTS;
+constexpr unsigned kGlRenderer = 0x1F01;
+
+// The name of the OpenGL implementation behind an "accelerated" renderer that in truth draws on
+// the CPU (Mesa's llvmpipe, softpipe or swrast on a machine without a GPU); empty for a GPU.
+// Such a driver costs more CPU and tens of megabytes more than SDL's own software renderer.
+std::string CpuGlDriver(SDL_Renderer* renderer) {
+  SDL_RendererInfo info;
+  if (SDL_GetRendererInfo(renderer, &info) != 0 ||
+      std::string_view(info.name).find("opengl") == std::string_view::npos)
+    return "";
+  using GetString = const unsigned char* (*)(unsigned);
+  auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+  const unsigned char* name = getString ? getString(kGlRenderer) : nullptr;
+  if (!name) return "";
+  const std::string driver(reinterpret_cast<const char*>(name));
+  for (const char* cpu : {"llvmpipe", "softpipe", "Software Rasterizer", "SWR"})
+    if (driver.find(cpu) != std::string::npos) return driver;
+  return "";
+}
+
+// Whether the machine has a GPU a driver could use. Without one, OpenGL would only load a CPU
+// implementation (and its compiler) to find that out.
+bool HasGpuDevice() {
+  std::error_code error;
+  if (std::filesystem::exists("/dev/nvidia0", error)) return true;
+  for (const auto& entry : std::filesystem::directory_iterator("/dev/dri", error)) {
+    const std::string name = entry.path().filename().string();
+    if (name.starts_with("renderD") || name.starts_with("card")) return true;
+  }
+  return false;
+}
 
 // With no display to talk to, SDL falls back on a driver that has none: a window there opens
 // fine and is never seen. Asked for by name, such a driver is what the caller wants.
@@ -68,18 +101,7 @@ bool Window::Create(const WindowOptions& options) {
                                                   SDL_PIXELFORMAT_ARGB8888);
     renderer_ = framebuffer_ ? SDL_CreateSoftwareRenderer(framebuffer_) : nullptr;
   } else {
-    Uint32 flags = SDL_WINDOW_RESIZABLE;
-    if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-    window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED,
-                               SDL_WINDOWPOS_CENTERED, options.width, options.height, flags);
-    if (window_) {
-      renderer_ =
-          SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-      if (!renderer_) {
-        Log::Info("No hardware renderer ({}); drawing in software", SDL_GetError());
-        renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
-      }
-    }
+    CreateOnDisplay(options);
   }
   if (!renderer_) {
     Log::Error("Cannot open a {}x{} {}: {}", options.width, options.height,
@@ -88,6 +110,41 @@ bool Window::Create(const WindowOptions& options) {
   }
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
   return true;
+}
+
+// A window and its renderer: the GPU's when there is one, else SDL's own software renderer.
+void Window::CreateOnDisplay(const WindowOptions& options) {
+  Uint32 flags = SDL_WINDOW_RESIZABLE;
+  if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+  auto create = [&] {
+    return SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                            options.width, options.height, flags);
+  };
+  const bool chosen = SDL_GetHint(SDL_HINT_RENDER_DRIVER) != nullptr;
+  const bool accelerate = chosen || HasGpuDevice();
+  if (!accelerate) {
+    Log::Info("No GPU on this machine; drawing in software");
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  }
+  window_ = create();
+  if (window_ && accelerate) {
+    renderer_ =
+        SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    // A driver the player chose stays; a CPU one found by SDL gives way to SDL's own.
+    const std::string cpuDriver = renderer_ && !chosen ? CpuGlDriver(renderer_) : "";
+    if (!cpuDriver.empty()) {
+      Log::Info("The OpenGL driver draws on the CPU ({}); drawing in software", cpuDriver);
+      SDL_DestroyRenderer(renderer_);
+      renderer_ = nullptr;
+      SDL_DestroyWindow(window_);
+      // The window's pixels go straight to the display, not through that driver again.
+      SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+      window_ = create();
+    } else if (!renderer_) {
+      Log::Info("No hardware renderer ({}); drawing in software", SDL_GetError());
+    }
+  }
+  if (window_ && !renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
 }
 
 Window::~Window() {
@@ -106,6 +163,11 @@ glm::ivec2 Window::size() const {
   return {w, h};
 }
 
+bool Window::shown() const {
+  if (!window_) return true;
+  return (SDL_GetWindowFlags(window_) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) == 0;
+}
+
 void Window::DrawFrame() {
   SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
   SDL_RenderSetClipRect(renderer_, nullptr);
@@ -115,7 +177,7 @@ void Window::DrawFrame() {
 }
 
 void Window::PresentFrame() {
-  if (!current_) return;
+  if (!current_ || !current_->shown()) return;
   current_->DrawFrame();
   SDL_RenderPresent(current_->renderer_);
   ++current_->presentedFrames_;

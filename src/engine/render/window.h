@@ -40,7 +40,8 @@ class Window {
   // Bumped whenever a renderer is made or destroyed; textures check it.
   static uint64_t generation() { return generation_; }
 
-  // Clears, draws every canvas and presents: the frame's render hook.
+  // Clears, draws every canvas and presents: the frame's render hook. Nothing while the window
+  // is not shown.
   static void PresentFrame();
   // Draws the current frame and writes it as a PNG. False, logged, on failure.
   static bool Screenshot(const std::string& path);
@@ -53,12 +54,16 @@ class Window {
   // Frames drawn and presented so far (screenshots not counted).
   int64_t presentedFrames() const { return presentedFrames_; }
   bool headless() const { return framebuffer_ != nullptr; }
+  // False while the window is minimised or hidden: nobody sees a frame, none is drawn. A
+  // headless framebuffer always counts as shown.
+  bool shown() const;
   // The framebuffer of a headless window (null with a display).
   SDL_Surface* framebuffer() const { return framebuffer_; }
 
  private:
   Window() = default;
   bool Create(const WindowOptions& options);
+  void CreateOnDisplay(const WindowOptions& options);
   void DrawFrame();
 
   SDL_Window* window_ = nullptr;

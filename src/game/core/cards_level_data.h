@@ -9,7 +9,7 @@ namespace game {
 
 // One bonus-card collection level.
 struct CardsLevelData {
-  // Holds an entry for every rarity among the cards that can drop at this level.
+  // Holds an entry for every rarity, whether or not a card of it can drop at this level.
   std::vector<RarityData> RarityDatas;
   // How many cards from the start of the catalogue can drop.
   int AvailableCardsCount = 0;
@@ -17,7 +17,7 @@ struct CardsLevelData {
   int CardsToNextLevel = 0;
 
   // The weight of the first entry for rarity. The loader refuses levels that lack an entry for a
-  // rarity they can drop; for such a rarity this gives 0.
+  // rarity; for such a rarity this gives 0.
   float RarityDropChance(game::Rarity rarity) const;
 };
 

@@ -292,10 +292,22 @@ void CheckAges(Faults& faults, const CoreScriptable& core) {
   }
 }
 
+// Units apply only these two bonuses; a card of another type would promise what nothing does.
+void CheckCardTypes(Faults& faults, const CoreScriptable& core) {
+  for (std::size_t i = 0; i < core.BonusCards.size(); ++i) {
+    const BonusType type = core.BonusCards[i].BonusType;
+    if (type == BonusType::UnitHealth || type == BonusType::UnitDamage) continue;
+    faults.Add(fmt::format("/BonusCards/{}/BonusType", i),
+               fmt::format("no unit applies {}; a card raises UnitHealth or UnitDamage",
+                           NameOf(type, kBonusTypes)));
+  }
+}
+
 void CheckCards(Faults& faults, const CoreScriptable& core) {
   CheckUniqueNames(
       faults, core.BonusCards, [](std::size_t i) { return fmt::format("/BonusCards/{}", i); },
       "card");
+  CheckCardTypes(faults, core);
   for (std::size_t l = 0; l < core.CardsLevelDatas.size(); ++l) {
     const CardsLevelData& level = core.CardsLevelDatas[l];
     const std::string path = fmt::format("/CardsLevelDatas/{}", l);
@@ -305,20 +317,19 @@ void CheckCards(Faults& faults, const CoreScriptable& core) {
                              level.AvailableCardsCount, core.BonusCards.size()));
       continue;
     }
-    double totalWeight = 0;
+    // The drop-chance window shows a chance for every rarity at every level.
     bool everyRarityListed = true;
-    for (int c = 0; c < level.AvailableCardsCount && everyRarityListed; ++c) {
-      const BonusCardData& card = core.BonusCards[static_cast<std::size_t>(c)];
-      everyRarityListed =
+    for (const EnumName<Rarity>& rarity : kRarities) {
+      const bool listed =
           std::any_of(level.RarityDatas.begin(), level.RarityDatas.end(),
-                      [&card](const RarityData& entry) { return entry.Rarity == card.Rarity; });
-      if (!everyRarityListed) {
-        faults.Add(path + "/RarityDatas",
-                   fmt::format("no entry for {}, the rarity of card {} (\"{}\") that can drop here",
-                               NameOf(card.Rarity, kRarities), c, card.Name));
-      }
-      totalWeight += level.RarityDropChance(card.Rarity);
+                      [&rarity](const RarityData& entry) { return entry.Rarity == rarity.value; });
+      if (listed) continue;
+      everyRarityListed = false;
+      faults.Add(path + "/RarityDatas", fmt::format("no entry for {}", rarity.name));
     }
+    double totalWeight = 0;
+    for (int c = 0; c < level.AvailableCardsCount; ++c)
+      totalWeight += level.RarityDropChance(core.BonusCards[static_cast<std::size_t>(c)].Rarity);
     if (everyRarityListed && totalWeight <= 0) {
       faults.Add(path + "/RarityDatas", "the cards that can drop here all have a weight of 0");
     }
@@ -376,6 +387,7 @@ void FillQuest(ObjectReader& r, QuestScriptable& out) {
   r.Enum<QuestType>("Type", out.Type, kQuestTypes, "quest type");
   r.Float("GoalValue", out.GoalValue, Above(0));
   r.Float("Reward", out.Reward, AtLeast(0));
+  r.Text("Icon", out.Icon, TextRule::Sprite);
 }
 
 void FillColliderBox(ObjectReader& r, ColliderBox& out) {

@@ -60,6 +60,7 @@ void GameManager::RegisterDumpMembers() {
   }));
   dumpMembers_.push_back(engine::DumpRegistry::Add(
       "prefs", [] { return Json::parse(engine::Preferences::Snapshot().dump()); }));
+  dumpMembers_.push_back(engine::DumpRegistry::Add("playTime", [this] { return Json(playTime); }));
 }
 
 void GameManager::Start() {

@@ -14,6 +14,8 @@ struct QuestScriptable {
   float GoalValue = 0;
   // Crystals, paid as the integer part.
   float Reward = 0;
+  // The picture of the quest type on the quest panel.
+  std::string Icon;
 };
 
 }  // namespace game

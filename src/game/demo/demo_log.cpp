@@ -13,9 +13,11 @@ bool DemoLog::Append(const std::filesystem::path& file, const Entry& entry, bool
   std::error_code error;
   if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), error);
   std::ofstream out(file, freshRun ? std::ios::trunc : std::ios::app);
+  // Hundredths of a second are all a reader needs; a float's full digits only look precise.
+  const double seconds = std::round(entry.seconds * 100.0) / 100.0;
   const nlohmann::ordered_json line = {
       {"battle", entry.battle}, {"location", entry.location},
-      {"win", entry.win},       {"seconds", entry.seconds},
+      {"win", entry.win},       {"seconds", seconds},
       {"coins", entry.coins},   {"locationsCompleted", entry.locationsCompleted},
       {"age", entry.age},       {"timeline", entry.timeline}};
   out << line.dump() << '\n' << std::flush;

@@ -1,35 +1,325 @@
 #include "game/progression/quests_manager.h"
 
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+
+#include "engine/automation/dump_registry.h"
+#include "engine/platform/culture.h"
+#include "engine/platform/log.h"
+#include "engine/scene/game_object.h"
+#include "game/battle/game_mode_main_data.h"
+#include "game/battle/game_modes_manager.h"
+#include "game/battle/level_manager.h"
+#include "game/combat/sound_manager.h"
+#include "game/core/age_data.h"
+#include "game/core/config_loader.h"
+#include "game/core/currency_manager.h"
+#include "game/core/game_config.h"
+#include "game/core/saturating_math.h"
+#include "game/core/save_manager.h"
+#include "game/core/saved_time.h"
+#include "game/services/analytics_manager.h"
+#include "game/ui/tutorial_manager.h"
+#include "game/ui/ui_manager.h"
+
 namespace game {
 
-QuestType QuestsManager::activeQuestType() const {
-  return QuestType::None;
+namespace {
+
+SaveData* Save() {
+  SaveManager* saves = SaveManager::Instance();
+  return saves ? &saves->GameData() : nullptr;
 }
 
-int QuestsManager::specificUnitIndex() const {
-  return 0;
+// A dungeon's zombie battle is no part of the daily quests. Only while it runs: the menu after a
+// dungeon keeps the zombie mode until the next battle starts, and its ads still count.
+bool InZombieBattle() {
+  if (GameModesManager::CurrentModeType != GameMode::Zombie) return false;
+  GameModesManager* modes = GameModesManager::Instance();
+  const GameModeMainData* mode = modes ? modes->CurrentGameMode() : nullptr;
+  return mode && mode->LevelData.BattleStart;
 }
 
-bool QuestsManager::QuestsEnable() const {
-  return false;
+const char* TypeName(QuestType type) {
+  switch (type) {
+    case QuestType::WatchAds:
+      return "WatchAds";
+    case QuestType::SpawnAnyUnit:
+      return "SpawnAnyUnit";
+    case QuestType::SpawnSpecificUnit:
+      return "SpawnSpecificUnit";
+    case QuestType::KillEnemy:
+      return "KillEnemy";
+    case QuestType::CollectCoins:
+      return "CollectCoins";
+    case QuestType::SpendFood:
+      return "SpendFood";
+    case QuestType::None:
+      break;
+  }
+  return "None";
+}
+
+// The name of the unit at that roster index of the player's age; empty when there is none.
+std::string SpecificUnitName(int index) {
+  const LevelManager* levels = LevelManager::Instance();
+  const AgeData* age = levels ? levels->PlayerAge() : nullptr;
+  if (!age || index < 0 || index >= static_cast<int>(age->unitDatas.size())) return "";
+  return age->unitDatas[index].Name;
+}
+
+}  // namespace
+
+QuestsManager::QuestsManager() : quests(CurrentConfig().scene.quests) {}
+
+void QuestsManager::OnAwake() {
+  dump_ = engine::DumpRegistry::Add("quests", [this] {
+    nlohmann::ordered_json pausedUntil = nullptr;
+    const SaveData* save = Save();
+    if (paused_ && save) {
+      if (auto stamp = SavedTime::Read(save->DailyQuestsCompleteTime)) {
+        const auto end =
+            stamp->ToUtcTimePoint() + std::chrono::hours{static_cast<int>(kPauseHours)};
+        pausedUntil = engine::DateTime::FromUtc(end).ToIso8601();
+      }
+    }
+    return nlohmann::ordered_json{{"active", TypeName(activeQuestType_)},
+                                  {"order", questOrder_},
+                                  {"progress", activeQuestProgress_},
+                                  {"goal", GetQuestGoal(activeQuestType_)},
+                                  {"completedToday", dailyCompletedQuestsCounter_},
+                                  {"pausedUntil", pausedUntil},
+                                  {"specificUnitIndex", specificUnitIndex_}};
+  });
 }
 
 bool QuestsManager::IsAnyQuestActive() const {
-  return false;
+  return questsEnable_ && activeQuestType_ != QuestType::None;
 }
 
-void QuestsManager::Init() {}
+bool QuestsManager::IsActiveQuestComplete() const {
+  return activeQuestProgress_ >= GetQuestGoal(activeQuestType_);
+}
 
-void QuestsManager::QuestStepComplete(float /*value*/) {}
+const QuestScriptable* QuestsManager::GetQuest(QuestType type) const {
+  auto it = std::find_if(quests.begin(), quests.end(),
+                         [type](const QuestScriptable& quest) { return quest.Type == type; });
+  return it == quests.end() ? nullptr : &*it;
+}
 
-void QuestsManager::ResetQuests() {}
+float QuestsManager::GetQuestGoal(QuestType type) const {
+  const QuestScriptable* quest = GetQuest(type);
+  if (!quest) return 0;
+  const float base = quest->GoalValue;
+  const auto done = static_cast<float>(questCompleteCounter_);
+  switch (type) {
+    case QuestType::WatchAds:
+      return base;
+    case QuestType::SpawnAnyUnit:
+    case QuestType::KillEnemy:
+      return std::clamp(base + 2 * done, 0.0f, 40.0f);
+    case QuestType::SpawnSpecificUnit:
+      return std::clamp(base + done, 0.0f, 30.0f);
+    case QuestType::CollectCoins:
+      return base + 100 * done;
+    case QuestType::SpendFood:
+      return std::clamp(base + 5 * done, 0.0f, 100.0f);
+    case QuestType::None:
+      break;
+  }
+  return 0;
+}
 
-void QuestsManager::EnableQuests() {}
+std::string QuestsManager::GetQuestName() const {
+  const engine::Culture& culture = engine::Culture::Current();
+  const std::string progress = culture.FormatFixed(activeQuestProgress_, 0);
+  const std::string goal = culture.FormatFloat(GetQuestGoal(activeQuestType_));
+  switch (activeQuestType_) {
+    case QuestType::WatchAds:
+      return fmt::format("Watch ads {0}/{1}", progress, goal);
+    case QuestType::SpawnAnyUnit:
+      return fmt::format("Spawn units {0}/{1}", progress, goal);
+    case QuestType::SpawnSpecificUnit:
+      return fmt::format("Spawn {0} {1}/{2}", SpecificUnitName(specificUnitIndex_), progress, goal);
+    case QuestType::KillEnemy:
+      return fmt::format("Kill enemies {0}/{1}", progress, goal);
+    case QuestType::CollectCoins:
+      return fmt::format("Collect coins {0}/{1}", progress, goal);
+    case QuestType::SpendFood:
+      return fmt::format("Spend food {0}/{1}", progress, goal);
+    case QuestType::None:
+      break;
+  }
+  return "";
+}
 
-void QuestsManager::DisableQuests() {}
+double QuestsManager::HoursSincePause() const {
+  const SaveData* save = Save();
+  const double hours = save ? SavedTime::HoursSince(save->DailyQuestsCompleteTime) : 0;
+  engine::Log::Info("Time from complete prev quests: {0}h",
+                    engine::Culture::Current().FormatFloat(static_cast<float>(hours)));
+  return hours;
+}
 
-void QuestsManager::ShowFinger() {}
+bool QuestsManager::Paused() const {
+  const SaveData* save = Save();
+  return save && !save->DailyQuestsCompleteTime.empty() && HoursSincePause() < kPauseHours;
+}
 
-void QuestsManager::HideFinger() {}
+void QuestsManager::Init() {
+  if (questsEnable_ && !Paused()) {
+    LoadQuests();
+    return;
+  }
+  // Off, or still paused: the saved quest stays untouched in the record until a later start.
+  paused_ = questsEnable_;
+  activeQuestType_ = QuestType::None;
+  onQuestUpdated_.Invoke();
+}
+
+void QuestsManager::LoadQuests() {
+  if (const SaveData* save = Save()) {
+    // An edited or outdated save must not point outside the sequence or the roster choices.
+    const int positions = std::max(1, static_cast<int>(quests.size()));
+    activeQuestType_ = static_cast<QuestType>(save->activeQuest);
+    questOrder_ = std::clamp(save->questOrder, 0, positions - 1);
+    questCompleteCounter_ = std::max(0, save->questCompleted);
+    specificUnitIndex_ = std::clamp(save->specificUnitIndex, 0, kSpecificUnitChoices - 1);
+    activeQuestProgress_ = std::isfinite(save->activeQuestProgress)
+                               ? std::max(0.0f, std::floor(save->activeQuestProgress))
+                               : 0.0f;
+  }
+  SetQuest();
+  // The goal belongs to the quest just set; a progress saved past it (designer data changed)
+  // still reads as complete, never beyond.
+  activeQuestProgress_ = std::min(activeQuestProgress_, GetQuestGoal(activeQuestType_));
+  onQuestUpdated_.Invoke();
+}
+
+void QuestsManager::SetQuest() {
+  if (Paused()) {
+    paused_ = true;
+    activeQuestType_ = QuestType::None;
+    onQuestUpdated_.Invoke();
+    return;
+  }
+  SwitchQuest();
+}
+
+void QuestsManager::SwitchQuest() {
+  paused_ = false;
+  switch (questOrder_) {
+    case 0:
+      activeQuestType_ = QuestType::SpawnAnyUnit;
+      questOrder_ = 1;
+      return;
+    case 1:
+      activeQuestType_ = QuestType::SpawnAnyUnit;
+      return;
+    case 2:
+      activeQuestType_ = QuestType::SpawnSpecificUnit;
+      return;
+    case 3:
+      activeQuestType_ = QuestType::WatchAds;
+      return;
+    case 4:
+      activeQuestType_ = QuestType::CollectCoins;
+      return;
+    case 5:
+      activeQuestType_ = QuestType::SpendFood;
+      return;
+    default:
+      activeQuestType_ = static_cast<QuestType>(questOrder_);
+      return;
+  }
+}
+
+void QuestsManager::QuestStepComplete(float value) {
+  if (activeQuestType_ == QuestType::None || !std::isfinite(value) || InZombieBattle()) return;
+  const float goal = GetQuestGoal(activeQuestType_);
+  activeQuestProgress_ = std::floor(std::clamp(activeQuestProgress_ + value, 0.0f, goal));
+  onQuestUpdated_.Invoke();
+  if (activeQuestProgress_ >= goal) CompleteTutorialStep(kGoalTutorialStep);
+  if (SaveData* save = Save()) save->activeQuestProgress = activeQuestProgress_;
+}
+
+void QuestsManager::QuestCompleteReward() {
+  if (activeQuestType_ == QuestType::None || !IsActiveQuestComplete()) return;
+  const QuestScriptable* quest = GetQuest(activeQuestType_);
+  const int reward = quest ? static_cast<int>(quest->Reward) : 0;
+  MoveToNextQuest(activeQuestType_);
+  // The record holds the collected quest before the crystals' change writes the file, so a
+  // crash right after cannot pay the same quest twice.
+  if (CurrencyManager* currency = CurrencyManager::Instance())
+    currency->SetCrystalsCount(SaturatingAdd(currency->CrystalsCount(), reward));
+  if (UIManager* ui = UIManager::Instance()) ui->PlayCrystalsParticle();
+  CompleteTutorialStep(kRewardTutorialStep);
+  if (SoundManager* sound = SoundManager::Instance()) sound->ClickSound();
+  AnalyticsManager::CustomEvent("quest-complete", {{"count", questCompleteCounter_}}, false);
+}
+
+void QuestsManager::MoveToNextQuest(QuestType completed) {
+  const SaveData* save = Save();
+  questCompleteCounter_ += 1;
+  questOrder_ += 1;
+  dailyCompletedQuestsCounter_ = (save ? save->dailyCompletedQuests : 0) + 1;
+  activeQuestProgress_ = 0;
+  if (questOrder_ >= static_cast<int>(quests.size())) questOrder_ = 0;
+  if (completed == QuestType::SpawnSpecificUnit)
+    specificUnitIndex_ =
+        specificUnitIndex_ >= kSpecificUnitChoices - 1 ? 0 : specificUnitIndex_ + 1;
+  if (dailyCompletedQuestsCounter_ >= kRewardsPerPause) StartPause();
+  SetQuest();
+  onQuestUpdated_.Invoke();
+  SaveQuests();
+}
+
+void QuestsManager::StartPause() {
+  dailyCompletedQuestsCounter_ = 0;
+  activeQuestType_ = QuestType::None;
+  if (SaveData* save = Save()) save->DailyQuestsCompleteTime = SavedTime::StampNow();
+}
+
+void QuestsManager::SaveQuests() {
+  SaveData* save = Save();
+  if (!save) return;
+  save->activeQuest = static_cast<int>(activeQuestType_);
+  save->questOrder = questOrder_;
+  save->questCompleted = questCompleteCounter_;
+  save->specificUnitIndex = specificUnitIndex_;
+  save->dailyCompletedQuests = dailyCompletedQuestsCounter_;
+  save->activeQuestProgress = activeQuestProgress_;
+}
+
+void QuestsManager::ResetQuests() {
+  SaveQuests();
+}
+
+void QuestsManager::CompleteTutorialStep(int step) const {
+  TutorialManager* tutorial = TutorialManager::Instance();
+  if (tutorial && tutorial->TutorialActive() && tutorial->TutorialStepId() == step)
+    tutorial->StepComplete();
+}
+
+void QuestsManager::EnableQuests() {
+  questsEnable_ = true;
+  onQuestUpdated_.Invoke();
+}
+
+void QuestsManager::DisableQuests() {
+  questsEnable_ = false;
+  onQuestUpdated_.Invoke();
+}
+
+void QuestsManager::ShowFinger() {
+  if (tutorialFinger) tutorialFinger->SetActive(true);
+}
+
+void QuestsManager::HideFinger() {
+  if (tutorialFinger) tutorialFinger->SetActive(false);
+}
 
 }  // namespace game

@@ -1,29 +1,81 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "engine/core/event.h"
+#include "engine/core/ref.h"
 #include "engine/core/singleton.h"
 #include "game/core/enums.h"
+#include "game/core/quest_scriptable.h"
+
+namespace engine {
+class GameObject;
+}  // namespace engine
 
 namespace game {
 
-// The daily quest: its progress, reward and the fixed sequence of quests. Keeps inert answers
-// until its behaviour is built.
+// The daily quest: at most one at a time, taken from a fixed sequence, its goal growing with the
+// quests ever completed. Progress comes from battles and ads; the player collects the crystal
+// reward from the quest panel. After four rewards quests pause until a start at least twelve
+// hours later.
 class QuestsManager : public engine::Singleton<QuestsManager> {
  public:
+  static constexpr double kPauseHours = 12;
+  static constexpr int kRewardsPerPause = 4;
+  // A SpawnSpecificUnit quest asks for the first, second or third unit of the age in turn.
+  static constexpr int kSpecificUnitChoices = 3;
+  // The tutorial steps that wait for a quest's goal and for its collection.
+  static constexpr int kGoalTutorialStep = 9;
+  static constexpr int kRewardTutorialStep = 10;
+
+  // Takes the quest records from the scene settings; the scene may set others before Init.
+  QuestsManager();
+
+  std::vector<QuestScriptable> quests;
+  // Scene reference: the pointer shown by ShowFinger.
+  engine::Ref<engine::GameObject> tutorialFinger;
+
   // Raised whenever the quest or its progress changes; evolution raises it too.
   engine::Event<>& OnQuestUpdated() { return onQuestUpdated_; }
 
   // QuestType::None when there is no active quest.
-  QuestType activeQuestType() const;
+  QuestType activeQuestType() const { return activeQuestType_; }
   // Roster index, in the player's age, of the unit a SpawnSpecificUnit quest asks for.
-  int specificUnitIndex() const;
-  bool QuestsEnable() const;
+  int specificUnitIndex() const { return specificUnitIndex_; }
+  bool QuestsEnable() const { return questsEnable_; }
   // QuestsEnable and an active quest other than QuestType::None.
   bool IsAnyQuestActive() const;
+  int QuestsCompleted() const { return questCompleteCounter_; }
+  // Position in the quest sequence.
+  int QuestsDailyOrder() const { return questOrder_; }
+  // A whole number between 0 and the goal.
+  float ActiveQuestProgress() const { return activeQuestProgress_; }
+  bool IsActiveQuestComplete() const;
+  // Rewards collected since the last pause began; 0 at the start of every run.
+  int dailyCompletedQuestsCounter() const { return dailyCompletedQuestsCounter_; }
+  // The first record of that type; nullptr when there is none.
+  const QuestScriptable* GetQuest(QuestType type) const;
 
+  // Loads the saved quest unless quests are off or still paused.
   void Init();
-  // Progress sources check the active quest type themselves before calling this.
+  // Progress sources check the active quest type themselves before calling this. A battle in a
+  // dungeon counts for no quest.
   void QuestStepComplete(float value);
+  // Pays the active quest's crystals once its goal is reached and moves on in the sequence;
+  // otherwise does nothing.
+  void QuestCompleteReward();
+  // The panel text, "Spawn units 3/10"; empty without an active quest.
+  std::string GetQuestName() const;
+  // The goal of a quest of that type given the quests completed so far; 0 for None.
+  float GetQuestGoal(QuestType type) const;
+  void LoadQuests();
+  // The quest of the current sequence position, or none while a pause lasts.
+  void SetQuest();
+  // The quest of the current sequence position, pause or not.
+  void SwitchQuest();
+  // Writes the quest state into the save record (not the pause stamp).
+  void SaveQuests();
   // Writes the current quest state into the save record; changes no quest state.
   void ResetQuests();
   // Step actions of the tutorial.
@@ -32,8 +84,29 @@ class QuestsManager : public engine::Singleton<QuestsManager> {
   void ShowFinger();
   void HideFinger();
 
+ protected:
+  void OnAwake() override;
+
  private:
+  // Hours since the last pause began, logged; 0 when the stamp does not read.
+  double HoursSincePause() const;
+  // A pause began less than twelve hours ago.
+  bool Paused() const;
+  void StartPause();
+  void MoveToNextQuest(QuestType completed);
+  void CompleteTutorialStep(int step) const;
+
+  QuestType activeQuestType_ = QuestType::SpawnAnyUnit;
+  int questCompleteCounter_ = 0;
+  int questOrder_ = 0;
+  int specificUnitIndex_ = 0;
+  int dailyCompletedQuestsCounter_ = 0;
+  float activeQuestProgress_ = 0;
+  bool questsEnable_ = true;
+  // The pause keeps quests off until a later start; only for the dump.
+  bool paused_ = false;
   engine::Event<> onQuestUpdated_;
+  engine::Subscription dump_;
 };
 
 }  // namespace game

@@ -11,6 +11,7 @@
 #include "engine/ui/text.h"
 #include "game/battle/food_generator.h"
 #include "game/battle/food_generator_view.h"
+#include "game/scene/boost_buttons_builder.h"
 #include "game/scene/combat_widgets.h"
 #include "game/scene/widget_factory.h"
 
@@ -113,8 +114,10 @@ BattleUi BuildBattleUi(engine::Transform* canvas, const std::string& name,
 
 BattleUis BuildBattleUis() {
   engine::Transform* canvas = MakeCanvas("BattleCanvas", kBattleUiOrder)->transform();
-  return {BuildBattleUi(canvas, "BattleUI", "PauseButton", true),
-          BuildBattleUi(canvas, "DungeonBattleUI", "DungeonPauseButton", false)};
+  BattleUis uis{BuildBattleUi(canvas, "BattleUI", "PauseButton", true),
+                BuildBattleUi(canvas, "DungeonBattleUI", "DungeonPauseButton", false)};
+  BuildBoostButtons(uis.defaultMode.root->transform());
+  return uis;
 }
 
 }  // namespace game

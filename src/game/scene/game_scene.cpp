@@ -24,8 +24,11 @@
 #include "game/progression/upgrade_manager.h"
 #include "game/rewards/my_ads_manager.h"
 #include "game/scene/battle_wiring.h"
+#include "game/scene/card_windows_builder.h"
+#include "game/scene/cards_panel_builder.h"
 #include "game/scene/dungeons_panel_builder.h"
 #include "game/scene/end_battle_window_builder.h"
+#include "game/scene/evolution_panel_builder.h"
 #include "game/scene/loading_screen_builder.h"
 #include "game/scene/menu_builder.h"
 #include "game/scene/menu_wiring.h"
@@ -63,11 +66,11 @@ void BuildGameScene() {
   auto* gameManager = AddManager<GameManager>(managers, "GameManager");
   auto* currencies = AddManager<CurrencyManager>(managers, "CurrencyManager");
   AddManager<LevelManager>(managers, "LevelManager");
-  AddManager<EvolutionManager>(managers, "EvolutionManager");
+  auto* evolution = AddManager<EvolutionManager>(managers, "EvolutionManager");
   auto* upgrades = AddManager<UpgradeManager>(managers, "UpgradeManager");
   AddManager<UIManager>(managers, "UIManager");
   AddManager<TutorialManager>(managers, "TutorialManager");
-  AddManager<BonusCardsManager>(managers, "BonusCardsManager");
+  auto* cards = AddManager<BonusCardsManager>(managers, "BonusCardsManager");
   AddManager<QuestsManager>(managers, "QuestsManager");
   auto* dungeons = AddManager<DungeonsManager>(managers, "DungeonsManager");
   AddManager<GameModesManager>(managers, "GameModesManager");
@@ -88,6 +91,9 @@ void BuildGameScene() {
   currencies->crystalsLabel = menu.currency.crystalsLabel;
   currencies->coinsPoint = menu.currency.coinsPoint;
   ConnectUpgradesPanel(*upgrades, BuildUpgradesPanel(menu.upgradesContent));
+  ConnectEvolutionPanel(*evolution, BuildEvolutionPanel(menu.evolutionContent));
+  const CardsPanel cardsPanel = BuildCardsPanel(menu.cardsContent);
+  ConnectCardsPanel(*cards, cardsPanel, BuildCardWindows());
   ConnectDungeonsPanel(*dungeons, BuildDungeonsPanel(menu.dungeonsContent));
   const Popups popups = BuildPopups();
   gameManager->settingsWindow = popups.settings;

@@ -16,6 +16,8 @@
 #include "game/core/core_scriptable.h"
 #include "game/core/game_config.h"
 #include "game/core/templates.h"
+#include "game/scene/quest_panel_builder.h"
+#include "game/scene/shop_panel_builder.h"
 #include "game/scene/widget_factory.h"
 #include "game/ui/location_title_view.h"
 #include "game/ui/tabs_window.h"
@@ -206,6 +208,7 @@ void BuildBattlePanel(engine::Transform* panels, Menu& menu) {
                  kLeft, {44, 4}, {96, 96});
   MakeTitle("BattleButtonLabel", menu.battleButton->transform(), "BATTLE", 68, kCentre, {40, 6},
             {340, 110});
+  BuildQuestPanel(area);
 }
 
 // A sub-bar button placed in the scene: the plain face, a highlight faded in while selected, an
@@ -310,6 +313,7 @@ Menu BuildMenu() {
   menu.cardsContent =
       BuildPlainPanel(panels, menu, "CardsPanel", TabType::MainCards, "Bonus cards");
   menu.shopContent = BuildPlainPanel(panels, menu, "ShopPanel", TabType::MainShop, "Shop");
+  BuildShopPanel(menu.shopContent);
   menu.dungeonsContent =
       BuildPlainPanel(panels, menu, "DungeonsPanel", TabType::MainDungeons, "Dungeons");
   menu.header = BuildHeader(menu.root, menu);

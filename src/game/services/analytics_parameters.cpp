@@ -4,8 +4,10 @@ namespace game {
 
 nlohmann::ordered_json ToJson(const AnalyticsParameters& parameters) {
   nlohmann::ordered_json object = nlohmann::ordered_json::object();
-  for (const auto& [name, value] : parameters)
-    std::visit([&object, &name](const auto& v) { object[name] = v; }, value);
+  // Not a structured binding: clang 14 refuses to capture one.
+  for (const auto& parameter : parameters)
+    std::visit([&object, &parameter](const auto& v) { object[parameter.first] = v; },
+               parameter.second);
   return object;
 }
 

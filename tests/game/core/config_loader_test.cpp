@@ -52,6 +52,23 @@ TEST(ConfigLoader, LoadsTheDesignerFilesWithoutFaults) {
   EXPECT_EQ(config.Value().services.analytics.fileName, "analytics.jsonl");
 }
 
+TEST(ConfigLoader, TheCardCatalogueSpansEveryRarityAndTheLevelsOpenItUp) {
+  ConfigResult<GameConfig> config = ConfigLoader::LoadConfig(kAssets);
+  ASSERT_TRUE(config.Ok()) << Joined(config.Errors());
+  const CoreScriptable& core = config.Value().core;
+  EXPECT_GE(core.BonusCards.size(), 20u);
+  std::set<Rarity> rarities;
+  for (const BonusCardData& card : core.BonusCards) {
+    rarities.insert(card.Rarity);
+    EXPECT_TRUE(std::filesystem::exists(kAssets / card.Icon)) << card.Icon;
+  }
+  EXPECT_EQ(rarities.size(), 4u);
+  ASSERT_GE(core.CardsLevelDatas.size(), 5u);
+  EXPECT_EQ(static_cast<std::size_t>(core.CardsLevelDatas.back().AvailableCardsCount),
+            core.BonusCards.size())
+      << "the last level lets every card drop";
+}
+
 TEST(ConfigLoader, NamesTheFileThatCannotBeRead) {
   ConfigResult<GameConfig> config = ConfigLoader::LoadConfig(kAssets / "no-such-folder");
   ASSERT_FALSE(config.Ok());
@@ -120,6 +137,11 @@ constexpr BadFile kBadFiles[] = {
      "core.json: /CardsLevelDatas/0/AvailableCardsCount: -3 must be at least 1"},
     {File::Core, "/CardsLevelDatas/1/RarityDatas/1", nullptr,
      "core.json: /CardsLevelDatas/1/RarityDatas: no entry for Rare"},
+    {File::Core, "/CardsLevelDatas/0/RarityDatas/3", nullptr,
+     "core.json: /CardsLevelDatas/0/RarityDatas: no entry for Legendary"},
+    {File::Core, "/BonusCards/3/BonusType", R"("FoodProduction")",
+     "core.json: /BonusCards/3/BonusType: no unit applies FoodProduction; a card raises "
+     "UnitHealth or UnitDamage"},
     {File::Core, "/ZombieWavesDatas/3/waves/0/units/0", "4",
      "core.json: /ZombieWavesDatas/3/waves/0/units/0: unit 4 is not in ZombiUnitsDatas"},
     {File::Core, "/ZombieWavesDatas/9", nullptr,
@@ -139,6 +161,8 @@ constexpr BadFile kBadFiles[] = {
      "scene.json: /ageCollidersData: 4 entries for 5 ages"},
     {File::Scene, "/rewardAds/maxFreeCrystalsAds", "2.5",
      "scene.json: /rewardAds/maxFreeCrystalsAds: expected an integer, found 2.5"},
+    {File::Scene, "/quests/4/Icon", R"("art/ui/quests/spend_food.bmp")",
+     "scene.json: /quests/4/Icon: \"art/ui/quests/spend_food.bmp\" must be a relative"},
     {File::Scene, "/quests/2", nullptr,
      "scene.json: /quests: no record of type WatchAds, which the daily sequence reaches"},
     {File::Services, "/analytics/fileName", R"("logs/analytics.jsonl")",

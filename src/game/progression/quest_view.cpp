@@ -1,0 +1,76 @@
+#include "game/progression/quest_view.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+
+#include "engine/platform/culture.h"
+#include "engine/render/sprite_cache.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "game/core/core_scriptable.h"
+#include "game/core/game_manager.h"
+#include "game/core/helper.h"
+#include "game/progression/quests_manager.h"
+
+namespace game {
+
+namespace {
+
+void SetSprite(const engine::Ref<engine::Image>& image, const std::string& path) {
+  if (image && !path.empty()) image->SetSprite(engine::SpriteCache::Load(path));
+}
+
+void SetText(const engine::Ref<engine::Text>& label, const std::string& text) {
+  if (label) label->SetText(text);
+}
+
+}  // namespace
+
+void QuestView::Start() {
+  if (QuestsManager* quests = QuestsManager::Instance())
+    onQuestUpdated_ = quests->OnQuestUpdated().Subscribe([this] { UpdateDisplay(); });
+  UpdateDisplay();
+}
+
+void QuestView::UpdateDisplay() {
+  QuestsManager* quests = QuestsManager::Instance();
+  const bool shown = quests && quests->IsAnyQuestActive();
+  if (canvasGroup) {
+    canvasGroup->SetAlpha(shown ? 1.0f : 0.0f);
+    // A hidden panel lets presses through to whatever lies beneath.
+    canvasGroup->SetBlocksRaycasts(shown);
+  }
+  if (!shown) return;
+  if (actionBtn) {
+    actionBtn->onClick.RemoveAllListeners();
+    actionBtn->onClick.AddListener([] {
+      if (QuestsManager* manager = QuestsManager::Instance()) manager->QuestCompleteReward();
+    });
+  }
+  SetText(questLabelTxt, quests->GetQuestName());
+  SetText(dailyProgressLabelTxt, fmt::format("Daily {0}/5", quests->QuestsDailyOrder()));
+
+  const QuestType type = quests->activeQuestType();
+  const float goal = quests->GetQuestGoal(type);
+  const float progress = quests->ActiveQuestProgress();
+  const engine::Culture& culture = engine::Culture::Current();
+  SetText(progressTxt,
+          fmt::format("{0}/{1}", culture.FormatFixed(progress, 0), culture.FormatFloat(goal)));
+  if (progressFill)
+    progressFill->SetFillAmount(goal > 0 ? std::clamp(progress / goal, 0.0f, 1.0f) : 1.0f);
+  const QuestScriptable* quest = quests->GetQuest(type);
+  SetText(rewardTxt, Helper::FormatNumber(quest ? static_cast<int>(quest->Reward) : 0));
+  if (quest) SetSprite(iconImage, quest->Icon);
+
+  const GameManager* manager = GameManager::Instance();
+  if (manager && manager->CoreSettings) {
+    const CoreScriptable& core = *manager->CoreSettings;
+    SetSprite(BGImage, quests->IsActiveQuestComplete() ? core.QuestCompletedSprite
+                                                       : core.QuestNotReadySprite);
+  }
+}
+
+}  // namespace game

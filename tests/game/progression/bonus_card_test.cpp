@@ -1,0 +1,97 @@
+#include "game/progression/bonus_card.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/scene/game_object.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "game/progression/card_information_window.h"
+#include "game/progression/card_screens_fixture.h"
+#include "game/progression/get_cards_window.h"
+
+namespace game {
+namespace {
+
+using game_test::CardScreensTest;
+using game_test::TestCard;
+
+TEST_F(CardScreensTest, TileShowsLevelDuplicatesFillAndTheUpgradeMark) {
+  Core().BonusCards = {TestCard("Hide", Rarity::Rare)};
+  Start(0, [](SaveData& save) { save.BonusCardInGamesDatas = {{"Hide", true, 0, 0}}; });
+  BonusCard* tile = GridTile(0);
+  ASSERT_NE(tile, nullptr);
+  EXPECT_EQ(tile->gameObject()->name(), "CardTile0");
+  EXPECT_EQ(tile->cardLevelTxt->text(), "Level 1");
+  EXPECT_EQ(tile->cardsCollectedTxt->text(), "0/2");
+  EXPECT_EQ(tile->filledImg->fillAmount(), 0);
+  EXPECT_FALSE(tile->upgradeAvailableMark->activeSelf());
+  EXPECT_FALSE(tile->newCardMark->activeSelf()) << "a card owned before this start is not new";
+  const Color rare = Core().GetRarityColor(Rarity::Rare);
+  EXPECT_EQ(tile->rarityImg->color(), glm::vec4(rare.r, rare.g, rare.b, rare.a));
+
+  cards->GetCardInGameData("Hide")->CardsCollected = 3;
+  tile->UpdateDisplay();
+  EXPECT_EQ(tile->cardsCollectedTxt->text(), "3/2");
+  EXPECT_EQ(tile->filledImg->fillAmount(), 1);
+  EXPECT_TRUE(tile->upgradeAvailableMark->activeSelf());
+
+  cards->GetCardInGameData("Hide")->Level = 1;
+  tile->UpdateDisplay();
+  EXPECT_EQ(tile->cardLevelTxt->text(), "Level 2");
+  EXPECT_EQ(tile->cardsCollectedTxt->text(), "3/3");
+  cards->GetCardInGameData("Hide")->CardsCollected = 1;
+  tile->UpdateDisplay();
+  EXPECT_FLOAT_EQ(tile->filledImg->fillAmount(), 1.0f / 3);
+  EXPECT_FALSE(tile->upgradeAvailableMark->activeSelf());
+}
+
+TEST_F(CardScreensTest, TappingANewTileOpensItsDetailsAndClearsTheMarkAtOnce) {
+  Core().BonusCards = {TestCard("Hide", Rarity::Common)};
+  Core().CardsLevelDatas.resize(1);
+  Core().CardsLevelDatas[0].AvailableCardsCount = 1;
+  Start(100);
+  Tap(panel.buyCardButton->transform());
+  engine::Application::StepSeconds(0.5f);
+  Tap(windows.reveal->closeBtn->transform());
+  engine::Application::StepSeconds(0.3f);
+  BonusCard* tile = GridTile(0);
+  ASSERT_NE(tile, nullptr);
+  EXPECT_TRUE(tile->newCardMark->activeSelf());
+
+  Tap(tile->transform());
+  EXPECT_FALSE(tile->newCardMark->activeSelf());
+  EXPECT_FALSE(cards->GetCardInGameData("Hide")->New);
+  EXPECT_TRUE(windows.information->gameObject()->activeSelf());
+  EXPECT_EQ(windows.information->cardName->text(), "Hide");
+  EXPECT_FALSE(windows.information->card->newCardMark->activeSelf());
+}
+
+TEST_F(CardScreensTest, AGridBeyondThreeRowsScrollsToItsLastTile) {
+  Core().BonusCards.clear();
+  std::vector<BonusCardInGameData> owned;
+  for (int i = 0; i < 30; ++i) {
+    Core().BonusCards.push_back(TestCard("Card" + std::to_string(i), Rarity::Common));
+    owned.emplace_back("Card" + std::to_string(i), true, 0, 0);
+  }
+  Start(0, [&owned](SaveData& save) { save.BonusCardInGamesDatas = owned; });
+  ASSERT_EQ(cards->ActiveCards().size(), 30u);
+  BonusCard* last = GridTile(29);
+  const glm::vec2 first =
+      engine::ScreenCentreOf(*static_cast<engine::RectTransform*>(GridTile(0)->transform()));
+  Tap(last->transform());
+  EXPECT_FALSE(windows.information->gameObject()->activeSelf()) << "clipped below the view";
+
+  engine::Input::InjectPointerMove(first);
+  engine::Application::StepFrames(1);
+  for (int i = 0; i < 10; ++i) engine::Input::InjectWheel({0, -1});
+  engine::Application::StepFrames(2);
+  Tap(last->transform());
+  EXPECT_TRUE(windows.information->gameObject()->activeSelf());
+  EXPECT_EQ(windows.information->cardName->text(), "Card29");
+}
+
+}  // namespace
+}  // namespace game

@@ -9,7 +9,7 @@
 #include "engine/core/time.h"
 #include "engine/scene/game_object.h"
 #include "engine/ui/button.h"
-#include "game/core/services_settings.h"
+#include "game/ad_stand_in.h"
 #include "game/services/simulated_ad_network.h"
 
 namespace {
@@ -23,14 +23,7 @@ class AdsManagerTest : public ::testing::Test {
   void TearDown() override { engine::Application::Shutdown(); }
 
   void Start(engine::AdsMode mode) {
-    auto* object = engine::GameObject::Create("AdsManager");
-    network = object->AddComponent<game::SimulatedAdNetwork>();
-    object->AddComponent<AdsManager>()->Init(network);
-    game::AdNetworkSettings settings;
-    settings.initDelay = 0.5f;
-    settings.loadDelay = 1.0f;
-    settings.adLength = 5.0f;
-    network->Init(settings, mode);
+    network = game_test::CreateAds(game_test::TestNetwork(0.5f, 1.0f, 5.0f), mode);
     asker = engine::GameObject::Create("Asker");
   }
   Result Show() {

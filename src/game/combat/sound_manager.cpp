@@ -76,6 +76,7 @@ void SoundManager::OnAwake() {
   ambientMusic = Clips({"ambience_1", "ambience_2", "ambience_3"});
   ostMusic = Clips({"music_1", "music_2", "music_3"});
   winBattleMusic = Clip("win");
+  loseBattleMusic = Clip("lose");
   clickFxSound = Clip("click");
   arrowSound = Clip("arrow");
   const SoundSettings& settings = CurrentConfig().scene.sound;
@@ -141,6 +142,10 @@ void SoundManager::ClickSound() {
 
 void SoundManager::WinBattleSound() {
   Play(winBattleMusic, WinBattleSource);
+}
+
+void SoundManager::LoseBattleSound() {
+  Play(loseBattleMusic, WinBattleSource);
 }
 
 void SoundManager::UpdateSound() {

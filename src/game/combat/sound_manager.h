@@ -27,6 +27,8 @@ class SoundManager : public engine::PersistentSingleton<SoundManager> {
   std::vector<std::shared_ptr<engine::AudioClip>> ambientMusic;
   std::vector<std::shared_ptr<engine::AudioClip>> ostMusic;
   std::shared_ptr<engine::AudioClip> winBattleMusic;
+  // The defeat's answer to the win jingle, played as the end window shows a defeat.
+  std::shared_ptr<engine::AudioClip> loseBattleMusic;
   std::shared_ptr<engine::AudioClip> clickFxSound;
   // Played at volume 1 instead of defaulVolume.
   std::shared_ptr<engine::AudioClip> arrowSound;
@@ -49,6 +51,8 @@ class SoundManager : public engine::PersistentSingleton<SoundManager> {
             const engine::Ref<engine::AudioSource>& source);
   void ClickSound();
   void WinBattleSound();
+  // Plays loseBattleMusic on WinBattleSource, as an effect.
+  void LoseBattleSound();
   // Does nothing while the music already runs, except take back a fade-out still under way.
   void PlayMusic();
   // Fades the ambience out, then ends the ambience routine that was running at the call.

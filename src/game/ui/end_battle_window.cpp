@@ -9,6 +9,7 @@
 #include "engine/ui/text.h"
 #include "game/battle/game_modes_manager.h"
 #include "game/battle/level_manager.h"
+#include "game/combat/sound_manager.h"
 #include "game/core/core_scriptable.h"
 #include "game/core/currency_manager.h"
 #include "game/core/dungeon_data.h"
@@ -151,6 +152,8 @@ void EndBattleWindow::ShowResult(bool win) {
   SetText(resultTxt, win ? kVictory : kDefeat);
   if (resultTxt) resultTxt->SetColor(win ? kVictoryColor : kDefeatColor);
   for (const auto& icon : resultIcons) SetIcon(icon, win ? kVictoryIcon : kDefeatIcon);
+  // A victory's jingle played as the enemy's base fell.
+  if (SoundManager* sound = SoundManager::Instance(); sound && !win) sound->LoseBattleSound();
 }
 
 void EndBattleWindow::PayAndClose(const std::function<void()>& pay) {

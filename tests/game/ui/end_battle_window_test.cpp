@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/audio/audio_source.h"
 #include "engine/automation/launch_options.h"
 #include "engine/core/application.h"
 #include "engine/scene/game_object.h"
@@ -16,6 +17,7 @@
 #include "game/battle/level_manager.h"
 #include "game/combat/health_controller.h"
 #include "game/combat/home.h"
+#include "game/combat/sound_manager.h"
 #include "game/core/currency_manager.h"
 #include "game/core/game_manager.h"
 #include "game/rewards/my_ads_manager.h"
@@ -217,6 +219,9 @@ TEST_F(EndBattleWindowTest, TheTitleBannerShowsTheResultTheLevelFlowBroadcast) {
   EXPECT_NE(defeat.first, victory.first);
   ASSERT_TRUE(victory.second && defeat.second);
   EXPECT_NE(defeat.second, victory.second);
+  const SoundManager& sound = *SoundManager::Instance();
+  ASSERT_TRUE(sound.loseBattleMusic);
+  EXPECT_EQ(sound.WinBattleSource->clip(), sound.loseBattleMusic) << "the defeat has its sound";
   EXPECT_GT(Mode().LevelData.PlayerHome->GetComponent<HealthController>()->Health(), 0);
 }
 

@@ -95,7 +95,7 @@ void BuildDesktopControls() {
   engine::GameObject* controls = engine::GameObject::Create("DesktopControls");
   auto* keys = controls->AddComponent<KeyMap>();
   keys->helpWindow = BuildHelpWindow(canvas);
-  controls->AddComponent<BattlePauseGuard>();
+  controls->AddComponent<BattlePauseGuard>()->helpWindow = keys->helpWindow;
   auto* pad = controls->AddComponent<PadFocus>();
   pad->keys = keys;
   pad->frame = BuildFocusFrame();

@@ -5,6 +5,7 @@
 #include "game/core/game_manager.h"
 #include "game/ui/settings_window.h"
 #include "game/ui/ui_manager.h"
+#include "game/ui/ui_window.h"
 
 namespace game {
 
@@ -22,10 +23,13 @@ bool BattleRunning() {
          (Shown(ui->pauseBtn) || Shown(ui->dungeonPauseBtn));
 }
 
+bool Open(const UIWindow* window) {
+  return window && window->gameObject()->activeInHierarchy();
+}
+
 bool SettingsOpen() {
   GameManager* manager = GameManager::Instance();
-  return manager && manager->settingsWindow &&
-         manager->settingsWindow->gameObject()->activeInHierarchy();
+  return manager && Open(manager->settingsWindow.Get());
 }
 
 }  // namespace
@@ -33,11 +37,12 @@ bool SettingsOpen() {
 void BattlePauseGuard::Update() {
   GameManager* manager = GameManager::Instance();
   if (!manager) return;
-  if (!pausedForSettings_ && SettingsOpen() && BattleRunning()) {
+  const bool holding = SettingsOpen() || Open(helpWindow.Get());
+  if (!pausedForWindow_ && holding && BattleRunning()) {
     manager->GamePause();
-    pausedForSettings_ = true;
-  } else if (pausedForSettings_ && !SettingsOpen()) {
-    pausedForSettings_ = false;
+    pausedForWindow_ = true;
+  } else if (pausedForWindow_ && !holding) {
+    pausedForWindow_ = false;
     manager->GameUnpause();
   }
 }

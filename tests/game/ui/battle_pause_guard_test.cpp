@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/time.h"
+#include "engine/input/keyboard.h"
 #include "game/ui/menu_fixture.h"
 #include "game/ui/ui_pause_window.h"
 
@@ -72,6 +73,18 @@ TEST_F(MenuTest, TheSettingsWindowHoldsABattleWhileItIsOpen) {
   engine::Application::StepSeconds(0.2f);
   EXPECT_FALSE(Paused());
   EXPECT_GT(engine::Time::timeScale(), 0.0f);
+}
+
+TEST_F(MenuTest, TheKeyHelpHoldsABattleWhileItIsOpen) {
+  LoadMenu();
+  Tap("BattleButton");
+  engine::Keyboard::Inject({engine::Key::F1});
+  engine::Application::StepSeconds(0.2f);
+  EXPECT_TRUE(Paused());
+  engine::Keyboard::Inject({engine::Key::Escape});
+  engine::Application::StepSeconds(0.2f);
+  EXPECT_FALSE(Active("KeyHelpClose"));
+  EXPECT_FALSE(Paused());
 }
 
 TEST_F(MenuTest, TheSettingsWindowOverAPausedBattleLeavesItPaused) {

@@ -121,8 +121,9 @@ void Pooled(benchmark::State& state) {
   if (!scene.parent) return state.SkipWithError("the battle did not start");
   const std::string name = TemplateOf(static_cast<int>(state.range(0)), scene.parent);
   if (name.empty()) return state.SkipWithError("no such template");
-  auto* pool = engine::GameObject::Create("ObjectPoolingManager", scene.parent)
-                   ->AddComponent<game::ObjectPoolingManager>();
+  // The scene's own manager, with no pools configured.
+  game::ObjectPoolingManager* pool = game::ObjectPoolingManager::Instance();
+  if (!pool) return state.SkipWithError("no object pool in the scene");
   pool->CreatePool(name, kBatch);
   std::vector<engine::GameObject*> taken(kBatch);
   for (auto _ : state) {

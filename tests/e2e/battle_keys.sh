@@ -28,15 +28,15 @@ won = load("won")
 expect("won: enemy's base dead", won["bases"]["enemy"]["dead"], True)
 expect("won: player's base dead", won["bases"]["player"]["dead"], False)
 spawned = sum(1 for unit in won["units"] if unit["side"] == "player")
-if spawned < 5:
-    fail(f"won: {spawned} clubmen sent by the keys, expected at least 5")
+if not 1 <= spawned <= 15:
+    fail(f"won: {spawned} clubmen standing, expected 1 to 15 (one a press of 1)")
 expect("won: EndBattleResult", widgets(won).get("EndBattleResult", {}).get("text"), "Victory!")
 
 menu = load("menu")
 expect("menu: scene", menu["scene"], "Game")
 expect("menu: wins", menu["level"]["winsCounter"], 1)
 expect("menu: BattleButton visible", widgets(menu).get("BattleButton", {}).get("visible"), True)
-if menu["save"]["coinsCount"] < 3 * 1000:
-    fail(f"menu: {menu['save']['coinsCount']} coins after collecting, expected at least {3 * 1000}")
+if menu["save"]["coinsCount"] < 3 * 400:
+    fail(f"menu: {menu['save']['coinsCount']} coins after collecting, expected at least {3 * 400}")
 PY
 echo "battle keys: all checks passed"

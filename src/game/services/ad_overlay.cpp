@@ -27,8 +27,8 @@ AdOverlay* AdOverlay::Open(const std::string& networkName, float seconds,
   engine::GameObject::DontDestroyOnLoad(root->gameObject());
   MakeImage("AdBackdrop", root, "", kStretch, {0, 0}, {0, 0}, kBackdrop);
   MakeText("AdLabel", root, "ADVERTISEMENT", 96, kCentre, {0, 160}, {1400, 140}, kAccent);
-  MakeText("AdSource", root, fmt::format("Rewarded video by {}", networkName), 44, kCentre,
-           {0, 40}, {1400, 80});
+  MakeText("AdSource", root, fmt::format("Rewarded video by {}", networkName), 44, kCentre, {0, 40},
+           {1400, 80});
   auto* overlay = root->gameObject()->AddComponent<AdOverlay>();
   overlay->countdown_ =
       MakeText("AdCountdown", root, "", 40, kCentre, {0, -60}, {1400, 70}, glm::vec4(0.8f));

@@ -80,7 +80,6 @@ class SimulatedAdNetwork : public engine::StaticInstance<SimulatedAdNetwork> {
   engine::Ref<AdOverlay> overlay_;
   engine::RoutineHandle loading_;
   engine::RoutineHandle show_;
-  std::string loadingUnit_;
   // The ad held for the one unit that is loaded, and the one on screen.
   SdkAdInfo loaded_;
   SdkAdInfo shown_;

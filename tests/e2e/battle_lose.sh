@@ -17,10 +17,10 @@ battle, lost, menu = load("battle"), load("lost"), load("menu")
 
 expect("battle: bases", battle["bases"],
        {"player": {"health": 500.0, "maxHealth": 500.0, "dead": False},
-        "enemy": {"health": 400.0, "maxHealth": 400.0, "dead": False}})
+        "enemy": {"health": 1000.0, "maxHealth": 1000.0, "dead": False}})
 w = widgets(battle)
 expect("battle: PlayerHomeHealthText", w.get("PlayerHomeHealthText", {}).get("text"), "500")
-expect("battle: EnemyHomeHealthText", w.get("EnemyHomeHealthText", {}).get("text"), "400")
+expect("battle: EnemyHomeHealthText", w.get("EnemyHomeHealthText", {}).get("text"), "1k")
 expect("battle: UnitCard0 visible", w.get("UnitCard0", {}).get("visible"), True)
 
 expect("lost: player's base", lost["bases"]["player"],

@@ -21,7 +21,7 @@ menu, before, after = load("menu"), load("before_spawn"), load("after_spawn")
 w = widgets(menu)
 expect("menu: the starting unit's buy button", w.get("BuyUnitCard0", {}).get("visible"), False)
 expect("menu: BuyUnitCard1 interactable", w.get("BuyUnitCard1", {}).get("interactable"), True)
-expect("menu: BuyUnitCard1 price", w.get("BuyUnitCard1Price", {}).get("text"), "300")
+expect("menu: BuyUnitCard1 price", w.get("BuyUnitCard1Price", {}).get("text"), "750")
 expect("menu: mode", menu["level"]["mode"], "Default")
 expect("menu: battle started", menu["level"]["battleStarted"], False)
 

@@ -28,7 +28,7 @@ if not purse.get("text", "").isdigit():
     fail(f"press 5: the battle purse shows {purse.get('text')!r}, not a whole number")
 
 won, menu = load("won"), load("menu")
-expect("won: enemy's base", won["bases"]["enemy"], {"health": 0.0, "maxHealth": 400.0, "dead": True})
+expect("won: enemy's base", won["bases"]["enemy"], {"health": 0.0, "maxHealth": 1000.0, "dead": True})
 expect("won: player's base dead", won["bases"]["player"]["dead"], False)
 w = widgets(won)
 for name in ("UnitCard0", "PauseButton", "FoodCount", "CoinsCollectedCount", "EnemyHomeHealthText"):
@@ -46,9 +46,9 @@ if not w.get("EndBattleReward", {}).get("text"):
 
 # The win opened the next location, where the next start-up opens.
 expect("menu: location", menu["level"]["location"], 1)
-expect("menu: enemy's base", menu["bases"]["enemy"]["maxHealth"], 1100.0)
+expect("menu: enemy's base", menu["bases"]["enemy"]["maxHealth"], 2750.0)
 # Each hit on the enemy's base paid 3 coins a damage point (first age), the killing hit in full.
-if menu["save"]["coinsCount"] < 3 * 400:
-    fail(f"menu: {menu['save']['coinsCount']} coins after collecting, expected at least {3 * 400}")
+if menu["save"]["coinsCount"] < 3 * 1000:
+    fail(f"menu: {menu['save']['coinsCount']} coins after collecting, expected at least {3 * 1000}")
 PY
 echo "battle win: all checks passed"

@@ -2,6 +2,8 @@
 
 #include "game/demo/demo_log.h"
 
+#include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "engine/automation/launch_options.h"
@@ -23,10 +25,15 @@
 #include "game/battle/game_modes_manager.h"
 #include "game/battle/level_manager.h"
 #include "game/battle/unit_button.h"
+#include "game/battle/units_manager.h"
+#include "game/combat/unit.h"
+#include "game/core/core_scriptable.h"
 #include "game/core/currency_manager.h"
 #include "game/core/game_manager.h"
 #include "game/core/unit_data.h"
 #include "game/progression/button_press_tracker.h"
+#include "game/progression/evolution_manager.h"
+#include "game/progression/timeline_view.h"
 #include "game/progression/upgrade_manager.h"
 #include "game/ui/end_battle_window.h"
 #include "game/ui/rate_us.h"
@@ -42,10 +49,19 @@ namespace {
 // What the bot has done since the run began; scene reloads rebuild the bot, not this.
 struct Run {
   int battles = 0;
+  // Defeats in a row at the newest location since the bot last grew stronger, and at older
+  // locations since it fell back.
+  int lossesAtNewest = 0;
+  int lossesAway = 0;
+  // Battles won at older locations since the bot fell back.
+  int winsAway = 0;
   bool menuShot = false;
   bool battleShot = false;
   bool endShot = false;
   bool logged = false;
+
+  // Stronger now, or the newest was won: the next battle is at the newest location.
+  void BackToNewest() { lossesAtNewest = lossesAway = winsAway = 0; }
 };
 
 Run& CurrentRun() {
@@ -53,29 +69,10 @@ Run& CurrentRun() {
   return run;
 }
 
-// The object a tap on this spot would press: the nearest one above the hit with a handler.
-const engine::GameObject* PressTarget(const engine::GameObject* hit) {
-  for (const engine::GameObject* object = hit; object; object = object->parent()) {
-    for (const auto& component : object->components()) {
-      const bool handles = dynamic_cast<const engine::IPointerDownHandler*>(component.get()) ||
-                           dynamic_cast<const engine::IPointerClickHandler*>(component.get());
-      if (handles && component->IsActiveAndEnabled()) return object;
-    }
-  }
-  return nullptr;
-}
-
 // Presses button as a tap on its centre would: only while it shows, takes presses and nothing
 // lies over it.
 bool Tap(engine::Button* button) {
-  if (!button || !button->IsInteractable()) return false;
-  const engine::GameObject* object = button->gameObject();
-  const auto* rect = dynamic_cast<const engine::RectTransform*>(object->transform());
-  if (!rect || !engine::IsVisible(object)) return false;
-  const engine::Graphic* hit = engine::EventSystem::Raycast(engine::ScreenCentreOf(*rect));
-  if (!hit || PressTarget(hit->gameObject()) != object) return false;
-  button->onClick.Invoke();
-  return true;
+  return engine::EventSystem::PressAsTap(button);
 }
 
 bool IsOpen(const engine::Behaviour* window) {
@@ -89,6 +86,21 @@ engine::Button* ButtonOf(ButtonPressTracker* tracker) {
 GameModeMainData* CurrentMode() {
   GameModesManager* modes = GameModesManager::Instance();
   return modes ? modes->CurrentGameMode() : nullptr;
+}
+
+// The newest open location.
+int NewestLocation(const LevelManager& levels) {
+  const GameManager* game = GameManager::Instance();
+  const int ages =
+      game && game->CoreSettings ? static_cast<int>(game->CoreSettings->AgeDatas.size()) : 0;
+  return std::clamp(levels.locationsCompleted(), 0, std::max(0, ages - 1));
+}
+
+// Living spawned units in a side's list; the base is not one.
+int CountUnits(const std::vector<engine::Ref<engine::Transform>>& side) {
+  return static_cast<int>(std::ranges::count_if(side, [](const engine::Ref<engine::Transform>& t) {
+    return t && t->GetComponent<Unit>() != nullptr;
+  }));
 }
 
 }  // namespace
@@ -111,8 +123,32 @@ void DemoBot::Start() {
     levelComplete_ = levels->OnLevelComplete().Subscribe([this](bool win) {
       won_ = win;
       battleLength_ = battleTime_;
+      BattleOver(win);
     });
   }
+}
+
+void DemoBot::BattleOver(bool win) const {
+  const LevelManager* levels = LevelManager::Instance();
+  if (!levels || GameModesManager::CurrentModeType != GameMode::Default) return;
+  // Raised before the win opens the next location: the newest is still the one fought for.
+  const bool atNewest = levels->CurrentLevelIndex() == NewestLocation(*levels);
+  Run& run = CurrentRun();
+  if (atNewest && win) {
+    run.BackToNewest();
+  } else if (atNewest) {
+    ++run.lossesAtNewest;
+  } else if (!win) {
+    ++run.lossesAway;
+  } else if (++run.winsAway >= kWinsAwayBeforeReturn &&
+             levels->PlayerAgeIndex() >= NewestLocation(*levels)) {
+    // Coins earned: back to the newest, unless its age is still ahead.
+    run.BackToNewest();
+  }
+  engine::Log::Info("Demo: battle {} {} location={} atNewest={} age={} timeline={} seconds={:.1f}",
+                    CurrentRun().battles + 1, win ? "won" : "lost", levels->CurrentLevelIndex(),
+                    atNewest ? 1 : 0, levels->PlayerAgeIndex(), levels->currentTimeline(),
+                    battleTime_);
 }
 
 void DemoBot::Update() {
@@ -175,8 +211,12 @@ void DemoBot::PlayBattle(GameModeMainData& mode) {
   std::vector<CardOffer> offers;
   for (const auto& [card, unit] : field->unitCards())
     offers.push_back({unit->FoodPrice, !card || card->IsLocked()});
-  const auto pick = MostExpensiveAffordableCard(offers, food->FoodCount());
-  if (pick) Tap(field->unitCards()[*pick].first->selectBtn.Get());
+  UnitsManager* units = UnitsManager::Instance();
+  const BattleGlance glance{.food = food->FoodCount(),
+                            .playerUnits = units ? CountUnits(units->playerUnits()) : 0,
+                            .enemyUnits = units ? CountUnits(units->enemyUnits()) : 0};
+  if (const auto pick = ChooseCard(offers, glance))
+    Tap(field->unitCards()[*pick].first->selectBtn.Get());
 }
 
 void DemoBot::FinishBattle(EndBattleWindow& window) {
@@ -217,9 +257,16 @@ void DemoBot::Shop() {
     return;
   }
   const Purchase purchase = shoppingDone_ ? Purchase{} : ChoosePurchase();
-  const Step step = purchase.kind == Purchase::Kind::None ? StartBattle() : Buy(purchase);
+  const Step step = Perform(purchase);
   if (step == Step::Refused && ++refusedPresses_ >= kShoppingAttempts) shoppingDone_ = true;
   if (step == Step::Pressed) refusedPresses_ = 0;
+}
+
+DemoBot::Step DemoBot::Perform(const Purchase& purchase) {
+  if (purchase.kind == Purchase::Kind::None) return StartBattle();
+  if (purchase.kind == Purchase::Kind::Evolve || purchase.kind == Purchase::Kind::Travel)
+    return Evolve(purchase);
+  return Buy(purchase);
 }
 
 Purchase DemoBot::ChoosePurchase() const {
@@ -233,12 +280,41 @@ Purchase DemoBot::ChoosePurchase() const {
     if (!unit) break;
     roster.push_back({levels->UnitPrice(*unit), unit->Bought});
   }
+  const EvolutionManager* evolution = EvolutionManager::Instance();
   return NextPurchase(
       {.coins = currency->CoinsCount(),
        .foodPrice = upgrades->CalculatePrice(upgrades->FoodLevel, upgrades->UpgradeFoodPriceInfo),
        .healthPrice =
            upgrades->CalculatePrice(upgrades->HealthLevel, upgrades->UpgradeHealthPriceInfo),
-       .roster = roster});
+       .roster = roster,
+       .canEvolve = evolution && !levels->MaxAge(),
+       .evolvePrice = evolution ? static_cast<int>(std::ceil(evolution->evolvePrice)) : 0,
+       .saveForEvolution = levels->PlayerAgeIndex() < NewestLocation(*levels),
+       .timelineComplete = levels->AllLocationsComplete()});
+}
+
+DemoBot::Step DemoBot::Evolve(const Purchase& purchase) {
+  const UIManager* ui = UIManager::Instance();
+  EvolutionManager* evolution = EvolutionManager::Instance();
+  if (!ui || !evolution) return Step::Refused;
+  for (const auto& [bar, tab] : {std::pair{ui->mainTabsWindow.Get(), TabType::MainUpgrades},
+                                 std::pair{ui->upgradeTabsWindow.Get(), TabType::SubEvolution}}) {
+    if (const Step step = ShowTab(bar, tab); step != Step::Ready) return step;
+  }
+  if (purchase.kind == Purchase::Kind::Evolve) {
+    if (!Tap(evolution->evolveBtn.Get())) return Step::Refused;
+    CurrentRun().BackToNewest();
+    engine::Log::Info("Demo: evolved to age {}", LevelManager::Instance()->PlayerAgeIndex());
+    return Step::Pressed;
+  }
+  const TimelineView* view = evolution->timelineView.Get();
+  const LevelManager* levels = LevelManager::Instance();
+  const int timeline = levels ? levels->currentTimeline() : 0;
+  if (!view || !Tap(view->resetTimelineBtn.Get())) return Step::Refused;
+  CurrentRun().BackToNewest();
+  engine::Log::Info("Demo: timeline {} complete after {} battles", timeline + 1,
+                    CurrentRun().battles);
+  return Step::Pressed;
 }
 
 DemoBot::Step DemoBot::Buy(const Purchase& purchase) {
@@ -270,9 +346,25 @@ DemoBot::Step DemoBot::StartBattle() {
   if (!ui) return Step::Refused;
   if (const Step step = ShowTab(ui->mainTabsWindow.Get(), TabType::MainBattle); step != Step::Ready)
     return step;
+  if (const Step step = ChooseLocation(); step != Step::Ready) return step;
   if (!Tap(ui->battleBtn.Get())) return Step::Refused;
   engine::Log::Info("Demo: battle {} started", CurrentRun().battles + 1);
   return Step::Pressed;
+}
+
+DemoBot::Step DemoBot::ChooseLocation() {
+  LevelManager* levels = LevelManager::Instance();
+  if (!levels) return Step::Refused;
+  const int target = game::ChooseLocation({.newest = NewestLocation(*levels),
+                                           .playerAge = levels->PlayerAgeIndex(),
+                                           .lossesAtNewest = CurrentRun().lossesAtNewest,
+                                           .lossesAway = CurrentRun().lossesAway});
+  const int current = levels->CurrentLevelIndex();
+  if (current == target) return Step::Ready;
+  engine::Button* button =
+      current < target ? levels->switchToNextLvlBtn.Get() : levels->switchToPrevLvlBtn.Get();
+  // A location button it cannot press (hidden or covered): it fights where it stands.
+  return Tap(button) ? Step::Pressed : Step::Ready;
 }
 
 DemoBot::Step DemoBot::ShowTab(TabsWindow* bar, TabType type) {

@@ -14,8 +14,10 @@ struct GameModeMainData;
 class TabsWindow;
 
 // Plays the game by itself, one press at a time, through the same buttons a player taps: from
-// the menu it starts a battle, in battle it spawns the most expensive unit the food pays for,
-// at the end it collects the coins, and back in the menu it buys what the coins afford. Saves
+// the menu it starts a battle, in battle it saves food for the strongest unit unless the enemy
+// presses, at the end it collects the coins, and back in the menu it evolves as soon as it can
+// pay, buys what the coins afford, falls back to an older location to earn coins after two
+// defeats at the newest and travels to the next timeline once every location is won. Saves
 // screenshots of its first menu, battle and end window when asked, logs every battle it collects
 // when asked (DemoLog), and quits after a number of battles when asked (engine::LaunchOptions).
 class DemoBot : public engine::Behaviour {
@@ -52,24 +54,31 @@ class DemoBot : public engine::Behaviour {
   bool CloseInterruptions();
   void PlayBattle(GameModeMainData& mode);
   void FinishBattle(EndBattleWindow& window);
+  // Notes the outcome at the newest location and logs the battle.
+  void BattleOver(bool win) const;
   void Shop();
+  Step Perform(const Purchase& purchase);
   Step Buy(const Purchase& purchase);
+  // Evolving and travelling are pressed on the evolution sub-tab.
+  Step Evolve(const Purchase& purchase);
   Step StartBattle();
+  // One press toward the location the campaign calls for; Ready once it is chosen.
+  Step ChooseLocation();
   Step ShowTab(TabsWindow* bar, TabType type);
   Purchase ChoosePurchase() const;
   void TakeShot(const std::string& name, bool& taken) const;
   // The battle just collected, in the demo log when one was asked for.
   void LogBattle(int coins) const;
 
+  // How the battle ended and its length, from the end-of-battle broadcast.
+  bool won_ = false;
+  float battleLength_ = 0;
+  engine::Subscription levelComplete_;
   float untilNextAction_ = kActionGap;
   float endWindowTime_ = 0;
   float battleTime_ = 0;
   int refusedPresses_ = 0;
   bool shoppingDone_ = false;
-  // How the battle ended and its length, from the end-of-battle broadcast.
-  bool won_ = false;
-  float battleLength_ = 0;
-  engine::Subscription levelComplete_;
 };
 
 }  // namespace game

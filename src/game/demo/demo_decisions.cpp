@@ -14,7 +14,21 @@ std::optional<std::size_t> MostExpensiveAffordableCard(std::span<const CardOffer
   return best;
 }
 
+std::optional<std::size_t> ChooseCard(std::span<const CardOffer> cards, const BattleGlance& field) {
+  if (cards.empty()) return std::nullopt;
+  const auto strongest = std::ranges::max_element(cards, {}, &CardOffer::foodPrice);
+  const bool underPressure = field.enemyUnits > field.playerUnits;
+  if (!underPressure) {
+    const bool ready = !strongest->locked && strongest->foodPrice <= field.food;
+    if (!ready) return std::nullopt;
+  }
+  return MostExpensiveAffordableCard(cards, field.food);
+}
+
 Purchase NextPurchase(const ShopOffers& shop) {
+  if (shop.timelineComplete) return {Purchase::Kind::Travel};
+  if (shop.canEvolve && shop.evolvePrice <= shop.coins) return {Purchase::Kind::Evolve};
+  if (shop.saveForEvolution && shop.canEvolve) return {};
   const auto next = std::ranges::find(shop.roster, false, &RosterOffer::bought);
   if (next != shop.roster.end() && next->price <= shop.coins) {
     return {Purchase::Kind::Unit, static_cast<int>(next - shop.roster.begin())};
@@ -22,6 +36,13 @@ Purchase NextPurchase(const ShopOffers& shop) {
   if (shop.foodPrice <= shop.coins) return {Purchase::Kind::Food};
   if (shop.healthPrice <= shop.coins) return {Purchase::Kind::Health};
   return {};
+}
+
+int ChooseLocation(const CampaignGlance& campaign) {
+  if (campaign.newest == 0 || campaign.lossesAtNewest < kLossesBeforeRetreat)
+    return campaign.newest;
+  const int madeFor = std::clamp(campaign.playerAge, 0, campaign.newest - 1);
+  return std::max(0, madeFor - campaign.lossesAway);
 }
 
 }  // namespace game

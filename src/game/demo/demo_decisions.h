@@ -16,22 +16,42 @@ struct CardOffer {
 // first of equal prices; none while nothing is affordable.
 std::optional<std::size_t> MostExpensiveAffordableCard(std::span<const CardOffer> cards, int food);
 
+// The field as a player glances at it before pressing a card.
+struct BattleGlance {
+  int food = 0;
+  // Living spawned units of each side, bases not counted.
+  int playerUnits = 0;
+  int enemyUnits = 0;
+};
+
+// The card to press now, if any. The dearest card is the strongest unit: while the enemy does not
+// outnumber the player's units the food is saved up for it; under pressure the dearest card the
+// food pays for goes out at once.
+std::optional<std::size_t> ChooseCard(std::span<const CardOffer> cards, const BattleGlance& field);
+
 // One purchase card of the roster in the menu, in roster order.
 struct RosterOffer {
   int price = 0;
   bool bought = false;
 };
 
-// What the menu sells between battles, at the prices of the moment.
+// What the menu sells between battles, at the prices of the moment, and where the player stands.
 struct ShopOffers {
   int coins = 0;
   int foodPrice = 0;
   int healthPrice = 0;
   std::span<const RosterOffer> roster;
+  // A next age exists, and what evolving costs.
+  bool canEvolve = false;
+  int evolvePrice = 0;
+  // The newest open location needs a later age than the player's: coins wait for the evolution.
+  bool saveForEvolution = false;
+  // Every location of the timeline is won.
+  bool timelineComplete = false;
 };
 
 struct Purchase {
-  enum class Kind { None, Unit, Food, Health };
+  enum class Kind { None, Unit, Food, Health, Evolve, Travel };
   Kind kind = Kind::None;
   // The roster slot of a unit.
   int slot = -1;
@@ -39,10 +59,33 @@ struct Purchase {
   bool operator==(const Purchase&) const = default;
 };
 
-// The next thing to buy with the coins held. The battle only fields units up to the first one
-// not bought, so the roster is bought in order, and a new unit comes before the upgrades: they
-// are bought level after level and would otherwise take every coin. Then food production, then
-// base health.
+// The next thing to do with the coins held. A finished timeline is left for the next one, and an
+// affordable evolution comes first: it takes every coin. While the player's age is behind the
+// newest location, the coins are saved for the evolution. Otherwise the battle only fields units
+// up to the first one not bought, so the roster is bought in order, and a new unit comes before
+// the upgrades: they are bought level after level and would otherwise take every coin. Then food
+// production, then base health.
 Purchase NextPurchase(const ShopOffers& shop);
+
+// Where the player stands in the campaign before a battle.
+struct CampaignGlance {
+  // The newest open location, and the player's age.
+  int newest = 0;
+  int playerAge = 0;
+  // Battles lost in a row at the newest location since the player last grew stronger.
+  int lossesAtNewest = 0;
+  // Battles lost in a row at older locations since falling back.
+  int lossesAway = 0;
+};
+
+// Battles lost in a row at the newest location before the player earns coins at an older one,
+// and battles won there before the next try at the newest: one win's coins often buy a win
+// only just, after the newest location's whole wave set.
+inline constexpr int kLossesBeforeRetreat = 2;
+inline constexpr int kWinsAwayBeforeReturn = 2;
+
+// The location to fight at: the newest, or after losing there twice in a row the hardest older
+// location the player's age is made for, to earn coins, one further back for each defeat there.
+int ChooseLocation(const CampaignGlance& campaign);
 
 }  // namespace game

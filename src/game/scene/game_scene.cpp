@@ -26,8 +26,10 @@
 #include "game/scene/battle_wiring.h"
 #include "game/scene/card_windows_builder.h"
 #include "game/scene/cards_panel_builder.h"
+#include "game/scene/desktop_controls_builder.h"
 #include "game/scene/dungeons_panel_builder.h"
 #include "game/scene/end_battle_window_builder.h"
+#include "game/scene/evolution_panel_builder.h"
 #include "game/scene/loading_screen_builder.h"
 #include "game/scene/menu_builder.h"
 #include "game/scene/menu_wiring.h"
@@ -65,7 +67,7 @@ void BuildGameScene() {
   auto* gameManager = AddManager<GameManager>(managers, "GameManager");
   auto* currencies = AddManager<CurrencyManager>(managers, "CurrencyManager");
   AddManager<LevelManager>(managers, "LevelManager");
-  AddManager<EvolutionManager>(managers, "EvolutionManager");
+  auto* evolution = AddManager<EvolutionManager>(managers, "EvolutionManager");
   auto* upgrades = AddManager<UpgradeManager>(managers, "UpgradeManager");
   AddManager<UIManager>(managers, "UIManager");
   AddManager<TutorialManager>(managers, "TutorialManager");
@@ -90,6 +92,7 @@ void BuildGameScene() {
   currencies->crystalsLabel = menu.currency.crystalsLabel;
   currencies->coinsPoint = menu.currency.coinsPoint;
   ConnectUpgradesPanel(*upgrades, BuildUpgradesPanel(menu.upgradesContent));
+  ConnectEvolutionPanel(*evolution, BuildEvolutionPanel(menu.evolutionContent));
   const CardsPanel cardsPanel = BuildCardsPanel(menu.cardsContent);
   ConnectCardsPanel(*cards, cardsPanel, BuildCardWindows());
   ConnectDungeonsPanel(*dungeons, BuildDungeonsPanel(menu.dungeonsContent));
@@ -103,6 +106,7 @@ void BuildGameScene() {
   gameManager->loadingWindow = loading.window;
   gameManager->loadProgressTxt = loading.progress;
   BuildSaveFailedNotice();
+  BuildDesktopControls();
   DemoBot::AddToScene();
 }
 

@@ -50,15 +50,15 @@ TEST_F(BattleSceneTest, StartingUnitShowsAsBoughtWithoutAPreferenceKey) {
 }
 
 TEST_F(BattleSceneTest, PriceGrowsWithTheTimelineAndABuyIsRemembered) {
-  const int basePrice = 300;
+  const int basePrice = 750;
   ASSERT_EQ(Roster(1).CoinsPrice, basePrice);
-  LaunchWith(Wallet(1000, 2));
+  LaunchWith(Wallet(2500, 2));
   EXPECT_EQ(Levels().UnitPrice(Roster(1)), 3 * basePrice);
-  EXPECT_EQ(Card(1).priceTxt->text(), "900");
+  EXPECT_EQ(Card(1).priceTxt->text(), "2.25k");
 
   Card(1).buyBtn->onClick.Invoke();
-  EXPECT_EQ(Coins(), 100);
-  EXPECT_EQ(Save().coinsCount, 100);
+  EXPECT_EQ(Coins(), 250);
+  EXPECT_EQ(Save().coinsCount, 250);
   EXPECT_TRUE(Roster(1).Bought);
   EXPECT_EQ(engine::Preferences::GetString(Roster(1).Name + "0"), "bought");
   EXPECT_FALSE(Card(1).buyBtn->gameObject()->activeSelf());
@@ -75,14 +75,14 @@ TEST_F(BattleSceneTest, APriceBeyondTheIntRangeIsTheLargestIntAndStaysOutOfReach
 }
 
 TEST_F(BattleSceneTest, TooFewCoinsShowNotEnoughAndBuyNothing) {
-  LaunchWith(Wallet(299));
+  LaunchWith(Wallet(749));
   const Color red = CurrentConfig().core.NotEnoughColor;
   EXPECT_EQ(Card(1).priceTxt->color(), glm::vec4(red.r, red.g, red.b, red.a));
   EXPECT_EQ(Card(1).BackgroundImg->sprite(),
             engine::SpriteCache::Load(CurrentConfig().core.BuyCardNotEnoughBGImg));
 
   Card(1).buyBtn->onClick.Invoke();
-  EXPECT_EQ(Coins(), 299);
+  EXPECT_EQ(Coins(), 749);
   EXPECT_FALSE(Roster(1).Bought);
   EXPECT_FALSE(engine::Preferences::HasKey(Roster(1).Name + "0"));
 }

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <vector>
+
 #include <nlohmann/json.hpp>
 
 #include "engine/automation/launch_options.h"
@@ -13,6 +15,7 @@
 #include "game/battle/battle_scene_fixture.h"
 #include "game/battle/buy_unit_card.h"
 #include "game/core/currency_manager.h"
+#include "game/core/game_config.h"
 #include "game/core/game_manager.h"
 #include "game/core/save_manager.h"
 #include "game/core/unit_data.h"
@@ -154,8 +157,8 @@ TEST_F(DemoBotTest, LogsEachCollectedBattleAsOneJsonLineReplacingAnEarlierRunsLo
 
 TEST_F(DemoBotTest, BuysTheNextUnitThenFoodThenHealthBeforeTheNextBattle) {
   SaveData save;
-  // The second unit (300), food levels 1 and 2 (150, 194), health level 1 (200).
-  save.coinsCount = 300 + 150 + 194 + 200;
+  // The second unit (750), food levels 1 and 2 (150, 194), health level 1 (200).
+  save.coinsCount = 750 + 150 + 194 + 200;
   save.battleNumber = 1;
   ASSERT_NO_FATAL_FAILURE(LaunchDemo(save));
   Application::StepSeconds(1);
@@ -173,7 +176,7 @@ TEST_F(DemoBotTest, BuysTheNextUnitThenFoodThenHealthBeforeTheNextBattle) {
 
 TEST_F(DemoBotTest, GivesUpShoppingBehindALockedTabAndPlays) {
   SaveData save;
-  save.coinsCount = 300 + 150;
+  save.coinsCount = 750 + 150;
   save.battleNumber = 1;
   ASSERT_NO_FATAL_FAILURE(LaunchDemo(save));
   // As the tutorial does: the lock overlay lies over the tab and takes its taps.
@@ -200,6 +203,71 @@ TEST_F(DemoBotTest, ClosesTheRatingPromptBeforeItPlays) {
   }
   EXPECT_TRUE(InBattle());
   EXPECT_TRUE(closedEarlier) << "the battle started under the prompt";
+}
+
+TEST_F(DemoBotTest, EvolvesAsSoonAsItCanPayBeforeBuyingAnything) {
+  SaveData save;
+  // The first evolution costs 9,000; the second unit 750 more would also be affordable.
+  save.coinsCount = 9750;
+  save.battleNumber = 1;
+  ASSERT_NO_FATAL_FAILURE(LaunchDemo(save));
+  for (int press = 0; press < 8 && Levels().PlayerAgeIndex() == 0; ++press)
+    Application::StepSeconds(DemoBot::kActionGap);
+  EXPECT_EQ(Levels().PlayerAgeIndex(), 1);
+  EXPECT_EQ(Coins(), 0);
+  EXPECT_FALSE(CurrentConfig().core.AgeDatas[0].unitDatas[1].Bought);
+  Application::StepSeconds(3);
+  EXPECT_TRUE(InBattle());
+}
+
+TEST_F(DemoBotTest, SavesForTheEvolutionWhileTheNewestLocationNeedsTheNextAge) {
+  SaveData save;
+  save.coinsCount = 1000;
+  save.battleNumber = 3;
+  save.locationsCompleted = 1;
+  save.rated = true;
+  ASSERT_NO_FATAL_FAILURE(LaunchDemo(save));
+  Application::StepSeconds(3);
+  EXPECT_TRUE(InBattle());
+  EXPECT_EQ(Coins(), 1000);
+  EXPECT_EQ(UpgradeManager::Instance()->FoodLevel, 1);
+}
+
+TEST_F(DemoBotTest, FallsBackToAnOlderLocationAfterTwoDefeatsAtTheNewest) {
+  SaveData save;
+  save.battleNumber = 3;
+  save.locationsCompleted = 1;
+  save.rated = true;
+  ASSERT_NO_FATAL_FAILURE(LaunchDemo(save));
+  std::vector<int> locations;
+  for (int battle = 0; battle < 3; ++battle) {
+    for (int frame = 0; frame < 600 && !InBattle(); ++frame) Application::StepFrames(1);
+    ASSERT_TRUE(InBattle());
+    locations.push_back(Levels().CurrentLevelIndex());
+    Levels().EndLevel(false);
+    EndBattle(0);
+    // The collect, then the reload back to the menu.
+    Application::StepSeconds(DemoBot::kEndWindowPause + 1);
+    for (int frame = 0; frame < 600 && InBattle(); ++frame) Application::StepFrames(1);
+  }
+  EXPECT_EQ(locations, (std::vector<int>{1, 1, 0}));
+}
+
+TEST_F(DemoBotTest, TravelsToTheNextTimelineOnceEveryLocationIsWon) {
+  SaveData save;
+  save.battleNumber = 30;
+  save.locationsCompleted = static_cast<int>(CurrentConfig().core.AgeDatas.size());
+  save.playerAge = save.locationsCompleted - 1;
+  save.coinsCount = 700;
+  save.rated = true;
+  ASSERT_NO_FATAL_FAILURE(LaunchDemo(save));
+  for (int frame = 0; frame < 600 && Levels().currentTimeline() == 0; ++frame)
+    Application::StepFrames(1);
+  EXPECT_EQ(Save().timeline, 1);
+  Application::StepSeconds(4);
+  EXPECT_EQ(Levels().currentTimeline(), 1);
+  EXPECT_EQ(Levels().PlayerAgeIndex(), 0);
+  EXPECT_EQ(Levels().CurrentLevelIndex(), 0);
 }
 
 }  // namespace

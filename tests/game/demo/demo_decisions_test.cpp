@@ -30,6 +30,28 @@ TEST(MostExpensiveAffordableCard, PicksTheDearestUnlockedCardTheFoodPaysFor) {
   }
 }
 
+TEST(ChooseCard, SavesForTheStrongestCardUnlessTheEnemyPresses) {
+  const std::vector<CardOffer> roster = {{12, false}, {18, false}, {40, true}};
+  const std::vector<CardOffer> allReady = {{12, false}, {18, false}, {40, false}};
+  struct Case {
+    const char* what;
+    std::vector<CardOffer> cards;
+    BattleGlance field;
+    std::optional<std::size_t> pick;
+  };
+  const Case cases[] = {
+      {"no cards", {}, {100, 0, 3}, std::nullopt},
+      {"calm: the food waits for the dearest card", roster, {30, 2, 2}, std::nullopt},
+      {"calm: the dearest card once it is paid for", allReady, {40, 2, 1}, 2},
+      {"pressed: the dearest card paid for at once", roster, {30, 1, 2}, 1},
+      {"pressed with too little food", roster, {11, 0, 1}, std::nullopt},
+      {"one card: pressed when ready", {{12, false}}, {12, 0, 0}, 0},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(ChooseCard(c.cards, c.field), c.pick) << c.what;
+  }
+}
+
 TEST(NextPurchase, BuysTheNextRosterUnitThenFoodThenHealth) {
   using Kind = Purchase::Kind;
   const std::vector<RosterOffer> fresh = {{0, true}, {300, false}, {800, false}};
@@ -57,6 +79,58 @@ TEST(NextPurchase, BuysTheNextRosterUnitThenFoodThenHealth) {
     const Purchase got = NextPurchase(c.shop);
     EXPECT_EQ(got, c.purchase) << c.what << ": kind " << static_cast<int>(got.kind) << ", slot "
                                << got.slot;
+  }
+}
+
+TEST(NextPurchase, TravelsThenEvolvesAndSavesForTheAgeTheNewestLocationNeeds) {
+  using Kind = Purchase::Kind;
+  const std::vector<RosterOffer> fresh = {{0, true}, {300, false}};
+  // Coins, food, health, roster, a next age, its price, saving for it, timeline complete.
+  struct Case {
+    const char* what;
+    ShopOffers shop;
+    Purchase purchase;
+  };
+  const Case cases[] = {
+      {"a complete timeline: travel",
+       {9000, 150, 200, fresh, true, 3000, false, true},
+       {Kind::Travel}},
+      {"the evolution before the roster",
+       {3000, 150, 200, fresh, true, 3000, false, false},
+       {Kind::Evolve}},
+      {"behind the newest location: coins kept",
+       {2999, 150, 200, fresh, true, 3000, true, false},
+       {}},
+      {"at the newest location's age: shopping",
+       {2999, 150, 200, fresh, true, 3000, false, false},
+       {Kind::Unit, 1}},
+      {"the last age has nothing to save for",
+       {500, 150, 200, fresh, false, 3000, true, false},
+       {Kind::Unit, 1}},
+  };
+  for (const Case& c : cases) {
+    const Purchase got = NextPurchase(c.shop);
+    EXPECT_EQ(got, c.purchase) << c.what << ": kind " << static_cast<int>(got.kind);
+  }
+}
+
+TEST(ChooseLocation, FallsBackAfterTwoDefeatsAtTheNewestAndFurtherAfterEachDefeatThere) {
+  struct Case {
+    const char* what;
+    CampaignGlance campaign;
+    int location;
+  };
+  const Case cases[] = {
+      {"the newest first", {3, 2, 0, 0}, 3},
+      {"one defeat: again the newest", {3, 2, 1, 0}, 3},
+      {"two defeats: the player's age", {3, 1, 2, 0}, 1},
+      {"never the newest itself", {3, 3, 2, 0}, 2},
+      {"a defeat there too: one further back", {3, 2, 2, 1}, 1},
+      {"never before the first", {3, 2, 2, 5}, 0},
+      {"no older location", {0, 0, 5, 0}, 0},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(ChooseLocation(c.campaign), c.location) << c.what;
   }
 }
 

@@ -34,7 +34,6 @@ constexpr int kMenuOrder = 100;
 constexpr const char* kTabButtonTemplate = "ui/tab_button";
 
 constexpr Anchor kLeft{{0, 0.5f}, {0, 0.5f}, {0, 0.5f}};
-constexpr Anchor kRight{{1, 0.5f}, {1, 0.5f}, {1, 0.5f}};
 constexpr Anchor kAboveTop{{0.5f, 1}, {0.5f, 1}, {0.5f, 0.5f}};
 constexpr Anchor kBelowBottom{{0.5f, 0}, {0.5f, 0}, {0.5f, 0.5f}};
 

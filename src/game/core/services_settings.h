@@ -36,10 +36,17 @@ struct AnalyticsSettings {
   bool bLogEventsOnDevice = false;
 };
 
+// The pages the settings window's link buttons open outside the game.
+struct LinkSettings {
+  std::string privacyPolicy;
+  std::string moreGames;
+};
+
 // The settings asset of the ad and analytics stand-ins (assets/config/services.json).
 struct ServicesSettings {
   AdNetworkSettings ads;
   AnalyticsSettings analytics;
+  LinkSettings links;
 };
 
 }  // namespace game

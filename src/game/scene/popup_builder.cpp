@@ -8,7 +8,9 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "game/core/game_config.h"
 #include "game/scene/widget_factory.h"
+#include "game/ui/open_link_button.h"
 #include "game/ui/rate_us.h"
 #include "game/ui/settings_window.h"
 #include "game/ui/ui_pause_window.h"
@@ -26,6 +28,7 @@ const glm::vec4 kBody{0.24f, 0.17f, 0.1f, 1.0f};
 const glm::vec2 kPanelSize{800, 600};
 const glm::vec2 kWideButton{340, 110};
 const glm::vec2 kSwitchSize{150, 110};
+const glm::vec2 kLinkSize{330, 90};
 
 // A hidden window: a dimmed backdrop that takes every press, a panel and its title.
 template <typename Window>
@@ -50,21 +53,32 @@ engine::Button* MakeSwitch(engine::Transform* panel, const std::string& name,
   return button;
 }
 
+// A button that opens a page outside the game.
+void MakeLink(engine::Transform* panel, const std::string& name, const std::string& label,
+              glm::vec2 position, const std::string& link) {
+  engine::Button* button =
+      MakeButton(name, panel, "art/ui/button_blue.svg", label, kCentre, position, kLinkSize);
+  button->gameObject()->AddComponent<OpenLinkButton>()->link = link;
+}
+
 SettingsWindow* BuildSettings(engine::Transform* canvas) {
   engine::Transform* panel = nullptr;
   auto* window = MakeWindow<SettingsWindow>(canvas, "SettingsWindow", "Settings", panel);
-  MakeText("SettingsEffectsLabel", panel, "Sound effects", 42, kCentre, {-130, 90}, {420, 80},
+  MakeText("SettingsEffectsLabel", panel, "Sound effects", 42, kCentre, {-130, 135}, {420, 80},
            kBody, engine::TextAnchor::MiddleLeft);
-  MakeText("SettingsMusicLabel", panel, "Music", 42, kCentre, {-130, -50}, {420, 80}, kBody,
+  MakeText("SettingsMusicLabel", panel, "Music", 42, kCentre, {-130, 15}, {420, 80}, kBody,
            engine::TextAnchor::MiddleLeft);
   window->mainSoundSwitch0 = MakeSwitch(panel, "SettingsEffectsOff", "art/ui/icon_sound_off.svg",
-                                        {230, 90}, "art/ui/button_grey.svg");
+                                        {230, 135}, "art/ui/button_grey.svg");
   window->mainSoundSwitch1 = MakeSwitch(panel, "SettingsEffectsOn", "art/ui/icon_sound_on.svg",
-                                        {230, 90}, "art/ui/button_green.svg");
+                                        {230, 135}, "art/ui/button_green.svg");
   window->battleSoundSwitch0 = MakeSwitch(panel, "SettingsMusicOff", "art/ui/icon_music_off.svg",
-                                          {230, -50}, "art/ui/button_grey.svg");
+                                          {230, 15}, "art/ui/button_grey.svg");
   window->battleSoundSwitch1 = MakeSwitch(panel, "SettingsMusicOn", "art/ui/icon_music_on.svg",
-                                          {230, -50}, "art/ui/button_green.svg");
+                                          {230, 15}, "art/ui/button_green.svg");
+  const LinkSettings& links = CurrentConfig().services.links;
+  MakeLink(panel, "SettingsPrivacy", "Privacy policy", {-180, -100}, links.privacyPolicy);
+  MakeLink(panel, "SettingsMoreGames", "More games", {180, -100}, links.moreGames);
   window->closeBtn = MakeButton("SettingsClose", panel, "art/ui/button_orange.svg", "Close",
                                 kBottom, {0, 40}, kWideButton);
   return window;

@@ -172,7 +172,7 @@ void BuildGuide(TutorialManager& tutorial) {
   finger->gameObject()->SetActive(false);
   tutorial.finger = static_cast<engine::RectTransform*>(finger->transform());
   engine::Text* hint =
-      MakeText("TutorialHint", canvas, "", 44, kTop, {0, -190}, {1500, 110}, kHintColor);
+      MakeText("TutorialHint", canvas, "", 42, kTop, {0, -222}, {1500, 90}, kHintColor);
   hint->SetOutline({0.1f, 0.06f, 0.02f, 1}, 4);
   hint->SetWrap(true);
   hint->gameObject()->SetActive(false);

@@ -28,6 +28,10 @@ void EngineScriptTarget::PointerUp(glm::vec2 screen) {
   engine::Input::InjectPointerUp(screen);
 }
 
+void EngineScriptTarget::KeyPress(engine::KeyPress press) {
+  engine::Keyboard::Inject(press);
+}
+
 engine::Result<void> EngineScriptTarget::Screenshot(const std::filesystem::path& file) {
   if (engine::Window::Current() == nullptr) return engine::Failure{"no window is open"};
   if (!engine::Window::Screenshot(file.string())) {

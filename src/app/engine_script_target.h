@@ -17,6 +17,7 @@ class EngineScriptTarget : public ScriptTarget {
   std::optional<WidgetProbe> FindWidget(const std::string& name) override;
   void PointerDown(glm::vec2 screen) override;
   void PointerUp(glm::vec2 screen) override;
+  void KeyPress(engine::KeyPress press) override;
   engine::Result<void> Screenshot(const std::filesystem::path& file) override;
   // Each widget as {"name", "visible", "interactable"}, labels with "text" too.
   nlohmann::ordered_json Widgets() override;

@@ -16,6 +16,7 @@
 #include "app/run_options.h"
 #include "app/script_parser.h"
 #include "app/script_runner.h"
+#include "app/window_memory.h"
 #include "engine/audio/audio.h"
 #include "engine/audio/audio_clip_cache.h"
 #include "engine/automation/launch_options.h"
@@ -99,6 +100,13 @@ bool OpenDevices(const RunOptions& options, const LaunchTarget& target) {
   window.title = target.windowTitle;
   window.fullscreen = options.windowMode == WindowMode::Fullscreen;
   window.headless = options.windowMode == WindowMode::Headless;
+  // A window opens where the player left it, in the mode they left it in unless told otherwise.
+  if (const auto last = WindowMemory::Recall(); last && !window.headless) {
+    window.position = last->rect.position;
+    window.width = last->rect.size.x;
+    window.height = last->rect.size.y;
+    if (!options.windowModeGiven) window.fullscreen = last->fullscreen;
+  }
   // Nobody looks at a headless frame: it is drawn only when a picture is asked for.
   window.drawFrames = !window.headless || options.draw;
   if (!engine::Window::Open(window)) return false;
@@ -261,6 +269,8 @@ int RunLauncher(int argc, const char* const* argv, const LaunchTarget& target) {
 
   StartGame(target);
   const int exitCode = RunFrames(options, target, std::move(script));
+  if (const engine::Window* window = engine::Window::Current(); window && !window->headless())
+    WindowMemory::Keep(window->geometry());
   Application::Shutdown();
   ReleaseCaches();
   engine::Audio::Close();

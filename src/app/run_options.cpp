@@ -52,6 +52,7 @@ Apply PathOf(std::optional<std::filesystem::path> RunOptions::*field) {
 Apply Set(WindowMode mode) {
   return [mode](RunOptions& o, std::string_view) {
     o.windowMode = mode;
+    o.windowModeGiven = true;
     return std::string();
   };
 }

@@ -18,6 +18,9 @@ struct RunOptions {
   bool help = false;
   bool version = false;
   WindowMode windowMode = WindowMode::Windowed;
+  // --windowed, --fullscreen or --headless was given: the mode the player last left the window
+  // in does not apply.
+  bool windowModeGiven = false;
   // Headless runs draw every frame too, not only the frames a screenshot needs.
   bool draw = false;
   std::optional<std::filesystem::path> dataDir;

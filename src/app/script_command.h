@@ -5,6 +5,7 @@
 #include <variant>
 #include <vector>
 
+#include "engine/input/keyboard.h"
 #include "engine/platform/clock.h"
 
 namespace app {
@@ -24,6 +25,9 @@ struct Press {
 struct Release {
   std::string widget;
 };
+struct Key {
+  engine::KeyPress press;
+};
 struct AdvanceClock {
   engine::Clock::Duration by;
 };
@@ -41,8 +45,8 @@ struct Quit {};
 }  // namespace command
 
 using Command = std::variant<command::Wait, command::Tap, command::Press, command::Release,
-                             command::AdvanceClock, command::SetClock, command::Screenshot,
-                             command::Dump, command::Restart, command::Quit>;
+                             command::Key, command::AdvanceClock, command::SetClock,
+                             command::Screenshot, command::Dump, command::Restart, command::Quit>;
 
 // One command with the script line it came from, for error reports.
 struct ScriptLine {

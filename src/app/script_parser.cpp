@@ -113,6 +113,14 @@ ParsedCommand Bare(std::string_view word, std::string_view arg) {
   return Command{T{}};
 }
 
+ParsedCommand ParseKey(std::string_view arg) {
+  if (auto press = engine::Keyboard::FromName(arg)) return Command{command::Key{*press}};
+  return Fault(fmt::format(
+      "key needs a key: Escape, Space, Enter, 1 to 9, P, M, F1, F11 or ?, optionally after Alt+ "
+      "(Alt+Enter), not '{}'",
+      arg));
+}
+
 ParsedCommand ParseCommand(std::string_view word, std::string_view arg) {
   if (word == "wait") return ParseWait(arg);
   if (word == "tap") return WithText<command::Tap>(word, arg, "a widget name");
@@ -122,6 +130,7 @@ ParsedCommand ParseCommand(std::string_view word, std::string_view arg) {
   }
   if (word == "press") return WithText<command::Press>(word, arg, "a widget name");
   if (word == "release") return WithText<command::Release>(word, arg, "a widget name");
+  if (word == "key") return ParseKey(arg);
   if (word == "clock") return ParseClock(arg);
   if (word == "screenshot") return WithText<command::Screenshot>(word, arg, "a file name");
   if (word == "dump") return WithText<command::Dump>(word, arg, "a file name");

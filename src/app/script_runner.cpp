@@ -88,6 +88,11 @@ ScriptRunner::Outcome ScriptRunner::Run(const command::Release& release, float) 
   return Outcome::DoneAfterFrame;
 }
 
+ScriptRunner::Outcome ScriptRunner::Run(const command::Key& key, float) {
+  target_.KeyPress(key.press);
+  return Outcome::DoneAfterFrame;
+}
+
 ScriptRunner::Outcome ScriptRunner::Run(const command::AdvanceClock& advance, float) {
   if (!engine::Clock::CanAdvance(advance.by)) {
     return Fail(fmt::format("the clock cannot go past {}", engine::Clock::kLatest.ToIso8601()));

@@ -12,8 +12,9 @@ namespace app {
 class ScriptTarget;
 
 // Plays a parsed script against a target, one frame at a time. Pointer commands take frames
-// (tap: down in one frame, up in the next) and wait takes as many frames as its real seconds;
-// everything else runs between frames. There is one pointer: a press holds it until its release.
+// (tap: down in one frame, up in the next), a key press takes one frame, and wait takes as many
+// frames as its real seconds; everything else runs between frames. There is one pointer: a press
+// holds it until its release.
 class ScriptRunner {
  public:
   enum class Status { Running, Finished, Failed };
@@ -43,6 +44,7 @@ class ScriptRunner {
   Outcome Run(const command::Tap& tap, float frameStep);
   Outcome Run(const command::Press& press, float frameStep);
   Outcome Run(const command::Release& release, float frameStep);
+  Outcome Run(const command::Key& key, float frameStep);
   Outcome Run(const command::AdvanceClock& advance, float frameStep);
   Outcome Run(const command::SetClock& set, float frameStep);
   Outcome Run(const command::Screenshot& screenshot, float frameStep);

@@ -7,6 +7,7 @@
 #include <glm/vec2.hpp>
 #include <nlohmann/json.hpp>
 
+#include "engine/input/keyboard.h"
 #include "engine/platform/result.h"
 
 namespace app {
@@ -28,6 +29,7 @@ class ScriptTarget {
   // Delivered in the next frame's input phase.
   virtual void PointerDown(glm::vec2 screen) = 0;
   virtual void PointerUp(glm::vec2 screen) = 0;
+  virtual void KeyPress(engine::KeyPress press) = 0;
   // Saves what the last frame drew.
   virtual engine::Result<void> Screenshot(const std::filesystem::path& file) = 0;
   // Every named widget, as the "widgets" array of a dump.

@@ -29,8 +29,8 @@ TEST(ParseCommandLine, AcceptsEveryFlagAndStoresItsValue) {
   const Accepted cases[] = {
       {{},
        [](const RunOptions& o) {
-         return o.windowMode == WindowMode::Windowed && !o.seed && !o.script &&
-                o.adsMode == engine::AdsMode::Fill && !o.demo && !o.frames && !o.draw;
+         return o.windowMode == WindowMode::Windowed && !o.windowModeGiven && !o.seed &&
+                !o.script && o.adsMode == engine::AdsMode::Fill && !o.demo && !o.frames && !o.draw;
        }},
       {{"--help"}, [](const RunOptions& o) { return o.help; }},
       {{"-h"}, [](const RunOptions& o) { return o.help; }},
@@ -41,7 +41,9 @@ TEST(ParseCommandLine, AcceptsEveryFlagAndStoresItsValue) {
       {{"--headless", "--draw"},
        [](const RunOptions& o) { return o.windowMode == WindowMode::Headless && o.draw; }},
       {{"--headless", "--windowed"},
-       [](const RunOptions& o) { return o.windowMode == WindowMode::Windowed; }},
+       [](const RunOptions& o) {
+         return o.windowMode == WindowMode::Windowed && o.windowModeGiven;
+       }},
       {{"--data-dir", "/tmp/x y"}, [](const RunOptions& o) { return o.dataDir == "/tmp/x y"; }},
       {{"--seed", "18446744073709551615"},
        [](const RunOptions& o) { return o.seed == 18446744073709551615ULL; }},

@@ -42,6 +42,14 @@ TEST(ParseScript, ReadsEveryCommandWithItsArgument) {
             *ParseUtc("2026-12-24T00:00:00Z"));
   EXPECT_EQ(std::get<command::Screenshot>(ParseOne("screenshot out/a b.png")).file, "out/a b.png");
   EXPECT_EQ(std::get<command::Dump>(ParseOne("dump state.json")).file, "state.json");
+  EXPECT_EQ(std::get<command::Key>(ParseOne("key Escape")).press,
+            engine::KeyPress{engine::Key::Escape});
+  EXPECT_EQ(std::get<command::Key>(ParseOne("key 7")).press, engine::KeyPress{engine::Key::Digit7});
+  EXPECT_EQ(std::get<command::Key>(ParseOne("key ?")).press,
+            engine::KeyPress{engine::Key::Question});
+  EXPECT_EQ(std::get<command::Key>(ParseOne("key f11")).press, engine::KeyPress{engine::Key::F11});
+  EXPECT_EQ(std::get<command::Key>(ParseOne("key alt+enter")).press,
+            (engine::KeyPress{engine::Key::Enter, true}));
   EXPECT_TRUE(std::holds_alternative<command::Restart>(ParseOne("restart")));
   EXPECT_TRUE(std::holds_alternative<command::Quit>(ParseOne("quit")));
 }
@@ -95,6 +103,10 @@ TEST(ParseScript, NamesTheFirstFaultyLineAndWhy) {
       {"wait 1e308", "at most 86400 seconds (a day)"},
       {"wait 86400.5", "at most 86400 seconds"},
       {"restart now", "restart takes no argument"},
+      {"key", "key needs a key"},
+      {"key 0", "not '0'"},
+      {"key Alt+", "not 'Alt+'"},
+      {"key Escape Escape", "not 'Escape Escape'"},
       {"quit 0", "quit takes no argument"},
   };
   for (const auto& c : cases) {

@@ -37,6 +37,7 @@ class FakeTarget : public ScriptTarget {
   }
   void PointerDown(glm::vec2 p) override { Record(fmt::format("down {},{}", p.x, p.y)); }
   void PointerUp(glm::vec2 p) override { Record(fmt::format("up {},{}", p.x, p.y)); }
+  void KeyPress(engine::KeyPress press) override { Record("key " + engine::Keyboard::Name(press)); }
   engine::Result<void> Screenshot(const std::filesystem::path& file) override {
     if (screenshotFails) return engine::Failure{"no renderer"};
     Record("screenshot " + file.filename().string());
@@ -75,6 +76,12 @@ class ScriptRunnerTest : public ::testing::Test {
   FakeTarget target;
   std::optional<ScriptRunner> runner;
 };
+
+TEST_F(ScriptRunnerTest, EachKeyPressTakesAFrameOfItsOwnAndIgnoresThePointer) {
+  EXPECT_EQ(Run("press Play\nkey Space\nkey Alt+Enter\nrelease Play\n"), Status::Finished);
+  EXPECT_THAT(target.log,
+              ElementsAre("0: down 100,50", "1: key Space", "2: key Alt+Enter", "3: up 100,50"));
+}
 
 TEST_F(ScriptRunnerTest, TapGoesDownInOneFrameAndUpInTheNextThenTheScriptGoesOn) {
   EXPECT_EQ(Run("tap Play\nscreenshot a.png\ntap Play\n"), Status::Finished);

@@ -62,7 +62,8 @@ expect("file: free crystals left", saved["freeCrystalsAdsCount"], 1)
 if not saved["freeCrystalsWatchTime"].endswith("Z"):
     fail(f"file: the watch time {saved['freeCrystalsWatchTime']!r} is not an ISO UTC stamp")
 with open("data/ads_events.jsonl") as f:
-    placements = [json.loads(line)["params"] for line in f]
+    # The file also holds the paid impressions ("ad_impression") of the same service.
+    placements = [e["params"] for e in map(json.loads, f) if e["event"] == "ads_events"]
 expect("ads events", placements, [{"FreeCrystals": 1}])
 PY
 echo "quests run: all checks passed"

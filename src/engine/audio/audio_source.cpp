@@ -19,7 +19,12 @@ void AudioSource::SetClip(std::shared_ptr<AudioClip> clip) {
 
 void AudioSource::SetVolume(float volume) {
   volume_ = std::clamp(volume, 0.0f, 1.0f);
-  ChannelPool::SetVolume(lease_, volume_);
+  ChannelPool::SetVolume(lease_, heardVolume());
+}
+
+void AudioSource::SetGain(float gain) {
+  gain_ = std::clamp(gain, 0.0f, 1.0f);
+  ChannelPool::SetVolume(lease_, heardVolume());
 }
 
 void AudioSource::Play() {
@@ -32,7 +37,7 @@ void AudioSource::Play() {
   playingLoop_ = loop_;
   state_ = State::Playing;
   startedAt_ = Time::unscaledTime();
-  lease_ = ChannelPool::Play(clip_->chunk(), playingLoop_, volume_);
+  lease_ = ChannelPool::Play(clip_->chunk(), playingLoop_, heardVolume());
 }
 
 void AudioSource::Stop() {
@@ -69,7 +74,7 @@ float AudioSource::time() const {
 }
 
 void AudioSource::PlayOneShot(const std::shared_ptr<AudioClip>& clip, float volumeScale) {
-  if (clip) ChannelPool::Play(clip->chunk(), false, volume_ * volumeScale);
+  if (clip) ChannelPool::Play(clip->chunk(), false, heardVolume() * volumeScale);
 }
 
 void AudioSource::OnDisable() {

@@ -21,6 +21,11 @@ class AudioSource : public Component {
   float volume() const { return volume_; }
   // 0..1, heard at once.
   void SetVolume(float volume);
+  // 0..1, a level on top of volume that fades never touch (a player's volume slider); what
+  // plays is volume × gain, heard at once.
+  float gain() const { return gain_; }
+  void SetGain(float gain);
+  float heardVolume() const { return volume_ * gain_; }
   bool loop() const { return loop_; }
   // Takes effect at the next Play.
   void SetLoop(bool loop) { loop_ = loop; }
@@ -49,6 +54,7 @@ class AudioSource : public Component {
 
   std::shared_ptr<AudioClip> clip_;
   float volume_ = 1.0f;
+  float gain_ = 1.0f;
   bool loop_ = false;
   State state_ = State::Stopped;
   bool playingLoop_ = false;

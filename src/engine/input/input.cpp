@@ -3,6 +3,8 @@
 #include <SDL.h>
 
 #include "engine/core/application.h"
+#include "engine/input/gamepad.h"
+#include "engine/input/keyboard.h"
 #include "engine/render/window.h"
 
 namespace engine {
@@ -25,10 +27,13 @@ void Input::InjectWheel(glm::vec2 delta) {
 
 void Input::Update() {
   frame_.clear();
-  PollSdl();
+  std::vector<PadButton> pad;
+  Keyboard::BeginFrame(PollSdl(pad));
+  Gamepad::BeginFrame(std::move(pad));
   // Moved out first: a handler may inject again, for the next frame.
   std::vector<PointerEvent> injected = std::move(injected_);
   injected_.clear();
+  if (!injected.empty()) mouseHovers_ = false;
   for (const PointerEvent& event : injected) Push(event);
 }
 
@@ -38,7 +43,11 @@ void Input::Reset() {
   position_ = glm::vec2(0);
   hasPointer_ = false;
   held_ = false;
+  mouseHovers_ = false;
   finger_ = -1;
+  away_ = false;
+  Keyboard::Reset();
+  Gamepad::Reset();
 }
 
 void Input::Push(PointerEvent event) {
@@ -53,31 +62,47 @@ void Input::Push(PointerEvent event) {
   frame_.push_back(event);
 }
 
-void Input::PollSdl() {
-  if (!SDL_WasInit(SDL_INIT_EVENTS)) return;
+// Minimising usually also takes the focus: the game hears of it once.
+void Input::WindowEvent(unsigned char event) {
+  if (event == SDL_WINDOWEVENT_LEAVE) mouseHovers_ = false;
+  const bool away = event == SDL_WINDOWEVENT_FOCUS_LOST || event == SDL_WINDOWEVENT_MINIMIZED;
+  const bool back = event == SDL_WINDOWEVENT_FOCUS_GAINED;
+  if ((!away && !back) || away == away_) return;
+  away_ = away;
+  Application::Pause(away);
+}
+
+std::vector<KeyPress> Input::PollSdl(std::vector<PadButton>& pad) {
+  std::vector<KeyPress> keys;
+  if (!SDL_WasInit(SDL_INIT_EVENTS)) return keys;
   Window* window = Window::Current();
   const glm::vec2 screen = window ? glm::vec2(window->size()) : glm::vec2(0);
   using Kind = PointerEvent::Kind;
   SDL_Event e;
   while (SDL_PollEvent(&e)) {
+    Gamepad::HandleSdl(e, pad);
     switch (e.type) {
       case SDL_QUIT:
         Application::RequestQuit();
         break;
       case SDL_WINDOWEVENT:
-        if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) Application::Pause(true);
-        if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) Application::Pause(false);
+        WindowEvent(e.window.event);
+        break;
+      case SDL_KEYDOWN:
+        if (const auto press = Keyboard::FromSdl(e)) keys.push_back(*press);
         break;
       // Mouse events that SDL synthesises from touches are skipped: the finger events carry them.
       case SDL_MOUSEBUTTONDOWN:
       case SDL_MOUSEBUTTONUP:
         if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
+        mouseHovers_ = true;
         Push({e.type == SDL_MOUSEBUTTONDOWN ? Kind::Down : Kind::Up,
               glm::vec2(e.button.x, e.button.y)});
         break;
       case SDL_MOUSEMOTION:
-        if (e.motion.which != SDL_TOUCH_MOUSEID)
-          Push({Kind::Move, glm::vec2(e.motion.x, e.motion.y)});
+        if (e.motion.which == SDL_TOUCH_MOUSEID) break;
+        mouseHovers_ = true;
+        Push({Kind::Move, glm::vec2(e.motion.x, e.motion.y)});
         break;
       case SDL_MOUSEWHEEL: {
         if (e.wheel.which == SDL_TOUCH_MOUSEID) break;
@@ -88,6 +113,7 @@ void Input::PollSdl() {
       // The first finger down is the pointer until it lifts; others are ignored.
       case SDL_FINGERDOWN:
         if (finger_ >= 0) break;
+        mouseHovers_ = false;
         finger_ = static_cast<long long>(e.tfinger.fingerId);
         Push({Kind::Down, glm::vec2(e.tfinger.x, e.tfinger.y) * screen});
         break;
@@ -104,6 +130,7 @@ void Input::PollSdl() {
         break;
     }
   }
+  return keys;
 }
 
 }  // namespace engine

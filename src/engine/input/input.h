@@ -4,6 +4,9 @@
 
 #include <glm/glm.hpp>
 
+#include "engine/input/gamepad.h"
+#include "engine/input/keyboard.h"
+
 namespace engine {
 
 // A pointer event in screen pixels (top-left origin). The left mouse button and the first touch
@@ -26,8 +29,9 @@ class Input {
   // At the current pointer position.
   static void InjectWheel(glm::vec2 delta);
 
-  // The input phase: polls SDL (quit requests, focus loss and restore go to Application) and
-  // takes the injected events; they become this frame's events.
+  // The input phase: polls SDL (quit requests, focus loss, minimising and restore go to
+  // Application; key presses to Keyboard, controllers to Gamepad) and takes the injected events;
+  // they become this frame's events.
   static void Update();
   static const std::vector<PointerEvent>& frameEvents() { return frame_; }
 
@@ -37,20 +41,27 @@ class Input {
   static bool hasPointer() { return hasPointer_; }
   // The button or finger is held.
   static bool pointerHeld() { return held_; }
+  // The pointer is a mouse inside the window (not a finger, not injected): it can hover.
+  static bool mouseHovers() { return mouseHovers_; }
 
-  // Drops pending events and pointer state (in-process restart, tests).
+  // Drops pending events, pointer and key state (in-process restart, tests).
   static void Reset();
 
  private:
   static void Push(PointerEvent event);
-  static void PollSdl();
+  // The key presses it polled; the pad's go to pad.
+  static std::vector<KeyPress> PollSdl(std::vector<PadButton>& pad);
+  static void WindowEvent(unsigned char event);
 
   static inline std::vector<PointerEvent> injected_;
   static inline std::vector<PointerEvent> frame_;
   static inline glm::vec2 position_{0};
   static inline bool hasPointer_ = false;
   static inline bool held_ = false;
+  static inline bool mouseHovers_ = false;
   static inline long long finger_ = -1;
+  // The window lost the focus or was minimised, and has not had the focus back.
+  static inline bool away_ = false;
 };
 
 }  // namespace engine

@@ -12,7 +12,11 @@ Rect Graphic::localRect() const {
 
 bool Graphic::Raycast(glm::vec2 canvasPoint) const {
   const auto local = CanvasToLocal(transform()->localToWorldMatrix(), canvasPoint);
-  return local && localRect().Contains(*local);
+  if (!local) return false;
+  const Rect rect = localRect();
+  const glm::vec2 min = rect.min() + glm::vec2(raycastPadding_.x, raycastPadding_.y);
+  const glm::vec2 max = rect.max() - glm::vec2(raycastPadding_.z, raycastPadding_.w);
+  return Rect::MinMax(min, max).Contains(*local);
 }
 
 }  // namespace engine

@@ -26,9 +26,15 @@ class Graphic : public Behaviour {
   bool raycastTarget() const { return raycastTarget_; }
   void SetRaycastTarget(bool value) { raycastTarget_ = value; }
 
+  // How far the area that takes presses reaches beyond (negative) or stays inside (positive)
+  // localRect on each side: left, bottom, right, top, in the object's own units. A small button
+  // on a big card can take presses on the whole card.
+  const glm::vec4& raycastPadding() const { return raycastPadding_; }
+  void SetRaycastPadding(const glm::vec4& padding) { raycastPadding_ = padding; }
+
   // The area covered in the object's own space: its RectTransform's rect, else empty.
   virtual Rect localRect() const;
-  // True when the canvas point lies on the graphic (inside localRect by default).
+  // True when the canvas point lies on the graphic (inside localRect and its padding by default).
   virtual bool Raycast(glm::vec2 canvasPoint) const;
 
   virtual void Draw(RenderContext& context) = 0;
@@ -37,6 +43,7 @@ class Graphic : public Behaviour {
   glm::vec4 color_{1.0f};
   glm::vec4 tint_{1.0f};
   bool raycastTarget_ = true;
+  glm::vec4 raycastPadding_{0.0f};
 };
 
 }  // namespace engine

@@ -60,6 +60,18 @@ bool FellBackWithoutADisplay() {
   return driver && (SDL_strcmp(driver, "offscreen") == 0 || SDL_strcmp(driver, "dummy") == 0);
 }
 
+// The window's rect on the desktop: where asked (else centred on the first display), fitted
+// onto the displays there are now.
+PixelRect PlaceOnDisplays(const WindowOptions& options) {
+  const std::vector<PixelRect> displays = Window::Displays();
+  PixelRect rect{glm::ivec2(0), {options.width, options.height}};
+  if (options.position)
+    rect.position = *options.position;
+  else if (!displays.empty())
+    rect.position = displays.front().position + (displays.front().size - rect.size) / 2;
+  return ClampToDisplays(rect, displays);
+}
+
 }  // namespace
 
 bool Window::Open(const WindowOptions& options) {
@@ -95,6 +107,9 @@ bool Window::Create(const WindowOptions& options) {
     return false;
   }
   videoStarted_ = true;
+  // Pads are optional: a game without them still runs.
+  if (!SDL_WasInit(SDL_INIT_GAMECONTROLLER) && SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0)
+    Log::Info("No game controller support: {}", SDL_GetError());
   if (!options.headless && FellBackWithoutADisplay()) return false;
   if (options.headless) {
     framebuffer_ = SDL_CreateRGBSurfaceWithFormat(0, options.width, options.height, 32,
@@ -109,16 +124,30 @@ bool Window::Create(const WindowOptions& options) {
     return false;
   }
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+  fullscreen_ = options.fullscreen;
   return true;
+}
+
+void Window::SetFullscreen(bool fullscreen) {
+  if (fullscreen && !fullscreen_ && window_) windowed_ = geometry().rect;
+  if (window_ && SDL_SetWindowFullscreen(window_, fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0)) {
+    Log::Error("Cannot {} full screen: {}", fullscreen ? "go" : "leave", SDL_GetError());
+    return;
+  }
+  fullscreen_ = fullscreen;
 }
 
 // A window and its renderer: the GPU's when there is one, else SDL's own software renderer.
 void Window::CreateOnDisplay(const WindowOptions& options) {
   Uint32 flags = SDL_WINDOW_RESIZABLE;
   if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+  windowed_ = PlaceOnDisplays(options);
   auto create = [&] {
-    return SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                            options.width, options.height, flags);
+    SDL_Window* window =
+        SDL_CreateWindow(options.title.c_str(), windowed_.position.x, windowed_.position.y,
+                         windowed_.size.x, windowed_.size.y, flags);
+    if (window) SDL_SetWindowMinimumSize(window, kMinimumWindowSize.x, kMinimumWindowSize.y);
+    return window;
   };
   const bool chosen = SDL_GetHint(SDL_HINT_RENDER_DRIVER) != nullptr;
   const bool accelerate = chosen || HasGpuDevice();
@@ -154,6 +183,26 @@ Window::~Window() {
   if (videoStarted_) SDL_QuitSubSystem(kSubsystems);
   // Also at exit, whatever order static objects go in: textures still around read as lost.
   ++generation_;
+}
+
+WindowGeometry Window::geometry() const {
+  if (!window_) return {{glm::ivec2(0), size()}, fullscreen_};
+  if (fullscreen_) return {windowed_, true};
+  PixelRect rect;
+  SDL_GetWindowPosition(window_, &rect.position.x, &rect.position.y);
+  SDL_GetWindowSize(window_, &rect.size.x, &rect.size.y);
+  return {rect, false};
+}
+
+std::vector<PixelRect> Window::Displays() {
+  std::vector<PixelRect> displays;
+  const int count = SDL_GetNumVideoDisplays();
+  for (int i = 0; i < count; ++i) {
+    SDL_Rect area;
+    if (SDL_GetDisplayUsableBounds(i, &area) == 0 && area.w > 0 && area.h > 0)
+      displays.push_back({{area.x, area.y}, {area.w, area.h}});
+  }
+  return displays;
 }
 
 glm::ivec2 Window::size() const {

@@ -2,9 +2,13 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include <glm/glm.hpp>
+
+#include "engine/render/window_geometry.h"
 
 struct SDL_Renderer;
 struct SDL_Surface;
@@ -16,6 +20,9 @@ struct WindowOptions {
   std::string title = "Epoch Lanes";
   int width = 1280;
   int height = 720;
+  // Where the window's top-left corner goes on the desktop; centred on the first display when
+  // unset. Size and position are fitted onto the displays there are (ClampToDisplays).
+  std::optional<glm::ivec2> position;
   // Desktop fullscreen.
   bool fullscreen = false;
   // No display: SDL's dummy video driver and a software renderer into an in-memory surface.
@@ -54,6 +61,14 @@ class Window {
   // Frames drawn and presented so far (screenshots not counted).
   int64_t presentedFrames() const { return presentedFrames_; }
   bool headless() const { return framebuffer_ != nullptr; }
+  // Desktop fullscreen or a window; headless, only remembered.
+  bool fullscreen() const { return fullscreen_; }
+  void SetFullscreen(bool fullscreen);
+  // The window's place and size out of full screen (while full screen, the ones it goes back
+  // to), to be restored at the next start. Headless: the framebuffer's size at the origin.
+  WindowGeometry geometry() const;
+  // The usable area of every display, the first being the primary one; empty headless.
+  static std::vector<PixelRect> Displays();
   // False while the window is minimised or hidden: nobody sees a frame, none is drawn. A
   // headless framebuffer always counts as shown.
   bool shown() const;
@@ -70,6 +85,9 @@ class Window {
   SDL_Renderer* renderer_ = nullptr;
   SDL_Surface* framebuffer_ = nullptr;
   bool videoStarted_ = false;
+  bool fullscreen_ = false;
+  // Where the window goes back to from full screen.
+  PixelRect windowed_;
   int64_t presentedFrames_ = 0;
 
   static inline std::unique_ptr<Window> current_;

@@ -3,6 +3,7 @@
 #include "engine/render/graphic.h"
 #include "engine/scene/game_object.h"
 #include "engine/ui/canvas_group.h"
+#include "engine/ui/event_system.h"
 
 namespace engine {
 
@@ -66,8 +67,11 @@ void Button::ApplyTint() {
   if (!graphic || !IsActiveAndEnabled()) return;
   if (!IsInteractable())
     graphic->SetTint(colors_.disabledColor);
+  else if (pressed_)
+    graphic->SetTint(colors_.pressedColor);
   else
-    graphic->SetTint(pressed_ ? colors_.pressedColor : colors_.normalColor);
+    graphic->SetTint(EventSystem::hovered() == gameObject() ? colors_.highlightedColor
+                                                            : colors_.normalColor);
 }
 
 }  // namespace engine

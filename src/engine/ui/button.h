@@ -14,13 +14,15 @@ class Graphic;
 // The tint a button gives its target graphic in each state.
 struct ColorBlock {
   glm::vec4 normalColor{1.0f};
+  // Under a hovering mouse.
+  glm::vec4 highlightedColor{0.88f, 0.88f, 0.88f, 1.0f};
   glm::vec4 pressedColor{0.78f, 0.78f, 0.78f, 1.0f};
   glm::vec4 disabledColor{0.78f, 0.78f, 0.78f, 0.5f};
 };
 
 // A pressable widget: a click (press and release on it) runs onClick while it is interactable.
-// Its target graphic (by default the Graphic on the same object) is tinted normal, pressed or
-// disabled.
+// Its target graphic (by default the Graphic on the same object) is tinted normal, highlighted
+// (a mouse hovers over it), pressed or disabled.
 class Button : public Behaviour,
                public IPointerDownHandler,
                public IPointerUpHandler,

@@ -3,11 +3,14 @@
 #include "engine/input/input.h"
 #include "engine/render/graphic.h"
 #include "engine/scene/game_object.h"
+#include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/canvas_walk.h"
 #include "engine/ui/pointer_handlers.h"
 #include "engine/ui/rect_mask_2d.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/ui_queries.h"
 
 namespace engine {
 
@@ -82,6 +85,22 @@ Graphic* EventSystem::Raycast(glm::vec2 screenPoint) {
   return nullptr;
 }
 
+bool EventSystem::ReachableByTap(const Button* button) {
+  if (!button || !button->IsInteractable()) return false;
+  const GameObject* object = button->gameObject();
+  const auto* rect = dynamic_cast<const RectTransform*>(object->transform());
+  if (!rect || !IsVisible(object)) return false;
+  GameObject* target = TargetAt(ScreenCentreOf(*rect));
+  GameObject* down = FindHandler<IPointerDownHandler>(target);
+  return (down ? down : FindHandler<IPointerClickHandler>(target)) == object;
+}
+
+bool EventSystem::PressAsTap(Button* button) {
+  if (!ReachableByTap(button)) return false;
+  button->onClick.Invoke();
+  return true;
+}
+
 bool EventSystem::IsPointerOverGameObject() {
   return Input::hasPointer() && Raycast(Input::pointerPosition()) != nullptr;
 }
@@ -103,10 +122,14 @@ void EventSystem::Update() {
         break;
     }
   }
+  const bool hovers = Input::mouseHovers() && !pointerHeld_;
+  hovered_ =
+      hovers ? FindHandler<IPointerClickHandler>(TargetAt(Input::pointerPosition())) : nullptr;
 }
 
 void EventSystem::Reset() {
   press_.Reset();
+  hovered_.Reset();
   dragTarget_.Reset();
   event_ = {};
   dragging_ = false;

@@ -7,6 +7,7 @@
 
 namespace engine {
 
+class Button;
 class GameObject;
 class Graphic;
 
@@ -25,6 +26,14 @@ class EventSystem {
   static bool IsPointerOverGameObject();
   // The topmost raycast target under a screen point.
   static Graphic* Raycast(glm::vec2 screenPoint);
+  // Presses button as a tap at its centre would, for keys and pads: only while it shows, takes
+  // presses and nothing lies over it, so overlays and locks hold. True when it was pressed.
+  static bool PressAsTap(Button* button);
+  // Whether PressAsTap would press button now.
+  static bool ReachableByTap(const Button* button);
+  // The button or other click handler a hovering mouse is over (none under a finger, while the
+  // pointer is held or outside the window); found once a frame, in the input phase.
+  static GameObject* hovered() { return hovered_.Get(); }
   // The object that holds the current press, if any.
   static GameObject* pressed() { return press_.Get(); }
   // Drops any press or drag in progress (in-process restart, tests).
@@ -37,6 +46,7 @@ class EventSystem {
   static void Scroll(glm::vec2 position, glm::vec2 delta);
 
   static inline Ref<GameObject> press_;
+  static inline Ref<GameObject> hovered_;
   static inline Ref<GameObject> dragTarget_;
   static inline PointerEventData event_;
   static inline bool dragging_ = false;

@@ -28,6 +28,8 @@ class HealthBarView : public engine::Behaviour {
   engine::Ref<engine::GameObject> slider;
   engine::Ref<engine::Image> fillImage;
   engine::Ref<engine::Image> animationImage;
+  // The mark of the bar's side beside it; a unit's template swaps it for an enemy.
+  engine::Ref<engine::Image> sideMarkImage;
   // Optional: the health as a number.
   engine::Ref<engine::Text> healthTxt;
   // Connect at LevelManager::OnBattleStart instead of at start: a bar whose object is switched

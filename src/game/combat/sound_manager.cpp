@@ -1,5 +1,6 @@
 #include "game/combat/sound_manager.h"
 
+#include <algorithm>
 #include <initializer_list>
 #include <string>
 
@@ -7,6 +8,8 @@
 #include "engine/audio/audio_clip_cache.h"
 #include "engine/audio/audio_source.h"
 #include "engine/audio/audio_tweens.h"
+#include "engine/platform/log.h"
+#include "engine/platform/preferences.h"
 #include "engine/render/assets.h"
 #include "engine/scene/game_object.h"
 #include "engine/tween/tween_manager.h"
@@ -43,6 +46,20 @@ void SetVolume(const engine::Ref<engine::AudioSource>& source, float volume) {
   if (source) source->SetVolume(volume);
 }
 
+constexpr int kFullVolume = 100;
+
+int Percent(int value) {
+  return std::clamp(value, 0, kFullVolume);
+}
+
+float Gain(int percent) {
+  return static_cast<float>(percent) / kFullVolume;
+}
+
+void SetGain(const engine::Ref<engine::AudioSource>& source, int percent) {
+  if (source) source->SetGain(Gain(percent));
+}
+
 SaveData* Record() {
   SaveManager* saves = SaveManager::Instance();
   return saves ? &saves->GameData() : nullptr;
@@ -59,6 +76,7 @@ void SoundManager::OnAwake() {
   ambientMusic = Clips({"ambience_1", "ambience_2", "ambience_3"});
   ostMusic = Clips({"music_1", "music_2", "music_3"});
   winBattleMusic = Clip("win");
+  loseBattleMusic = Clip("lose");
   clickFxSound = Clip("click");
   arrowSound = Clip("arrow");
   const SoundSettings& settings = CurrentConfig().scene.sound;
@@ -78,7 +96,34 @@ void SoundManager::Init() {
   for (const auto* source : {&ClickSource, &WinBattleSource, &AmbientSource, &OSTSource}) {
     SetVolume(*source, 0);
   }
+  effectsVolume_ = Percent(engine::Preferences::GetInt(kEffectsVolumeKey, kFullVolume));
+  musicVolume_ = Percent(engine::Preferences::GetInt(kMusicVolumeKey, kFullVolume));
+  ApplyVolumes();
   UpdateSound();
+}
+
+void SoundManager::SetEffectsVolume(int percent) {
+  effectsVolume_ = Percent(percent);
+  engine::Preferences::SetInt(kEffectsVolumeKey, effectsVolume_);
+  ApplyVolumes();
+}
+
+void SoundManager::SetMusicVolume(int percent) {
+  musicVolume_ = Percent(percent);
+  engine::Preferences::SetInt(kMusicVolumeKey, musicVolume_);
+  ApplyVolumes();
+}
+
+void SoundManager::KeepVolumes() {
+  if (const engine::Result<void> saved = engine::Preferences::Save(); !saved)
+    engine::Log::Error("cannot save the preferences: {}", saved.Error());
+}
+
+void SoundManager::ApplyVolumes() {
+  SetGain(ClickSource, effectsVolume_);
+  SetGain(WinBattleSource, effectsVolume_);
+  SetGain(OSTSource, musicVolume_);
+  SetGain(AmbientSource, musicVolume_);
 }
 
 void SoundManager::Play(const std::shared_ptr<engine::AudioClip>& clip,
@@ -86,6 +131,7 @@ void SoundManager::Play(const std::shared_ptr<engine::AudioClip>& clip,
   if (!source) return;
   const float volume = !mainSound_ ? 0.0f : (clip && clip == arrowSound ? 1.0f : defaulVolume);
   source->SetVolume(volume);
+  source->SetGain(Gain(effectsVolume_));
   source->SetClip(clip);
   source->Play();
 }
@@ -96,6 +142,10 @@ void SoundManager::ClickSound() {
 
 void SoundManager::WinBattleSound() {
   Play(winBattleMusic, WinBattleSource);
+}
+
+void SoundManager::LoseBattleSound() {
+  Play(loseBattleMusic, WinBattleSource);
 }
 
 void SoundManager::UpdateSound() {

@@ -27,6 +27,8 @@ class SoundManager : public engine::PersistentSingleton<SoundManager> {
   std::vector<std::shared_ptr<engine::AudioClip>> ambientMusic;
   std::vector<std::shared_ptr<engine::AudioClip>> ostMusic;
   std::shared_ptr<engine::AudioClip> winBattleMusic;
+  // The defeat's answer to the win jingle, played as the end window shows a defeat.
+  std::shared_ptr<engine::AudioClip> loseBattleMusic;
   std::shared_ptr<engine::AudioClip> clickFxSound;
   // Played at volume 1 instead of defaulVolume.
   std::shared_ptr<engine::AudioClip> arrowSound;
@@ -49,6 +51,8 @@ class SoundManager : public engine::PersistentSingleton<SoundManager> {
             const engine::Ref<engine::AudioSource>& source);
   void ClickSound();
   void WinBattleSound();
+  // Plays loseBattleMusic on WinBattleSource, as an effect.
+  void LoseBattleSound();
   // Does nothing while the music already runs, except take back a fade-out still under way.
   void PlayMusic();
   // Fades the ambience out, then ends the ambience routine that was running at the call.
@@ -63,6 +67,19 @@ class SoundManager : public engine::PersistentSingleton<SoundManager> {
   // Fades the four sources to the volumes the settings give.
   void UpdateSound();
 
+  // The player's volume sliders, 0..100 %, kept in the preferences: a level on every effect
+  // (the click, the jingle and every source Play is given) and on the music and ambience, heard
+  // at once and on top of the on/off settings, which still mute whatever the slider says.
+  int effectsVolume() const { return effectsVolume_; }
+  int musicVolume() const { return musicVolume_; }
+  // Out-of-range values are clamped; the preferences change in memory.
+  void SetEffectsVolume(int percent);
+  void SetMusicVolume(int percent);
+  // Writes the preferences, as a slider is let go.
+  void KeepVolumes();
+  static constexpr const char* kEffectsVolumeKey = "effectsVolume";
+  static constexpr const char* kMusicVolumeKey = "musicVolume";
+
  protected:
   // Builds the sources and assigns the game's clips and the scene's sound settings to whatever
   // the scene left unset.
@@ -72,8 +89,12 @@ class SoundManager : public engine::PersistentSingleton<SoundManager> {
   engine::Routine MusicRoutine();
   engine::Routine AmbientRoutine();
 
+  void ApplyVolumes();
+
   bool mainSound_ = true;
   bool musicSound_ = true;
+  int effectsVolume_ = 100;
+  int musicVolume_ = 100;
   engine::RoutineHandle ambientCoroutine;
   engine::Tween musicFadeOut;
 };

@@ -457,26 +457,49 @@ void CheckSdkKey(ObjectReader& r, std::string_view key, const std::string& value
   }
 }
 
-void FillAdNetworkSettings(ObjectReader& r, AdNetworkSettings& out) {
+void FillMAXCustomSettings(ObjectReader& r, MAXCustomSettings& out) {
   r.Text("APPLOVIN_SDK_KEY", out.APPLOVIN_SDK_KEY, TextRule::Any);
   CheckSdkKey(r, "APPLOVIN_SDK_KEY", out.APPLOVIN_SDK_KEY, kAdSdkKeyLength);
+  r.Text("APPSFLYER_SDK_KEY", out.APPSFLYER_SDK_KEY, TextRule::Any);
+  CheckSdkKey(r, "APPSFLYER_SDK_KEY", out.APPSFLYER_SDK_KEY, kAttributionKeyLength);
+  r.Text("appmetricaKey", out.appmetricaKey, TextRule::Any);
   r.Bool("bUseRewardeds", out.bUseRewardeds);
   r.Bool("bShowMediationDebugger", out.bShowMediationDebugger);
   r.Bool("bShowDebug", out.bShowDebug);
   r.Text("RewardedID", out.RewardedID, TextRule::Any);
   r.Text("RewardedID_IOS", out.RewardedID_IOS, TextRule::Any);
+}
+
+void FillAdNetworkSource(ObjectReader& r, AdNetworkSource& out) {
+  r.Text("name", out.name, TextRule::NonEmpty);
+  r.Float("revenue", out.revenue, AtLeast(0));
+  r.Float("weight", out.weight, Above(0));
+}
+
+void FillAdNetworkSettings(ObjectReader& r, AdNetworkSettings& out) {
   r.Float("initDelay", out.initDelay, AtLeast(0));
-  r.Float("loadDelay", out.loadDelay, AtLeast(0));
   r.Float("adLength", out.adLength, Above(0));
-  r.Float("retryDelay", out.retryDelay, Above(0));
+  r.Float("loadLatencyMin", out.loadLatencyMin, AtLeast(0));
+  r.Float("loadLatencyMax", out.loadLatencyMax, AtLeast(0));
+  if (out.loadLatencyMax < out.loadLatencyMin)
+    r.faults().Add(r.PathOf("loadLatencyMax"), "must not be below loadLatencyMin");
+  r.Float("failedLoadShare", out.failedLoadShare, Between(0, 1));
+  r.Int("seed", out.seed, AtLeast(0));
+  r.Text("waterfallName", out.waterfallName, TextRule::NonEmpty);
+  r.Array("adUnits", out.adUnits, 0,
+          [&r](const Json& json, const std::string& path, std::string& unit) {
+            ObjectReader::ReadText(r.faults(), json, path, unit, TextRule::NonEmpty);
+          });
+  r.Array("sources", out.sources, 0,
+          [&r](const Json& json, const std::string& path, AdNetworkSource& source) {
+            ObjectReader::ReadObject(r.faults(), json, path, source, FillAdNetworkSource);
+          });
 }
 
 void FillAnalyticsSettings(ObjectReader& r, AnalyticsSettings& out) {
-  r.Text("appmetricaKey", out.appmetricaKey, TextRule::Any);
-  r.Text("APPSFLYER_SDK_KEY", out.APPSFLYER_SDK_KEY, TextRule::Any);
-  CheckSdkKey(r, "APPSFLYER_SDK_KEY", out.APPSFLYER_SDK_KEY, kAttributionKeyLength);
   r.Text("fileName", out.fileName, TextRule::FileName);
   r.Text("adsEventsFileName", out.adsEventsFileName, TextRule::FileName);
+  r.Text("attributionFileName", out.attributionFileName, TextRule::FileName);
   r.Bool("bUseAutoInit", out.bUseAutoInit);
   r.Bool("bSubscribeOnStart", out.bSubscribeOnStart);
   r.Bool("bSendAdRevenue", out.bSendAdRevenue);
@@ -491,7 +514,8 @@ void FillLinkSettings(ObjectReader& r, LinkSettings& out) {
 }
 
 void FillServicesSettings(ObjectReader& r, ServicesSettings& out) {
-  r.Object("ads", out.ads, FillAdNetworkSettings);
+  r.Object("ads", out.ads, FillMAXCustomSettings);
+  r.Object("network", out.network, FillAdNetworkSettings);
   r.Object("analytics", out.analytics, FillAnalyticsSettings);
   r.Object("links", out.links, FillLinkSettings);
 }

@@ -70,29 +70,10 @@ Run& CurrentRun() {
   return run;
 }
 
-// The object a tap on this spot would press: the nearest one above the hit with a handler.
-const engine::GameObject* PressTarget(const engine::GameObject* hit) {
-  for (const engine::GameObject* object = hit; object; object = object->parent()) {
-    for (const auto& component : object->components()) {
-      const bool handles = dynamic_cast<const engine::IPointerDownHandler*>(component.get()) ||
-                           dynamic_cast<const engine::IPointerClickHandler*>(component.get());
-      if (handles && component->IsActiveAndEnabled()) return object;
-    }
-  }
-  return nullptr;
-}
-
 // Presses button as a tap on its centre would: only while it shows, takes presses and nothing
 // lies over it.
 bool Tap(engine::Button* button) {
-  if (!button || !button->IsInteractable()) return false;
-  const engine::GameObject* object = button->gameObject();
-  const auto* rect = dynamic_cast<const engine::RectTransform*>(object->transform());
-  if (!rect || !engine::IsVisible(object)) return false;
-  const engine::Graphic* hit = engine::EventSystem::Raycast(engine::ScreenCentreOf(*rect));
-  if (!hit || PressTarget(hit->gameObject()) != object) return false;
-  button->onClick.Invoke();
-  return true;
+  return engine::EventSystem::PressAsTap(button);
 }
 
 bool IsOpen(const engine::Behaviour* window) {

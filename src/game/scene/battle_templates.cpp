@@ -117,6 +117,11 @@ engine::GameObject* BuildBuyUnitCard(engine::Transform* parent, const std::strin
   engine::Button* buy = MakeButton("BuyUnitCardButton", root, "art/ui/button_green.svg", "",
                                    kCentre, kBuyButtonPos, kBuyButtonSize);
   view->buyBtn = buy;
+  // The whole card takes the press, not only its price strip.
+  const glm::vec2 cardMin = -kBuyCardSize / 2.0f - (kBuyButtonPos - kBuyButtonSize / 2.0f);
+  const glm::vec2 cardMax = kBuyCardSize / 2.0f - (kBuyButtonPos + kBuyButtonSize / 2.0f);
+  buy->GetComponent<engine::Image>()->SetRaycastPadding(
+      {cardMin.x, cardMin.y, -cardMax.x, -cardMax.y});
   Decoration("_Coin", buy->transform(), "art/ui/icon_coin.svg", kCentre, kBuyCoinPos, kBuyCoinSize);
   view->priceTxt =
       Label("BuyUnitCardPrice", buy->transform(), kBuyPriceFont, kBuyPricePos, kBuyPriceSize);

@@ -1,7 +1,5 @@
 #include "game/scene/bootstrap_scene.h"
 
-#include <memory>
-
 #include "engine/automation/launch_options.h"
 #include "engine/scene/game_object.h"
 #include "game/core/config_loader.h"
@@ -10,7 +8,10 @@
 #include "game/scene/loading_screen_builder.h"
 #include "game/services/ads_manager.h"
 #include "game/services/analytics_manager.h"
-#include "game/services/local_analytics_sink.h"
+#include "game/services/app_lovin_comp.h"
+#include "game/services/app_metrica_comp.h"
+#include "game/services/apps_flyer_comp.h"
+#include "game/services/firebase_comp.h"
 #include "game/services/simulated_ad_network.h"
 
 namespace game {
@@ -19,13 +20,20 @@ void BuildBootstrapScene() {
   const ServicesSettings& services = CurrentConfig().services;
   auto* analyticsObject = engine::GameObject::Create("AnalyticsManager");
   auto* analytics = analyticsObject->AddComponent<AnalyticsManager>();
-  analytics->SetSink(std::make_unique<LocalAnalyticsSink>(services.analytics.fileName));
+  analytics->bUseAutoInit = services.analytics.bUseAutoInit;
+  analytics->bSubscribeOnStart = services.analytics.bSubscribeOnStart;
+  auto* metrica = analyticsObject->AddComponent<AppMetricaComp>();
+  metrica->bSendAdRevenue = services.analytics.bSendAdRevenue;
+  metrica->bSendLatencyEvents = services.analytics.bSendLatencyEvents;
+  metrica->bLogEventsOnDevice = services.analytics.bLogEventsOnDevice;
+  analyticsObject->AddComponent<FirebaseComp>();
+  analyticsObject->AddComponent<AppsFlyerComp>();
 
   auto* adsObject = engine::GameObject::Create("AdsManager");
-  auto* network = adsObject->AddComponent<SimulatedAdNetwork>();
-  auto* ads = adsObject->AddComponent<AdsManager>();
-  ads->Init(network);
-  network->Init(services.ads, engine::LaunchOptions::Get().adsMode);
+  adsObject->AddComponent<SimulatedAdNetwork>()->Configure(services.network,
+                                                           engine::LaunchOptions::Get().adsMode);
+  adsObject->AddComponent<AppLovinComp>();
+  adsObject->AddComponent<AdsManager>()->Init(services.ads);
 
   engine::GameObject::Create("Loader")->AddComponent<Loader>();
   // The player sees the loading screen from the first frame on, while "Game" is built behind

@@ -99,6 +99,7 @@ GetCardsWindow* BuildReveal(engine::Transform* canvas) {
   window->cardsLayout = layout;
   window->closeBtn = MakeButton("CardRevealClose", panel, "art/ui/button_orange.svg", "Close",
                                 kBottom, {0, 36}, kWideButton);
+  window->escapeBtn = window->closeBtn;
   window->revealSound = engine::AudioClipCache::Get(engine::Assets::Path("sound/card_reveal.wav"));
   window->revealSource = window->gameObject()->AddComponent<engine::AudioSource>();
   return window;
@@ -129,6 +130,7 @@ CardInformationWindow* BuildInformation(engine::Transform* canvas) {
   availability->image = window->upgradeBtn->GetComponent<engine::Image>();
   window->upgradeBtnAvailability = availability;
   window->closeBtn = MakeCloseCross("CardInfoClose", panel);
+  window->escapeBtn = window->closeBtn;
   return window;
 }
 
@@ -154,6 +156,7 @@ CardsDropChanceWindow* BuildDropChances(engine::Transform* canvas) {
            {0, -150}, {640, 50}, kBody);
   window->closeBtn = MakeButton("DropChancesClose", panel, "art/ui/button_orange.svg", "Close",
                                 kBottom, {0, 36}, kWideButton);
+  window->escapeBtn = window->closeBtn;
   return window;
 }
 
@@ -166,6 +169,7 @@ TotalBoostsWindow* BuildTotalBoosts(engine::Transform* canvas) {
   window->boostsTxt->SetWrap(true);
   window->closeBtn = MakeButton("TotalBoostsClose", panel, "art/ui/button_orange.svg", "Close",
                                 kBottom, {0, 36}, kWideButton);
+  window->escapeBtn = window->closeBtn;
   return window;
 }
 

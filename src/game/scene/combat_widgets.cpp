@@ -25,6 +25,8 @@ constexpr float kUnitBarGap = 14;
 const glm::vec4 kTrailColor{1.0f, 0.93f, 0.62f, 1.0f};
 constexpr Anchor kTrailArea{{0.025f, 0.21f}, {0.975f, 0.79f}, {0.5f, 0.5f}};
 const glm::vec4 kOutline{0.17f, 0.12f, 0.13f, 1.0f};
+constexpr float kSideMarkScale = 1.6f;
+constexpr Anchor kLeftMiddle{{0, 0.5f}, {0, 0.5f}, {0.5f, 0.5f}};
 
 constexpr glm::vec2 kPurseSize{220, 64};
 constexpr glm::vec2 kPurseIconPos{-70, 0};
@@ -46,17 +48,20 @@ engine::Image* Fill(const std::string& name, engine::Transform* parent, const st
 }  // namespace
 
 HealthBarLayout BaseHealthBar(bool playerSide) {
-  return {kBaseBarPos,      kBaseBarSize, playerSide ? kPlayerHealthFill : kEnemyHealthFill,
-          kBaseBarTextSize, true,         true};
+  return {.position = kBaseBarPos,
+          .size = kBaseBarSize,
+          .fill = playerSide ? kPlayerHealthFill : kEnemyHealthFill,
+          .sideMark = playerSide ? kPlayerSideMark : kEnemySideMark,
+          .textSize = kBaseBarTextSize,
+          .showFullHealth = true,
+          .initOnBattleStart = true};
 }
 
 HealthBarLayout UnitHealthBar(bool playerSide, float height) {
-  return {{0, height + kUnitBarGap},
-          kUnitBarSize,
-          playerSide ? kPlayerHealthFill : kEnemyHealthFill,
-          0,
-          false,
-          false};
+  return {.position = {0, height + kUnitBarGap},
+          .size = kUnitBarSize,
+          .fill = playerSide ? kPlayerHealthFill : kEnemyHealthFill,
+          .sideMark = playerSide ? kPlayerSideMark : kEnemySideMark};
 }
 
 HealthBarView* BuildHealthBar(const std::string& name, engine::Transform* parent,
@@ -77,6 +82,12 @@ HealthBarView* BuildHealthBar(const std::string& name, engine::Transform* parent
   trail->SetFillAmount(0);
   view->animationImage = trail;
   view->fillImage = Fill("_Fill", slider, layout.fill);
+  // At the bar's left end, a little larger than the bar is high.
+  const float mark = layout.size.y * kSideMarkScale;
+  engine::Image* sideMark =
+      MakeImage("_SideMark", slider, layout.sideMark, kLeftMiddle, {-mark * 0.3f, 0}, {mark, mark});
+  sideMark->SetRaycastTarget(false);
+  view->sideMarkImage = sideMark;
   if (layout.textSize > 0) {
     engine::Text* text =
         MakeText(name + "Text", slider, "", layout.textSize, kStretch, {0, 0}, {0, 0});

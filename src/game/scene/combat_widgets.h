@@ -17,12 +17,17 @@ class HealthController;
 // Fill pictures of the two sides' health bars.
 inline constexpr const char* kPlayerHealthFill = "art/ui/health_bar_fill_green.svg";
 inline constexpr const char* kEnemyHealthFill = "art/ui/health_bar_fill_red.svg";
+// Beside each bar, a mark of its side that differs in shape and brightness, not only in hue, so
+// the sides stay apart for colour-blind players: a light disc with a chevron, a dark spiked star.
+inline constexpr const char* kPlayerSideMark = "art/ui/side_mark_player.svg";
+inline constexpr const char* kEnemySideMark = "art/ui/side_mark_enemy.svg";
 
 struct HealthBarLayout {
   // Of the bar's centre, from the parent's origin.
   glm::vec2 position{0, 0};
   glm::vec2 size{200, 24};
   const char* fill = kPlayerHealthFill;
+  const char* sideMark = kPlayerSideMark;
   // The health as a number over the bar; 0 shows none.
   int textSize = 0;
   bool showFullHealth = false;

@@ -140,6 +140,7 @@ DungeonEnterWindow* BuildEnterWindow() {
                                 kTopRight, {30, 30}, {100, 100});
   Decoration("_DungeonEnterCloseIcon", window->closeBtn->transform(), "art/ui/icon_close.svg",
              kCentre, {0, 0}, {64, 64});
+  window->escapeBtn = window->closeBtn;
   root->gameObject()->SetActive(false);
   return window;
 }

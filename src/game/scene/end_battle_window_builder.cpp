@@ -31,6 +31,8 @@ const glm::vec4 kOutline{0.25f, 0.12f, 0.05f, 1.0f};
 const glm::vec2 kPanelSize{820, 620};
 const glm::vec2 kButtonSize{340, 120};
 constexpr float kButtonSpacing = 40;
+constexpr float kResultIconX = 330;
+const glm::vec2 kResultIconSize{100, 100};
 
 engine::Text* Heading(const std::string& name, engine::Transform* parent, const std::string& text,
                       int size, glm::vec2 position, glm::vec4 color) {
@@ -59,6 +61,13 @@ EndBattleWindow* BuildWindow(engine::Transform* canvas, const std::string& prefi
           ->transform();
   auto* window = root->gameObject()->AddComponent<EndBattleWindow>();
   window->resultTxt = Heading(prefix + "Result", root, "", 96, {0, -150}, kBanner);
+  for (const float x : {-kResultIconX, kResultIconX}) {
+    engine::Image* icon =
+        MakeImage("_" + prefix + "ResultIcon", root, "", kTop, {x, -150}, kResultIconSize);
+    icon->SetRaycastTarget(false);
+    icon->SetPreserveAspect(true);
+    window->resultIcons.emplace_back(icon);
+  }
   window->labelTxt = Heading(prefix + "Title", panel, "", 56, {0, -30}, kTitle);
   window->rewardIcon =
       MakeImage("_" + prefix + "RewardIcon", panel, "", kCentre, {-150, 40}, {130, 130});

@@ -27,6 +27,7 @@
 #include "game/scene/battle_wiring.h"
 #include "game/scene/card_windows_builder.h"
 #include "game/scene/cards_panel_builder.h"
+#include "game/scene/desktop_controls_builder.h"
 #include "game/scene/dungeons_panel_builder.h"
 #include "game/scene/end_battle_window_builder.h"
 #include "game/scene/evolution_panel_builder.h"
@@ -112,6 +113,7 @@ void BuildGameScene() {
                             upgradesPanel.foodButton->GetComponent<engine::Button>(),
                             evolutionPanel.evolveButton, cardsPanel.buyCardButton, menu.questView});
   BuildSaveFailedNotice();
+  BuildDesktopControls();
   DemoBot::AddToScene();
 }
 

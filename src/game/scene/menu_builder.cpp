@@ -39,6 +39,10 @@ constexpr Anchor kAboveTop{{0.5f, 1}, {0.5f, 1}, {0.5f, 0.5f}};
 constexpr Anchor kBelowBottom{{0.5f, 0}, {0.5f, 0}, {0.5f, 0.5f}};
 
 constexpr float kHeaderHeight = 120;
+// The location arrows flank the location's title, clear of the bases of the field below.
+constexpr float kLocationArrowX = 640;
+constexpr glm::vec2 kLocationArrowSize{110, 110};
+constexpr glm::vec2 kLocationArrowIconSize{66, 66};
 constexpr float kBarHeight = 160;
 constexpr glm::vec2 kTabSize{376, 150};
 constexpr float kTabSpacing = 8;
@@ -187,14 +191,14 @@ void BuildBattlePanel(engine::Transform* panels, Menu& menu) {
   auto* title = panel->gameObject()->AddComponent<LocationTitleView>();
   title->titleLabel = menu.locationTitle;
 
-  menu.switchToPrevLvlBtn =
-      MakeButton("LocationPrev", area, "art/ui/button_round.svg", "", kLeft, {28, 40}, {140, 140});
+  menu.switchToPrevLvlBtn = MakeButton("LocationPrev", area, "art/ui/button_round.svg", "", kTop,
+                                       {-kLocationArrowX, -8}, kLocationArrowSize);
   MakeDecoration("_LocationPrevIcon", menu.switchToPrevLvlBtn->transform(), "art/ui/arrow_left.svg",
-                 kCentre, {-4, 0}, {84, 84});
-  menu.switchToNextLvlBtn = MakeButton("LocationNext", area, "art/ui/button_round.svg", "", kRight,
-                                       {-28, 40}, {140, 140});
+                 kCentre, {-3, 0}, kLocationArrowIconSize);
+  menu.switchToNextLvlBtn = MakeButton("LocationNext", area, "art/ui/button_round.svg", "", kTop,
+                                       {kLocationArrowX, -8}, kLocationArrowSize);
   MakeDecoration("_LocationNextIcon", menu.switchToNextLvlBtn->transform(),
-                 "art/ui/arrow_right.svg", kCentre, {4, 0}, {84, 84});
+                 "art/ui/arrow_right.svg", kCentre, {3, 0}, kLocationArrowIconSize);
 
   engine::RectTransform* cards = MakeRect("BuyUnitCards", area, kBottom, {0, 214}, {1400, 300});
   auto* row = cards->gameObject()->AddComponent<engine::HorizontalLayoutGroup>();

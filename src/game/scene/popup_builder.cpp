@@ -7,6 +7,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/slider.h"
 #include "engine/ui/text.h"
 #include "game/core/game_config.h"
 #include "game/scene/widget_factory.h"
@@ -28,7 +29,9 @@ const glm::vec4 kBody{0.24f, 0.17f, 0.1f, 1.0f};
 const glm::vec2 kPanelSize{800, 600};
 const glm::vec2 kWideButton{340, 110};
 const glm::vec2 kSwitchSize{150, 110};
-const glm::vec2 kLinkSize{330, 90};
+const glm::vec2 kLinkSize{220, 90};
+const glm::vec4 kTrack{0.45f, 0.33f, 0.22f, 1.0f};
+const glm::vec4 kFill{0.35f, 0.75f, 0.3f, 1.0f};
 
 // A hidden window: a dimmed backdrop that takes every press, a panel and its title.
 template <typename Window>
@@ -57,30 +60,54 @@ engine::Button* MakeSwitch(engine::Transform* panel, const std::string& name,
 void MakeLink(engine::Transform* panel, const std::string& name, const std::string& label,
               glm::vec2 position, const std::string& link) {
   engine::Button* button =
-      MakeButton(name, panel, "art/ui/button_blue.svg", label, kCentre, position, kLinkSize);
+      MakeButton(name, panel, "art/ui/button_blue.svg", label, kBottom, position, kLinkSize);
   button->gameObject()->AddComponent<OpenLinkButton>()->link = link;
+}
+
+// A track with a fill up to the value and a round handle at it, and the percentage beside it.
+engine::Slider* MakeVolumeSlider(engine::Transform* panel, const std::string& name, float y,
+                                 engine::Text*& percent) {
+  engine::Image* track = MakeImage(name, panel, "", kCentre, {-170, y}, {400, 26}, kTrack);
+  auto* slider = track->gameObject()->AddComponent<engine::Slider>();
+  engine::Image* fill =
+      MakeImage(name + "Fill", track->transform(), "", kStretch, {0, 0}, {0, 0}, kFill);
+  fill->SetRaycastTarget(false);
+  slider->fillRect = static_cast<engine::RectTransform*>(fill->transform());
+  engine::Image* handle = MakeImage(name + "Handle", track->transform(), "art/ui/button_round.svg",
+                                    kCentre, {0, 0}, {64, 64});
+  handle->SetRaycastTarget(false);
+  slider->handleRect = static_cast<engine::RectTransform*>(handle->transform());
+  percent = MakeText(name + "Value", panel, "100%", 34, kCentre, {110, y}, {140, 60}, kBody,
+                     engine::TextAnchor::MiddleRight);
+  return slider;
 }
 
 SettingsWindow* BuildSettings(engine::Transform* canvas) {
   engine::Transform* panel = nullptr;
   auto* window = MakeWindow<SettingsWindow>(canvas, "SettingsWindow", "Settings", panel);
-  MakeText("SettingsEffectsLabel", panel, "Sound effects", 42, kCentre, {-130, 135}, {420, 80},
+  MakeText("SettingsEffectsLabel", panel, "Sound effects", 42, kCentre, {-130, 140}, {420, 70},
            kBody, engine::TextAnchor::MiddleLeft);
-  MakeText("SettingsMusicLabel", panel, "Music", 42, kCentre, {-130, 15}, {420, 80}, kBody,
+  MakeText("SettingsMusicLabel", panel, "Music", 42, kCentre, {-130, -5}, {420, 70}, kBody,
            engine::TextAnchor::MiddleLeft);
+  engine::Text* percent = nullptr;
+  window->effectsVolumeSlider = MakeVolumeSlider(panel, "SettingsEffectsVolume", 75, percent);
+  window->effectsVolumeTxt = percent;
+  window->musicVolumeSlider = MakeVolumeSlider(panel, "SettingsMusicVolume", -70, percent);
+  window->musicVolumeTxt = percent;
   window->mainSoundSwitch0 = MakeSwitch(panel, "SettingsEffectsOff", "art/ui/icon_sound_off.svg",
-                                        {230, 135}, "art/ui/button_grey.svg");
+                                        {270, 105}, "art/ui/button_grey.svg");
   window->mainSoundSwitch1 = MakeSwitch(panel, "SettingsEffectsOn", "art/ui/icon_sound_on.svg",
-                                        {230, 135}, "art/ui/button_green.svg");
+                                        {270, 105}, "art/ui/button_green.svg");
   window->battleSoundSwitch0 = MakeSwitch(panel, "SettingsMusicOff", "art/ui/icon_music_off.svg",
-                                          {230, 15}, "art/ui/button_grey.svg");
+                                          {270, -40}, "art/ui/button_grey.svg");
   window->battleSoundSwitch1 = MakeSwitch(panel, "SettingsMusicOn", "art/ui/icon_music_on.svg",
-                                          {230, 15}, "art/ui/button_green.svg");
+                                          {270, -40}, "art/ui/button_green.svg");
   const LinkSettings& links = CurrentConfig().services.links;
-  MakeLink(panel, "SettingsPrivacy", "Privacy policy", {-180, -100}, links.privacyPolicy);
-  MakeLink(panel, "SettingsMoreGames", "More games", {180, -100}, links.moreGames);
+  MakeLink(panel, "SettingsPrivacy", "Privacy", {-285, 50}, links.privacyPolicy);
+  MakeLink(panel, "SettingsMoreGames", "More games", {285, 50}, links.moreGames);
   window->closeBtn = MakeButton("SettingsClose", panel, "art/ui/button_orange.svg", "Close",
                                 kBottom, {0, 40}, kWideButton);
+  window->escapeBtn = window->closeBtn;
   return window;
 }
 
@@ -99,6 +126,7 @@ RateUs* BuildRateUs(engine::Transform* canvas) {
                                 {30, 30}, {100, 100});
   MakeImage("RateUsCloseIcon", window->closeBtn->transform(), "art/ui/icon_close.svg", kCentre,
             {0, 0}, {64, 64});
+  window->escapeBtn = window->closeBtn;
   return window;
 }
 
@@ -109,6 +137,7 @@ UIPauseWindow* BuildPause(engine::Transform* canvas) {
                                kCentre, {0, 40}, {460, 120});
   window->leaveBtn = MakeButton("PauseLeave", panel, "art/ui/button_red.svg", "Leave battle",
                                 kCentre, {0, -120}, {460, 120});
+  window->escapeBtn = window->backBtn;
   return window;
 }
 

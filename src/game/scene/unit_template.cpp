@@ -258,6 +258,8 @@ void AddHealthBar(Unit& unit, engine::Transform* root, HealthController* health,
   HealthBarView* bar = BuildHealthBar("_HealthBar", root, health, UnitHealthBar(true, height));
   if (bar->fillImage)
     unit.enemyLookParts.push_back({bar->fillImage, engine::SpriteCache::Load(kEnemyHealthFill)});
+  if (bar->sideMarkImage)
+    unit.enemyLookParts.push_back({bar->sideMarkImage, engine::SpriteCache::Load(kEnemySideMark)});
 }
 
 }  // namespace

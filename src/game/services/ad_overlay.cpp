@@ -19,7 +19,7 @@ const glm::vec4 kBackdrop{0.06f, 0.07f, 0.12f, 0.96f};
 const glm::vec4 kAccent{1.0f, 0.78f, 0.2f, 1.0f};
 }  // namespace
 
-AdOverlay* AdOverlay::Open(const std::string& placement, float seconds,
+AdOverlay* AdOverlay::Open(const std::string& networkName, float seconds,
                            std::function<void()> onClose) {
   using namespace widgets;
   engine::Canvas* canvas = MakeCanvas("AdOverlay", kOverlayOrder);
@@ -27,7 +27,7 @@ AdOverlay* AdOverlay::Open(const std::string& placement, float seconds,
   engine::GameObject::DontDestroyOnLoad(root->gameObject());
   MakeImage("AdBackdrop", root, "", kStretch, {0, 0}, {0, 0}, kBackdrop);
   MakeText("AdLabel", root, "ADVERTISEMENT", 96, kCentre, {0, 160}, {1400, 140}, kAccent);
-  MakeText("AdPlacement", root, fmt::format("Rewarded video: {}", placement), 44, kCentre, {0, 40},
+  MakeText("AdSource", root, fmt::format("Rewarded video by {}", networkName), 44, kCentre, {0, 40},
            {1400, 80});
   auto* overlay = root->gameObject()->AddComponent<AdOverlay>();
   overlay->countdown_ =

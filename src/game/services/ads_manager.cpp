@@ -1,29 +1,42 @@
 #include "game/services/ads_manager.h"
 
+#include <utility>
+
 #include "engine/platform/log.h"
-#include "game/services/simulated_ad_network.h"
+#include "game/core/services_settings.h"
+#include "game/services/ad_info.h"
+#include "game/services/app_lovin_comp.h"
 
 namespace game {
 
-void AdsManager::Init(SimulatedAdNetwork* network) {
-  network_ = network;
-  network->onFinishAdsEvent = [this](bool rewarded) { OnFinished(rewarded); };
-  network->onErrorEvent = [this](const std::string& error) {
-    engine::Log::Error("[Tambrel] rewarded ad failed to display: {}", error);
-    network_->CancelRewardedAd();
+namespace {
+// The local ad network is always reachable.
+constexpr bool kHasInternet = true;
+}  // namespace
+
+void AdsManager::Init(const MAXCustomSettings& settings) {
+  glue_ = GetComponent<AppLovinComp>();
+  if (!glue_) {
+    engine::Log::Error("[Tambrel] AdsManager has no AppLovinComp beside it; ads stay off");
+    return;
+  }
+  glue_->onFinishAdsEvent = [this](bool rewarded) { OnFinished(rewarded); };
+  glue_->onErrorEvent = [this](const SdkAdInfo* adInfo, const SdkErrorInfo* errorInfo, EAdType) {
+    OnDisplayError(adInfo, errorInfo);
   };
+  glue_->Init(settings);
   bInitialized_ = true;
 }
 
 bool AdsManager::Ready() {
   AdsManager* self = Instance();
-  return self && self->bInitialized_ && self->network_ && self->network_->bInitialized();
+  return self && self->bInitialized_ && self->glue_ && self->glue_->bInitialized();
 }
 
 bool AdsManager::HasLoadedAd(EAdType adType) {
   AdsManager* self = Instance();
-  if (!self || adType != EAdType::REWARDED || !self->network_) return false;
-  return self->network_->IsReady(true);
+  if (!self || adType != EAdType::REWARDED || !self->glue_) return false;
+  return self->glue_->IsReady(true);
 }
 
 AdsManager::EResultCode AdsManager::ShowRewarded(engine::Ref<engine::Object> ObjectRef,
@@ -35,16 +48,35 @@ AdsManager::EResultCode AdsManager::ShowRewarded(engine::Ref<engine::Object> Obj
     return EResultCode::ERROR;
   }
   if (!HasLoadedAd(EAdType::REWARDED)) {
+    self->onAdNotLoaded_.Invoke(AdInfo(Placement, EAdType::REWARDED, kHasInternet, "not_loaded"));
     self->CheckInternet();
     return EResultCode::NOT_LOADED;
   }
   self->pendingObject_ = ObjectRef;
   self->pendingCallback_ = std::move(OnFinishAds);
-  self->network_->ShowRewarded(Placement);
+  self->showing_ = Placement;
+  self->failed_ = false;
+  const AdInfo request(Placement, EAdType::REWARDED, kHasInternet, "available");
+  self->onAdAvailable_.Invoke(request);
+  self->onAdStarted_.Invoke(request);
+  self->glue_->ShowRewarded();
   return EResultCode::OK;
 }
 
+void AdsManager::OnDisplayError(const SdkAdInfo* adInfo, const SdkErrorInfo* errorInfo) {
+  failed_ = true;
+  onAdError_.Invoke(adInfo, errorInfo,
+                    AdInfo(showing_.value_or(""), EAdType::REWARDED, kHasInternet, "error"));
+  engine::Log::Error("[Tambrel] rewarded ad failed to display");
+  glue_->CancelRewardedAd();
+}
+
 void AdsManager::OnFinished(bool rewarded) {
+  if (showing_ && !failed_) {
+    onAdWatched_.Invoke(
+        AdInfo(*showing_, EAdType::REWARDED, kHasInternet, rewarded ? "watched" : "canceled"));
+  }
+  showing_.reset();
   auto callback = std::move(pendingCallback_);
   auto object = std::move(pendingObject_);
   pendingCallback_ = nullptr;
@@ -53,8 +85,8 @@ void AdsManager::OnFinished(bool rewarded) {
 }
 
 void AdsManager::CheckInternet() {
-  // The local network is always reachable; the check only nudges a stalled load.
-  if (network_) network_->LoadRewardedAd();
+  // The check only nudges a stalled load.
+  if (glue_ && glue_->bInitialized()) glue_->LoadRewardedAd();
 }
 
 }  // namespace game

@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <cerrno>
+#include <cstring>
 #include <fstream>
 
 #include "engine/platform/clock.h"
@@ -25,14 +27,33 @@ void LocalAnalyticsSink::Send(const std::string& eventName,
   nlohmann::ordered_json line;
   line["event"] = eventName;
   line["params"] = parameters.is_object() ? parameters : nlohmann::ordered_json::object();
+  Append(std::move(line));
+}
+
+void LocalAnalyticsSink::SendRevenue(double amount, const std::string& currency) {
+  Send("ad_revenue", {{"amount", amount}, {"currency", currency}});
+}
+
+void LocalAnalyticsSink::StartSession() {
+  Send("session_start", nlohmann::ordered_json::object());
+}
+
+bool LocalAnalyticsSink::Writable() const {
+  return std::ofstream(engine::Storage::PathOf(fileName_), std::ios::app).good();
+}
+
+void LocalAnalyticsSink::Append(nlohmann::ordered_json line) {
   line["utc"] = UtcStamp();
-  // An append, not an atomic replace: the log only grows and a torn last line costs one event.
+  // An append, not an atomic replace: the log only grows and a torn last line costs one record.
   std::ofstream out(engine::Storage::PathOf(fileName_), std::ios::app);
-  if (!out) {
-    engine::Log::Error("analytics: cannot open {}", fileName_);
+  if (out) out << line.dump() << '\n';
+  if (out.flush()) {
+    failing_ = false;
     return;
   }
-  out << line.dump() << '\n';
+  if (!failing_)
+    engine::Log::Error("analytics: cannot write {}: {}", fileName_, std::strerror(errno));
+  failing_ = true;
 }
 
 }  // namespace game

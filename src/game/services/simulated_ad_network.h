@@ -1,49 +1,93 @@
 #pragma once
 
-#include <functional>
+#include <cstdint>
+#include <random>
 #include <string>
 
 #include "engine/automation/launch_options.h"
+#include "engine/core/event.h"
 #include "engine/core/ref.h"
+#include "engine/core/singleton.h"
 #include "engine/routine/routine.h"
-#include "engine/scene/behaviour.h"
 #include "game/core/services_settings.h"
+#include "game/services/sdk_ad_info.h"
+#include "game/services/sdk_error_info.h"
 
 namespace game {
 
 class AdOverlay;
 
-// Stand-in for the ad mediation SDK: keeps one rewarded ad loaded, shows it as an in-game
-// full-screen overlay with a countdown and a Close button, and reports each view's outcome once.
-// All waits are in real time: an ad runs whatever the game's time scale.
-class SimulatedAdNetwork : public engine::Behaviour {
- public:
-  std::function<void(bool)> onFinishAdsEvent;
-  std::function<void(const std::string&)> onErrorEvent;
-  std::function<void(bool)> onAdLoadedEvent;
+// The callbacks of one ad format. Only the rewarded format is ever loaded; the others exist so
+// that listeners subscribe to the SDK the way they would to a real one.
+struct AdFormatEvents {
+  engine::Event<const std::string&, const SdkAdInfo&> OnAdLoadedEvent;
+  engine::Event<const std::string&, const SdkErrorInfo&> OnAdLoadFailedEvent;
+  engine::Event<const std::string&, const SdkAdInfo&> OnAdDisplayedEvent;
+  engine::Event<const std::string&, const SdkAdInfo&> OnAdHiddenEvent;
+  engine::Event<const std::string&, const SdkErrorInfo&, const SdkAdInfo&> OnAdDisplayFailedEvent;
+  engine::Event<const std::string&, const SdkAdInfo&> OnAdReceivedRewardEvent;
+  engine::Event<const std::string&, const SdkAdInfo&> OnAdRevenuePaidEvent;
+};
 
-  void Init(const AdNetworkSettings& settings, engine::AdsMode mode);
-  bool bInitialized() const { return initialized_; }
-  bool IsReady(bool bIsRewarded) const { return bIsRewarded && initialized_ && loaded_; }
-  void ShowRewarded(const std::string& placement);
-  void CancelRewardedAd();
-  void LoadRewardedAd();
+// Stand-in for the ad mediation SDK, reached class-wide like the real one. Loads take a latency
+// drawn from the settings and fail for their share of no fill; a fill comes from one of the
+// configured sources, whose revenue every impression pays. The ad shows as an in-game overlay
+// with a countdown and a Close button. Waits run in unscaled time, so an ad plays on while the
+// game is paused, and the SDK draws from its own seeded source, so headless runs repeat.
+class SimulatedAdNetwork : public engine::StaticInstance<SimulatedAdNetwork> {
+ public:
+  // The stand-in's own behaviour; call before InitializeSdk. The mode of the command line:
+  // Fill as configured, None finds no fill at all, Fail fails every display.
+  void Configure(const AdNetworkSettings& settings, engine::AdsMode mode);
+
+  void SetSdkKey(const std::string& key);
+  // Reports OnSdkInitializedEvent after the configured delay; refused without a key.
+  void InitializeSdk();
+  void SetVerboseLogging(bool enabled) { verbose_ = enabled; }
+  void ShowMediationDebugger();
+  bool IsInitialized() const { return initialized_; }
+
+  // A load for a unit that is already loaded or loading is ignored.
+  void LoadRewardedAd(const std::string& adUnitId);
+  bool IsRewardedAdReady(const std::string& adUnitId) const;
+  void ShowRewardedAd(const std::string& adUnitId);
   bool IsShowing() const { return showing_; }
+
+  engine::Event<>& OnSdkInitializedEvent() { return onSdkInitialized_; }
+  AdFormatEvents& Interstitial() { return interstitial_; }
+  AdFormatEvents& Rewarded() { return rewarded_; }
+  AdFormatEvents& Banner() { return banner_; }
+  AdFormatEvents& MRec() { return mrec_; }
 
  private:
   engine::Routine InitRoutine();
-  engine::Routine LoadRoutine();
-  engine::Routine ShowRoutine(std::string placement);
+  engine::Routine LoadRoutine(std::string adUnitId);
+  engine::Routine ShowRoutine();
   void Hide(bool rewarded);
+  // A uniform draw in [0, 1) from the SDK's own source.
+  double Draw();
+  // The source that fills a load, by weight; nullptr when there is none.
+  const AdNetworkSource* PickSource();
+  WaterfallInfo Waterfall(float latencySeconds) const;
+  void VerboseLog(const std::string& line) const;
 
   AdNetworkSettings settings_;
   engine::AdsMode mode_ = engine::AdsMode::Fill;
+  std::mt19937 random_;
+  std::string sdkKey_;
+  engine::Event<> onSdkInitialized_;
+  AdFormatEvents interstitial_, rewarded_, banner_, mrec_;
   engine::Ref<AdOverlay> overlay_;
   engine::RoutineHandle loading_;
   engine::RoutineHandle show_;
+  // The ad held for the one unit that is loaded, and the one on screen.
+  SdkAdInfo loaded_;
+  SdkAdInfo shown_;
+  bool hasLoaded_ = false;
   bool initialized_ = false;
-  bool loaded_ = false;
+  bool initializing_ = false;
   bool showing_ = false;
+  bool verbose_ = false;
 };
 
 }  // namespace game

@@ -9,6 +9,7 @@
 #include "engine/ui/text.h"
 #include "game/battle/game_modes_manager.h"
 #include "game/battle/level_manager.h"
+#include "game/combat/sound_manager.h"
 #include "game/core/core_scriptable.h"
 #include "game/core/currency_manager.h"
 #include "game/core/dungeon_data.h"
@@ -26,6 +27,11 @@ constexpr const char* kCoinsTitle = "Coins Collected";
 constexpr const char* kDungeonTitle = "Dungeon Complete";
 constexpr const char* kVictory = "Victory!";
 constexpr const char* kDefeat = "Defeat";
+// Warm gold against a cold slate: apart in brightness too, for every kind of colour vision.
+constexpr glm::vec4 kVictoryColor{1.0f, 0.84f, 0.25f, 1.0f};
+constexpr glm::vec4 kDefeatColor{0.55f, 0.62f, 0.75f, 1.0f};
+constexpr const char* kVictoryIcon = "art/ui/icon_star.svg";
+constexpr const char* kDefeatIcon = "art/ui/death_mark.svg";
 
 const CoreScriptable* Core() {
   const GameManager* game = GameManager::Instance();
@@ -144,6 +150,10 @@ void EndBattleWindow::ShowCoins() {
 
 void EndBattleWindow::ShowResult(bool win) {
   SetText(resultTxt, win ? kVictory : kDefeat);
+  if (resultTxt) resultTxt->SetColor(win ? kVictoryColor : kDefeatColor);
+  for (const auto& icon : resultIcons) SetIcon(icon, win ? kVictoryIcon : kDefeatIcon);
+  // A victory's jingle played as the enemy's base fell.
+  if (SoundManager* sound = SoundManager::Instance(); sound && !win) sound->LoseBattleSound();
 }
 
 void EndBattleWindow::PayAndClose(const std::function<void()>& pay) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <vector>
 
 #include "engine/core/event.h"
 #include "engine/core/ref.h"
@@ -30,8 +31,10 @@ class EndBattleWindow : public UIWindow {
   engine::Ref<engine::Text> labelTxt;
   engine::Ref<engine::Text> rewardTxt;
   engine::Ref<engine::Image> rewardIcon;
-  // The banner above the title: victory or defeat.
+  // The banner above the title: victory or defeat, told apart by colour and by the icons beside
+  // it as well as by the word.
   engine::Ref<engine::Text> resultTxt;
+  std::vector<engine::Ref<engine::Image>> resultIcons;
 
   // Sets the window up for the current game mode and the result the level flow broadcast when
   // the battle ended (win: the enemy's base fell or the dungeon's waves were beaten); called

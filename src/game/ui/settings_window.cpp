@@ -1,7 +1,12 @@
 #include "game/ui/settings_window.h"
 
+#include <cmath>
+#include <string>
 #include "engine/scene/game_object.h"
+
 #include "engine/ui/button.h"
+#include "engine/ui/slider.h"
+#include "engine/ui/text.h"
 #include "game/combat/sound_manager.h"
 
 namespace game {
@@ -20,6 +25,27 @@ void Rewire(const engine::Ref<engine::Button>& button, std::function<void()> act
 
 void ClickSound() {
   if (auto* sound = SoundManager::Instance()) sound->ClickSound();
+}
+
+void ShowVolume(const engine::Ref<engine::Slider>& slider, const engine::Ref<engine::Text>& label,
+                int percent) {
+  if (slider) slider->SetValue(static_cast<float>(percent) / 100.0f);
+  if (label) label->SetText(std::to_string(percent) + "%");
+}
+
+// The slider's value as the percentage the sound manager keeps.
+using VolumeSetter = void (SoundManager::*)(int);
+void Rewire(const engine::Ref<engine::Slider>& slider, VolumeSetter set,
+            std::function<void()> show) {
+  if (!slider) return;
+  slider->onValueChanged = [set, show = std::move(show)](float value) {
+    if (auto* sound = SoundManager::Instance())
+      (sound->*set)(static_cast<int>(std::lround(value * 100)));
+    show();
+  };
+  slider->onRelease = [] {
+    if (auto* sound = SoundManager::Instance()) sound->KeepVolumes();
+  };
 }
 
 }  // namespace
@@ -44,6 +70,8 @@ void SettingsWindow::Init() {
   Rewire(mainSoundSwitch1, toggleEffects);
   Rewire(battleSoundSwitch0, toggleMusic);
   Rewire(battleSoundSwitch1, toggleMusic);
+  Rewire(effectsVolumeSlider, &SoundManager::SetEffectsVolume, [this] { UpdateDisplay(); });
+  Rewire(musicVolumeSlider, &SoundManager::SetMusicVolume, [this] { UpdateDisplay(); });
 }
 
 void SettingsWindow::UpdateDisplay() {
@@ -54,6 +82,8 @@ void SettingsWindow::UpdateDisplay() {
   ShowIf(mainSoundSwitch1, effects);
   ShowIf(battleSoundSwitch0, !music);
   ShowIf(battleSoundSwitch1, music);
+  ShowVolume(effectsVolumeSlider, effectsVolumeTxt, sound ? sound->effectsVolume() : 0);
+  ShowVolume(musicVolumeSlider, musicVolumeTxt, sound ? sound->musicVolume() : 0);
 }
 
 }  // namespace game

@@ -5,11 +5,14 @@
 
 namespace engine {
 class Button;
-}
+class Slider;
+class Text;
+}  // namespace engine
 
 namespace game {
 
-// Two on/off switches for the game's sound; each setting shows one of its pair of buttons.
+// Two on/off switches for the game's sound, each setting showing one of its pair of buttons, and
+// a volume slider beside each with its percentage.
 class SettingsWindow : public UIWindow {
  public:
   engine::Ref<engine::Button> mainSoundSwitch0;
@@ -17,6 +20,10 @@ class SettingsWindow : public UIWindow {
   engine::Ref<engine::Button> battleSoundSwitch0;
   engine::Ref<engine::Button> battleSoundSwitch1;
   engine::Ref<engine::Button> closeBtn;
+  engine::Ref<engine::Slider> effectsVolumeSlider;
+  engine::Ref<engine::Slider> musicVolumeSlider;
+  engine::Ref<engine::Text> effectsVolumeTxt;
+  engine::Ref<engine::Text> musicVolumeTxt;
 
   // Called right after the window is shown; rewires every button, so calling it again never
   // doubles a handler.

@@ -1,11 +1,31 @@
 #include "game/ui/ui_window.h"
 
+#include <algorithm>
+
 #include "engine/scene/game_object.h"
 #include "engine/tween/tweens.h"
 #include "engine/ui/canvas_group.h"
 #include "game/core/helper.h"
 
 namespace game {
+
+std::vector<UIWindow*> UIWindow::OpenWithEscape() {
+  std::erase_if(withEscape_, [](const engine::Ref<UIWindow>& window) { return !window; });
+  std::vector<UIWindow*> open;
+  for (const auto& window : withEscape_)
+    if (window->escapeBtn && window->gameObject()->activeInHierarchy())
+      open.push_back(window.Get());
+  std::ranges::sort(open, std::greater{}, &UIWindow::openedAt_);
+  return open;
+}
+
+void UIWindow::OnEnable() {
+  openedAt_ = ++openings_;
+  if (!escapeBtn) return;
+  const bool known = std::ranges::any_of(
+      withEscape_, [this](const engine::Ref<UIWindow>& window) { return window.Get() == this; });
+  if (!known) withEscape_.emplace_back(this);
+}
 
 void UIWindow::Show(bool animated, std::function<void()> onComplete) {
   if (!animated) {

@@ -1,12 +1,19 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <optional>
+#include <vector>
 
 #include <glm/glm.hpp>
 
+#include "engine/core/ref.h"
 #include "engine/scene/behaviour.h"
 #include "engine/tween/tween.h"
+
+namespace engine {
+class Button;
+}
 
 namespace game {
 
@@ -14,11 +21,19 @@ namespace game {
 // that runs in real time, so it plays while the game is paused.
 class UIWindow : public engine::Behaviour {
  public:
+  // The button that backs out of the window (closes it), pressed by Escape and the pad's back
+  // button; a window without one stays open for them. Set by the scene.
+  engine::Ref<engine::Button> escapeBtn;
+
+  // Open windows that have an escape button, the most recently opened first.
+  static std::vector<UIWindow*> OpenWithEscape();
+
   // animated false: (de)activates at once. onComplete runs when the animation ends.
   void Show(bool animated, std::function<void()> onComplete = {});
   void Hide(bool animated, std::function<void()> onComplete = {});
 
  protected:
+  void OnEnable() override;
   void OnDestroy() override { FinishAnimation(); }
 
  private:
@@ -30,6 +45,10 @@ class UIWindow : public engine::Behaviour {
   void Animate(const glm::vec3& from, const glm::vec3& to, std::function<void()> end);
 
   engine::Tween animation_;
+  // When the window last opened, in the order of openings.
+  std::uint64_t openedAt_ = 0;
+  static inline std::uint64_t openings_ = 0;
+  static inline std::vector<engine::Ref<UIWindow>> withEscape_;
   std::optional<bool> pressesBeforeClose_;
 };
 

@@ -95,4 +95,115 @@ TEST_F(InputTest, QuitAndFocusChangesReachTheApplication) {
   EXPECT_TRUE(engine::Application::quitRequested());
 }
 
+TEST_F(InputTest, MinimisingPausesOnceEvenWhenTheFocusGoesToo) {
+  auto* probe = engine::GameObject::Create("Probe")->AddComponent<PauseProbe>();
+  SDL_Event e{};
+  e.type = SDL_WINDOWEVENT;
+  for (auto event : {SDL_WINDOWEVENT_MINIMIZED, SDL_WINDOWEVENT_FOCUS_LOST,
+                     SDL_WINDOWEVENT_RESTORED, SDL_WINDOWEVENT_FOCUS_GAINED}) {
+    e.window.event = static_cast<Uint8>(event);
+    SDL_PushEvent(&e);
+  }
+  engine::Application::RunFrame(1.0f / 60);
+  EXPECT_EQ(probe->pauses, (std::vector<bool>{true, false}));
+}
+
+void PushKey(SDL_Keycode code, Uint16 mods = KMOD_NONE, Uint8 repeat = 0) {
+  SDL_Event e{};
+  e.type = SDL_KEYDOWN;
+  e.key.keysym.sym = code;
+  e.key.keysym.mod = mods;
+  e.key.repeat = repeat;
+  SDL_PushEvent(&e);
+}
+
+TEST_F(InputTest, KeyPressesOfTheFrameComeFromSdlThenFromInjection) {
+  using engine::Key;
+  using engine::KeyPress;
+  engine::Keyboard::Inject({Key::F1});
+  PushKey(SDLK_ESCAPE);
+  PushKey(SDLK_ESCAPE, KMOD_NONE, 1);  // a held key's repeat is no press
+  PushKey(SDLK_KP_3);
+  PushKey(SDLK_9);
+  PushKey(SDLK_SLASH, KMOD_LSHIFT);
+  PushKey(SDLK_SLASH);  // "/" alone means nothing
+  PushKey(SDLK_RETURN, KMOD_LALT);
+  PushKey(SDLK_a);
+  SDL_Event up{};
+  up.type = SDL_KEYUP;
+  up.key.keysym.sym = SDLK_SPACE;
+  SDL_PushEvent(&up);
+  Input::Update();
+
+  EXPECT_EQ(engine::Keyboard::framePresses(), (std::vector<KeyPress>{{Key::Escape},
+                                                                     {Key::Digit3},
+                                                                     {Key::Digit9},
+                                                                     {Key::Question},
+                                                                     {Key::Enter, true},
+                                                                     {Key::F1}}));
+  Input::Update();
+  EXPECT_TRUE(engine::Keyboard::framePresses().empty());
+}
+
+TEST(Keyboard, NamesReadBackAsTheirPress) {
+  using engine::Keyboard;
+  for (const char* name :
+       {"Escape", "Space", "Enter", "1", "9", "P", "M", "F1", "F11", "?", "Alt+Enter", "Alt+F11"}) {
+    const auto press = Keyboard::FromName(name);
+    ASSERT_TRUE(press) << name;
+    EXPECT_EQ(Keyboard::Name(*press), name);
+  }
+  EXPECT_EQ(Keyboard::FromName("escape"), Keyboard::FromName("Escape"));
+  for (const char* bad : {"", "0", "Esc", "Alt+", "Shift+P", "PP"})
+    EXPECT_FALSE(Keyboard::FromName(bad)) << bad;
+}
+
+}  // namespace
+
+namespace {
+
+void PushPad(Uint32 type, Uint8 buttonOrAxis, Sint16 value = 0) {
+  SDL_Event e{};
+  e.type = type;
+  if (type == SDL_CONTROLLERAXISMOTION) {
+    e.caxis.axis = buttonOrAxis;
+    e.caxis.value = value;
+  } else {
+    e.cbutton.button = buttonOrAxis;
+  }
+  SDL_PushEvent(&e);
+}
+
+TEST_F(InputTest, PadButtonsAndTheStickComeAsPressesOnceEach) {
+  using engine::PadButton;
+  PushPad(SDL_CONTROLLERBUTTONDOWN, SDL_CONTROLLER_BUTTON_DPAD_LEFT);
+  PushPad(SDL_CONTROLLERBUTTONUP, SDL_CONTROLLER_BUTTON_DPAD_LEFT);
+  PushPad(SDL_CONTROLLERBUTTONDOWN, SDL_CONTROLLER_BUTTON_A);
+  PushPad(SDL_CONTROLLERBUTTONDOWN, SDL_CONTROLLER_BUTTON_X);  // not one the game uses
+  // Pushed right and held: one press; back through the middle and up: one more.
+  PushPad(SDL_CONTROLLERAXISMOTION, SDL_CONTROLLER_AXIS_LEFTX, 30000);
+  PushPad(SDL_CONTROLLERAXISMOTION, SDL_CONTROLLER_AXIS_LEFTX, 32000);
+  PushPad(SDL_CONTROLLERAXISMOTION, SDL_CONTROLLER_AXIS_LEFTX, 15000);  // still held
+  PushPad(SDL_CONTROLLERAXISMOTION, SDL_CONTROLLER_AXIS_LEFTX, 25000);
+  PushPad(SDL_CONTROLLERAXISMOTION, SDL_CONTROLLER_AXIS_LEFTX, 0);
+  PushPad(SDL_CONTROLLERAXISMOTION, SDL_CONTROLLER_AXIS_LEFTY, -26000);
+  PushPad(SDL_CONTROLLERAXISMOTION, SDL_CONTROLLER_AXIS_RIGHTX, 32000);  // the other stick
+  engine::Gamepad::Inject(PadButton::Start);
+  Input::Update();
+  EXPECT_EQ(engine::Gamepad::framePresses(),
+            (std::vector<PadButton>{PadButton::Left, PadButton::A, PadButton::Right, PadButton::Up,
+                                    PadButton::Start}));
+  Input::Update();
+  EXPECT_TRUE(engine::Gamepad::framePresses().empty());
+}
+
+TEST_F(InputTest, AControllerThatCannotBeOpenedIsLoggedAndLeftOut) {
+  SDL_Event e{};
+  e.type = SDL_CONTROLLERDEVICEADDED;
+  e.cdevice.which = 42;  // no such device
+  SDL_PushEvent(&e);
+  Input::Update();
+  EXPECT_EQ(engine::Gamepad::connected(), 0);
+}
+
 }  // namespace

@@ -137,3 +137,43 @@ TEST_F(EventSystemTest, PointerIsOverTheInterfaceOnlyAboveARaycastTarget) {
 }
 
 }  // namespace
+
+namespace {
+
+void PushMouseMotion(glm::vec2 screen, Uint32 which = 0) {
+  SDL_Event e{};
+  e.type = SDL_MOUSEMOTION;
+  e.motion.which = which;
+  e.motion.x = static_cast<int>(screen.x);
+  e.motion.y = static_cast<int>(screen.y);
+  SDL_PushEvent(&e);
+}
+
+TEST_F(EventSystemTest, AHoveringMouseHighlightsTheButtonUnderItOnly) {
+  const auto tint = [this] { return button->targetGraphic()->tint(); };
+  const engine::ColorBlock colors = button->colors();
+  PushMouseMotion(engine::Canvas::CanvasToScreen({150, 150}));
+  engine::Application::RunFrame(1.0f / 60);
+  EXPECT_EQ(engine::EventSystem::hovered(), button->gameObject());
+  EXPECT_EQ(tint(), colors.highlightedColor);
+
+  PushMouseMotion(engine::Canvas::CanvasToScreen({900, 900}));
+  engine::Application::RunFrame(1.0f / 60);
+  EXPECT_EQ(engine::EventSystem::hovered(), nullptr);
+  EXPECT_EQ(tint(), colors.normalColor);
+
+  // A script's pointer and SDL's mouse copy of a touch are no hovering mouse.
+  Input::InjectPointerMove(engine::Canvas::CanvasToScreen({150, 150}));
+  engine::Application::RunFrame(1.0f / 60);
+  EXPECT_EQ(tint(), colors.normalColor);
+  PushMouseMotion(engine::Canvas::CanvasToScreen({150, 150}), SDL_TOUCH_MOUSEID);
+  engine::Application::RunFrame(1.0f / 60);
+  EXPECT_EQ(tint(), colors.normalColor);
+
+  PushMouseMotion(engine::Canvas::CanvasToScreen({150, 150}));
+  button->SetInteractable(false);
+  engine::Application::RunFrame(1.0f / 60);
+  EXPECT_EQ(tint(), colors.disabledColor) << "a disabled button shows disabled, hovered or not";
+}
+
+}  // namespace

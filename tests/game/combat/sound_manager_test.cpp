@@ -134,6 +134,56 @@ TEST_F(SoundManagerTest, SettingsComeFromTheRecordAndTogglesWriteItBack) {
   EXPECT_FLOAT_EQ(sound->AmbientSource->volume(), 0);
 }
 
+TEST_F(SoundManagerTest, VolumeSlidersScaleWhatIsHeardAndTheSwitchesStillMute) {
+  Step(kFadeSeconds);
+  engine::AudioSource* unit =
+      engine::GameObject::Create("unit")->AddComponent<engine::AudioSource>();
+  sound->SetEffectsVolume(30);
+  sound->SetMusicVolume(55);
+  // At once, also while a fade runs or the game is paused.
+  EXPECT_FLOAT_EQ(sound->ClickSource->heardVolume(), 0.3f);
+  EXPECT_FLOAT_EQ(sound->WinBattleSource->heardVolume(), kVolume * 0.3f);
+  EXPECT_FLOAT_EQ(sound->OSTSource->heardVolume(), kVolume * 0.55f);
+  EXPECT_FLOAT_EQ(sound->AmbientSource->gain(), 0.55f);
+  sound->Play(effect, unit);
+  EXPECT_FLOAT_EQ(unit->heardVolume(), kVolume * 0.3f);
+  sound->Play(arrow, unit);
+  EXPECT_FLOAT_EQ(unit->heardVolume(), 0.3f);
+  EXPECT_EQ(engine::Preferences::GetInt(SoundManager::kEffectsVolumeKey), 30);
+  EXPECT_EQ(engine::Preferences::GetInt(SoundManager::kMusicVolumeKey), 55);
+
+  sound->ChangeMainSound();
+  Step(kFadeSeconds);
+  sound->Play(effect, unit);
+  EXPECT_FLOAT_EQ(unit->heardVolume(), 0) << "the effects switch mutes whatever the slider says";
+  EXPECT_FLOAT_EQ(sound->ClickSource->heardVolume(), 0);
+
+  sound->SetEffectsVolume(250);
+  EXPECT_EQ(sound->effectsVolume(), 100);
+  sound->SetMusicVolume(-5);
+  EXPECT_EQ(sound->musicVolume(), 0);
+  EXPECT_FLOAT_EQ(sound->OSTSource->heardVolume(), 0);
+}
+
+TEST_F(SoundManagerTest, VolumesComeBackFromThePreferencesAndABadOneIsClamped) {
+  EXPECT_EQ(sound->effectsVolume(), 100) << "no preference: full volume";
+  EXPECT_EQ(sound->musicVolume(), 100);
+  sound->SetEffectsVolume(40);
+  sound->SetMusicVolume(70);
+  sound->KeepVolumes();
+  engine::Preferences::Reload();
+  sound->Init();
+  EXPECT_EQ(sound->effectsVolume(), 40);
+  EXPECT_EQ(sound->musicVolume(), 70);
+  EXPECT_FLOAT_EQ(sound->ClickSource->gain(), 0.4f);
+
+  engine::Preferences::SetInt(SoundManager::kEffectsVolumeKey, 400);
+  engine::Preferences::SetInt(SoundManager::kMusicVolumeKey, -1);
+  sound->Init();
+  EXPECT_EQ(sound->effectsVolume(), 100);
+  EXPECT_EQ(sound->musicVolume(), 0);
+}
+
 TEST_F(SoundManagerTest, PlayMusicTwiceStartsOneRoutine) {
   sound->PlayMusic();
   sound->PlayMusic();

@@ -169,6 +169,12 @@ constexpr BadFile kBadFiles[] = {
      "services.json: /analytics/fileName: \"logs/analytics.jsonl\" must be a plain file name"},
     {File::Services, "/ads/APPLOVIN_SDK_KEY", R"("short")",
      "services.json: /ads/APPLOVIN_SDK_KEY: must be empty or 86 letters"},
+    {File::Services, "/network/failedLoadShare", "1.5",
+     "services.json: /network/failedLoadShare: 1.5 must be between 0 and 1"},
+    {File::Services, "/network/loadLatencyMax", "0.1",
+     "services.json: /network/loadLatencyMax: must not be below loadLatencyMin"},
+    {File::Services, "/network/sources/0/weight", "0",
+     "services.json: /network/sources/0/weight: 0 must be above 0"},
 };
 
 std::vector<std::string> FaultsOf(const BadFile& bad) {

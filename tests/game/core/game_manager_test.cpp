@@ -76,7 +76,7 @@ TEST_F(GameSceneTest, WithoutAReadyAdFacadeLoadingWaitsAtZeroThenGoesOnWithoutAd
 
 TEST_F(GameSceneTest, AnAdServiceReadyOnlyAfterTheStartUpWaitBringsRewardedAdsFromThenOn) {
   // The network comes up three seconds after start-up stopped waiting for it.
-  game::CurrentConfig().services.ads.initDelay = 13;
+  game::CurrentConfig().services.network.initDelay = 13;
   Launch();
   GameManager* manager = GameManager::Instance();
   engine::Application::StepSeconds(12.5f);

@@ -17,6 +17,7 @@
 #include "engine/platform/preferences.h"
 #include "engine/scene/game_object.h"
 #include "engine/ui/button.h"
+#include "game/ad_stand_in.h"
 #include "game/battle/battle_field.h"
 #include "game/battle/food_generator.h"
 #include "game/battle/game_modes_manager.h"
@@ -28,7 +29,6 @@
 #include "game/scene/game_data_and_scenes.h"
 #include "game/services/ads_manager.h"
 #include "game/services/analytics_sink.h"
-#include "game/services/simulated_ad_network.h"
 #include "game/temp_data_folder.h"
 
 namespace game {
@@ -76,14 +76,7 @@ class MyAdsManagerTest : public ::testing::Test {
   }
 
   void Launch(engine::AdsMode mode = engine::AdsMode::Fill) {
-    auto* adsObject = engine::GameObject::Create("AdsManager");
-    auto* network = adsObject->AddComponent<SimulatedAdNetwork>();
-    adsObject->AddComponent<AdsManager>()->Init(network);
-    AdNetworkSettings settings;
-    settings.initDelay = 0;
-    settings.loadDelay = 0.1f;
-    settings.adLength = 1;
-    network->Init(settings, mode);
+    game_test::CreateAds(game_test::TestNetwork(0, 0.1f, 1), mode);
 
     engine::Transform* managers = engine::GameObject::Create("Managers")->transform();
     saves = engine::GameObject::Create("SaveManager", managers)->AddComponent<SaveManager>();

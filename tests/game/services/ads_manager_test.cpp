@@ -9,7 +9,8 @@
 #include "engine/core/time.h"
 #include "engine/scene/game_object.h"
 #include "engine/ui/button.h"
-#include "game/core/services_settings.h"
+#include "game/ad_stand_in.h"
+#include "game/services/ad_info.h"
 #include "game/services/simulated_ad_network.h"
 
 namespace {
@@ -23,14 +24,7 @@ class AdsManagerTest : public ::testing::Test {
   void TearDown() override { engine::Application::Shutdown(); }
 
   void Start(engine::AdsMode mode) {
-    auto* object = engine::GameObject::Create("AdsManager");
-    network = object->AddComponent<game::SimulatedAdNetwork>();
-    object->AddComponent<AdsManager>()->Init(network);
-    game::AdNetworkSettings settings;
-    settings.initDelay = 0.5f;
-    settings.loadDelay = 1.0f;
-    settings.adLength = 5.0f;
-    network->Init(settings, mode);
+    network = game_test::CreateAds(game_test::TestNetwork(0.5f, 1.0f, 5.0f), mode);
     asker = engine::GameObject::Create("Asker");
   }
   Result Show() {
@@ -115,6 +109,62 @@ TEST_F(AdsManagerTest, WithoutTheFacadeShowIsAnError) {
   EXPECT_EQ(AdsManager::ShowRewarded(
                 nullptr, [](bool) {}, "Test"),
             Result::ERROR);
+}
+
+TEST_F(AdsManagerTest, EachRequestRaisesTheNotificationsAnalyticsCounts) {
+  struct Case {
+    const char* name;
+    engine::AdsMode mode;
+    bool closeEarly;
+    std::vector<std::string> notifications;
+  };
+  const Case cases[] = {
+      {"watched",
+       engine::AdsMode::Fill,
+       false,
+       {"available Test", "started Test", "watched Test watched"}},
+      {"closed early",
+       engine::AdsMode::Fill,
+       true,
+       {"available Test", "started Test", "watched Test canceled"}},
+      {"display failed",
+       engine::AdsMode::Fail,
+       false,
+       {"available Test", "started Test", "error Test TestSource AdDisplayFailed"}},
+      {"no ad loaded", engine::AdsMode::None, false, {"not loaded Test not_loaded"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    engine::Application::Shutdown();
+    outcomes.clear();
+    Start(c.mode);
+    AdsManager* ads = AdsManager::Instance();
+    std::vector<std::string> seen;
+    auto note = [&seen](const char* what) {
+      return [&seen, what](const game::AdInfo& ad) {
+        seen.push_back(std::string(what) + " " + ad.Placement +
+                       (std::string(what) == "watched" || std::string(what) == "not loaded"
+                            ? " " + ad.Availability
+                            : ""));
+      };
+    };
+    engine::Subscription subscriptions[] = {
+        ads->OnAdAvailable().Subscribe(note("available")),
+        ads->OnAdStarted().Subscribe(note("started")),
+        ads->OnAdWatched().Subscribe(note("watched")),
+        ads->OnAdNotLoaded().Subscribe(note("not loaded")),
+        ads->OnAdError().Subscribe([&seen](const game::SdkAdInfo* ad,
+                                           const game::SdkErrorInfo* error,
+                                           const game::AdInfo& request) {
+          seen.push_back("error " + request.Placement + " " + ad->NetworkName + " " +
+                         game::SdkErrorInfo::NameOf(error->Code));
+        })};
+    engine::Application::StepSeconds(2);
+    Show();
+    if (c.closeEarly) PressClose();
+    engine::Application::StepSeconds(6);
+    EXPECT_EQ(seen, c.notifications);
+  }
 }
 
 }  // namespace

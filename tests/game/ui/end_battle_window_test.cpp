@@ -5,16 +5,19 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/audio/audio_source.h"
 #include "engine/automation/launch_options.h"
 #include "engine/core/application.h"
 #include "engine/scene/game_object.h"
 #include "engine/ui/button.h"
+#include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "game/battle/battle_scene_fixture.h"
 #include "game/battle/game_modes_manager.h"
 #include "game/battle/level_manager.h"
 #include "game/combat/health_controller.h"
 #include "game/combat/home.h"
+#include "game/combat/sound_manager.h"
 #include "game/core/currency_manager.h"
 #include "game/core/game_manager.h"
 #include "game/rewards/my_ads_manager.h"
@@ -200,12 +203,25 @@ TEST_F(EndBattleWindowTest, BothButtonsKeepWorkingWhileTheNextAdLoads) {
 TEST_F(EndBattleWindowTest, TheTitleBannerShowsTheResultTheLevelFlowBroadcast) {
   ASSERT_NO_FATAL_FAILURE(EndBattle(1, 10));
   EXPECT_EQ(TextOf("EndBattleResult"), "Victory!");
+  const auto look = [this] {
+    EndBattleWindow& window = *Mode().LevelData.EndBattleWindow;
+    return std::pair(window.resultTxt->color(), window.resultIcons.front()->sprite());
+  };
+  const auto victory = look();
 
   // The banner takes the result the battle ended with, not the state of the bases it finds.
   Application::Quit();
   Application::Shutdown();
   ASSERT_NO_FATAL_FAILURE(EndBattle(1, 10, engine::AdsMode::Fill, false));
   EXPECT_EQ(TextOf("EndBattleResult"), "Defeat");
+  // Told apart at a glance, not only by the word.
+  const auto defeat = look();
+  EXPECT_NE(defeat.first, victory.first);
+  ASSERT_TRUE(victory.second && defeat.second);
+  EXPECT_NE(defeat.second, victory.second);
+  const SoundManager& sound = *SoundManager::Instance();
+  ASSERT_TRUE(sound.loseBattleMusic);
+  EXPECT_EQ(sound.WinBattleSource->clip(), sound.loseBattleMusic) << "the defeat has its sound";
   EXPECT_GT(Mode().LevelData.PlayerHome->GetComponent<HealthController>()->Health(), 0);
 }
 

@@ -1,0 +1,63 @@
+#include "game/ui/settings_window.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/platform/preferences.h"
+#include "engine/ui/slider.h"
+#include "engine/ui/text.h"
+#include "game/combat/sound_manager.h"
+#include "game/ui/menu_fixture.h"
+
+namespace {
+
+using game_test::MenuTest;
+
+class SettingsWindowTest : public MenuTest {
+ protected:
+  // A tap at a fraction of the widget's width, at its middle height.
+  static void TapAlong(const std::string& name, float fraction) {
+    auto* rect = static_cast<engine::RectTransform*>(Widget(name)->transform());
+    const engine::Rect area = rect->worldRect();
+    const glm::vec2 screen =
+        engine::Canvas::CanvasToScreen({area.x + area.width * fraction, area.y + area.height / 2});
+    engine::Input::InjectPointerDown(screen);
+    engine::Application::StepFrames(1);
+    engine::Input::InjectPointerUp(screen);
+    engine::Application::StepFrames(1);
+  }
+  static std::string Text(const std::string& name) {
+    return Widget(name)->GetComponent<engine::Text>()->text();
+  }
+};
+
+TEST_F(SettingsWindowTest, ASliderTapSetsTheVolumeThereShowsItAndKeepsIt) {
+  LoadMenu();
+  Tap("SettingsButton");
+  engine::Application::StepSeconds(0.2f);
+  EXPECT_EQ(Text("SettingsEffectsVolumeValue"), "100%");
+  TapAlong("SettingsEffectsVolume", 0.25f);
+  TapAlong("SettingsMusicVolume", 0.8f);
+
+  game::SoundManager& sound = *game::SoundManager::Instance();
+  EXPECT_EQ(sound.effectsVolume(), 25);
+  EXPECT_EQ(sound.musicVolume(), 80);
+  EXPECT_EQ(Text("SettingsEffectsVolumeValue"), "25%");
+  EXPECT_EQ(Text("SettingsMusicVolumeValue"), "80%");
+  EXPECT_FLOAT_EQ(Widget("SettingsEffectsVolume")->GetComponent<engine::Slider>()->value(), 0.25f);
+  EXPECT_TRUE(Active("SettingsEffectsOn")) << "the switches keep their meaning";
+
+  engine::Preferences::Reload();  // what the disk holds
+  EXPECT_EQ(engine::Preferences::GetInt(game::SoundManager::kEffectsVolumeKey), 25);
+  EXPECT_EQ(engine::Preferences::GetInt(game::SoundManager::kMusicVolumeKey), 80);
+}
+
+TEST_F(SettingsWindowTest, TheWindowOpensOnTheVolumesKept) {
+  engine::Preferences::SetInt(game::SoundManager::kEffectsVolumeKey, 60);
+  LoadMenu();
+  Tap("SettingsButton");
+  engine::Application::StepSeconds(0.2f);
+  EXPECT_EQ(Text("SettingsEffectsVolumeValue"), "60%");
+  EXPECT_EQ(Text("SettingsMusicVolumeValue"), "100%");
+}
+
+}  // namespace

@@ -29,7 +29,7 @@ const glm::vec4 kBody{0.24f, 0.17f, 0.1f, 1.0f};
 const glm::vec2 kPanelSize{800, 600};
 const glm::vec2 kWideButton{340, 110};
 const glm::vec2 kSwitchSize{150, 110};
-const glm::vec2 kLinkSize{220, 90};
+const glm::vec2 kLinkSize{190, 90};
 const glm::vec4 kTrack{0.45f, 0.33f, 0.22f, 1.0f};
 const glm::vec4 kFill{0.35f, 0.75f, 0.3f, 1.0f};
 
@@ -103,8 +103,8 @@ SettingsWindow* BuildSettings(engine::Transform* canvas) {
   window->battleSoundSwitch1 = MakeSwitch(panel, "SettingsMusicOn", "art/ui/icon_music_on.svg",
                                           {270, -40}, "art/ui/button_green.svg");
   const LinkSettings& links = CurrentConfig().services.links;
-  MakeLink(panel, "SettingsPrivacy", "Privacy", {-285, 50}, links.privacyPolicy);
-  MakeLink(panel, "SettingsMoreGames", "More games", {285, 50}, links.moreGames);
+  MakeLink(panel, "SettingsPrivacy", "Privacy", {-268, 50}, links.privacyPolicy);
+  MakeLink(panel, "SettingsMoreGames", "More games", {268, 50}, links.moreGames);
   window->closeBtn = MakeButton("SettingsClose", panel, "art/ui/button_orange.svg", "Close",
                                 kBottom, {0, 40}, kWideButton);
   window->escapeBtn = window->closeBtn;

@@ -10,6 +10,7 @@ source "$here/fresh_run.sh"
 game=$1 work=$2
 
 fresh_work "$work"
+past_tutorial
 
 # The first difficulty's three walkers fall within about 20 game seconds; the unit card is tapped
 # whenever its food may be there and the end window's collect as soon as it shows. Once the

@@ -1,5 +1,6 @@
 # Sourced by the end-to-end scripts.
 #   fresh_work DIR          empties DIR and enters it
+#   past_tutorial           gives the data folder a save past the tutorial
 #   run_headless BIN ARGS   runs BIN headless there, on its own data folder, with the seed, clock
 #                           and culture every script's figures are made for
 fresh_work() {
@@ -13,4 +14,12 @@ run_headless() {
   shift
   "$binary" --headless --data-dir "$PWD/data" --seed 1 --clock 2026-12-23T10:00:00Z \
     --culture en-US "$@"
+}
+
+# past_tutorial: the data folder of a returning player who finished the tutorial and has
+# nothing else yet (every other member of the save keeps its default).
+past_tutorial() {
+  mkdir -p data
+  printf '{"tutorCompleted": true}\n' > data/general.json
+  printf '{"firstRun": 1}\n' > data/prefs.json
 }

@@ -7,6 +7,7 @@ here=$(cd "$(dirname "$0")" && pwd)
 source "$here/fresh_run.sh"
 game=$1 png_check=$2 script=$3 work=$4
 fresh_work "$work"
+past_tutorial
 run_headless "$game" --script "$script"
 
 # Canvas regions of the upper left of two tabs (the bar: 5 tabs of 376 from x 4, 8 apart); they

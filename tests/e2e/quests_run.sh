@@ -8,6 +8,7 @@ source "$here/fresh_run.sh"
 game=$1 script=$2 work=$3
 
 fresh_work "$work"
+past_tutorial
 run_headless "$game" --ads fill --script "$script"
 cp data/general.json shots/saved.json
 

@@ -7,6 +7,7 @@ source "$here/fresh_run.sh"
 game=$1 script=$2 work=$3
 
 fresh_work "$work"
+past_tutorial
 mkdir first
 
 # A first start creates the save; then the player has 1000 coins.

@@ -507,10 +507,17 @@ void FillAnalyticsSettings(ObjectReader& r, AnalyticsSettings& out) {
   r.Bool("bLogEventsOnDevice", out.bLogEventsOnDevice);
 }
 
+// Only checked for presence here: the button refuses, when pressed, what it will not open.
+void FillLinkSettings(ObjectReader& r, LinkSettings& out) {
+  r.Text("privacyPolicy", out.privacyPolicy, TextRule::NonEmpty);
+  r.Text("moreGames", out.moreGames, TextRule::NonEmpty);
+}
+
 void FillServicesSettings(ObjectReader& r, ServicesSettings& out) {
   r.Object("ads", out.ads, FillMAXCustomSettings);
   r.Object("network", out.network, FillAdNetworkSettings);
   r.Object("analytics", out.analytics, FillAnalyticsSettings);
+  r.Object("links", out.links, FillLinkSettings);
 }
 
 // Parses text and fills a record; check runs only on a record that read without faults, so it

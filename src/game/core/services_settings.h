@@ -62,11 +62,18 @@ struct AnalyticsSettings {
   bool bLogEventsOnDevice = false;
 };
 
+// The pages the settings window's link buttons open outside the game.
+struct LinkSettings {
+  std::string privacyPolicy;
+  std::string moreGames;
+};
+
 // assets/config/services.json.
 struct ServicesSettings {
   MAXCustomSettings ads;
   AdNetworkSettings network;
   AnalyticsSettings analytics;
+  LinkSettings links;
 };
 
 }  // namespace game

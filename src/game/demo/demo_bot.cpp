@@ -38,6 +38,7 @@
 #include "game/ui/end_battle_window.h"
 #include "game/ui/rate_us.h"
 #include "game/ui/tabs_window.h"
+#include "game/ui/tutorial_manager.h"
 #include "game/ui/ui_manager.h"
 #include "game/ui/ui_pause_window.h"
 #include "game/ui/ui_tab_button.h"
@@ -175,6 +176,9 @@ void DemoBot::Act() {
   const GameManager* game = GameManager::Instance();
   GameModeMainData* mode = CurrentMode();
   if (!game || !game->LoadFinished() || !mode || CloseInterruptions()) return;
+  // The first menu is shot before any press leaves it, the tutorial's included.
+  if (!mode->LevelData.BattleStart) TakeShot("menu.png", CurrentRun().menuShot);
+  if (FollowTutorial()) return;
   if (mode->LevelData.BattleStart) {
     PlayBattle(*mode);
   } else {
@@ -196,6 +200,16 @@ bool DemoBot::CloseInterruptions() {
     return true;
   }
   return false;
+}
+
+bool DemoBot::FollowTutorial() {
+  const TutorialManager* tutorial = TutorialManager::Instance();
+  if (!tutorial || !tutorial->TutorialActive() || !tutorial->Target()) return false;
+  const int step = tutorial->TutorialStepId();
+  if (step == tutorialStepFollowed_) return false;
+  if (!Tap(tutorial->Target()->GetComponent<engine::Button>())) return false;
+  tutorialStepFollowed_ = step;
+  return true;
 }
 
 void DemoBot::PlayBattle(GameModeMainData& mode) {
@@ -249,7 +263,6 @@ void DemoBot::LogBattle(int coins) const {
 }
 
 void DemoBot::Shop() {
-  TakeShot("menu.png", CurrentRun().menuShot);
   const int battles = engine::LaunchOptions::Get().demoBattles;
   if (battles > 0 && CurrentRun().battles >= battles) {
     engine::Log::Info("Demo: {} battles played", CurrentRun().battles);

@@ -52,6 +52,10 @@ class DemoBot : public engine::Behaviour {
   void Act();
   // True while a pop-up the bot did not open is showing.
   bool CloseInterruptions();
+  // On a first run: presses what the tutorial's finger points at, once per step and scene load
+  // (a step the press did not end, such as an upgrade it cannot pay yet, is left to the usual
+  // play).
+  bool FollowTutorial();
   void PlayBattle(GameModeMainData& mode);
   void FinishBattle(EndBattleWindow& window);
   // Notes the outcome at the newest location and logs the battle.
@@ -78,6 +82,7 @@ class DemoBot : public engine::Behaviour {
   float endWindowTime_ = 0;
   float battleTime_ = 0;
   int refusedPresses_ = 0;
+  int tutorialStepFollowed_ = -1;
   bool shoppingDone_ = false;
 };
 

@@ -18,6 +18,7 @@
 #include "game/core/save_manager.h"
 #include "game/demo/demo_bot.h"
 #include "game/progression/bonus_cards_manager.h"
+#include "game/progression/button_press_tracker.h"
 #include "game/progression/dungeons_manager.h"
 #include "game/progression/evolution_manager.h"
 #include "game/progression/quests_manager.h"
@@ -36,6 +37,7 @@
 #include "game/scene/popup_builder.h"
 #include "game/scene/save_failed_notice_builder.h"
 #include "game/scene/startup_sequence.h"
+#include "game/scene/tutorial_builder.h"
 #include "game/scene/upgrades_panel_builder.h"
 #include "game/ui/rate_us.h"
 #include "game/ui/settings_window.h"
@@ -70,7 +72,7 @@ void BuildGameScene() {
   auto* evolution = AddManager<EvolutionManager>(managers, "EvolutionManager");
   auto* upgrades = AddManager<UpgradeManager>(managers, "UpgradeManager");
   AddManager<UIManager>(managers, "UIManager");
-  AddManager<TutorialManager>(managers, "TutorialManager");
+  auto* tutorial = AddManager<TutorialManager>(managers, "TutorialManager");
   auto* cards = AddManager<BonusCardsManager>(managers, "BonusCardsManager");
   AddManager<QuestsManager>(managers, "QuestsManager");
   auto* dungeons = AddManager<DungeonsManager>(managers, "DungeonsManager");
@@ -91,8 +93,10 @@ void BuildGameScene() {
   currencies->coinsLabel = menu.currency.coinsLabel;
   currencies->crystalsLabel = menu.currency.crystalsLabel;
   currencies->coinsPoint = menu.currency.coinsPoint;
-  ConnectUpgradesPanel(*upgrades, BuildUpgradesPanel(menu.upgradesContent));
-  ConnectEvolutionPanel(*evolution, BuildEvolutionPanel(menu.evolutionContent));
+  const UpgradesPanel upgradesPanel = BuildUpgradesPanel(menu.upgradesContent);
+  ConnectUpgradesPanel(*upgrades, upgradesPanel);
+  const EvolutionPanel evolutionPanel = BuildEvolutionPanel(menu.evolutionContent);
+  ConnectEvolutionPanel(*evolution, evolutionPanel);
   const CardsPanel cardsPanel = BuildCardsPanel(menu.cardsContent);
   ConnectCardsPanel(*cards, cardsPanel, BuildCardWindows());
   ConnectDungeonsPanel(*dungeons, BuildDungeonsPanel(menu.dungeonsContent));
@@ -105,6 +109,9 @@ void BuildGameScene() {
   const LoadingScreen loading = BuildLoadingScreen();
   gameManager->loadingWindow = loading.window;
   gameManager->loadProgressTxt = loading.progress;
+  BuildTutorial(*tutorial, {menu.mainTabs, menu.upgradeTabs, menu.battleButton,
+                            upgradesPanel.foodButton->GetComponent<engine::Button>(),
+                            evolutionPanel.evolveButton, cardsPanel.buyCardButton, menu.questView});
   BuildSaveFailedNotice();
   BuildDesktopControls();
   DemoBot::AddToScene();

@@ -211,7 +211,7 @@ void BuildBattlePanel(engine::Transform* panels, Menu& menu) {
                  kLeft, {44, 4}, {96, 96});
   MakeTitle("BattleButtonLabel", menu.battleButton->transform(), "BATTLE", 68, kCentre, {40, 6},
             {340, 110});
-  BuildQuestPanel(area);
+  menu.questView = BuildQuestPanel(area);
 }
 
 // A sub-bar button placed in the scene: the plain face, a highlight faded in while selected, an

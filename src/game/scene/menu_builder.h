@@ -14,6 +14,7 @@ class Transform;
 
 namespace game {
 
+class QuestView;
 class TabsWindow;
 class UITabPanel;
 
@@ -42,6 +43,7 @@ struct Menu {
   // A horizontal layout row above the battle button, for the purchase cards.
   engine::Transform* buyUnitCardsLayout = nullptr;
   engine::Text* locationTitle = nullptr;
+  QuestView* questView = nullptr;
 
   // Empty parents inside the other panels, for their contents.
   engine::Transform* upgradesContent = nullptr;

@@ -9,7 +9,9 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
+#include "game/core/game_config.h"
 #include "game/scene/widget_factory.h"
+#include "game/ui/open_link_button.h"
 #include "game/ui/rate_us.h"
 #include "game/ui/settings_window.h"
 #include "game/ui/ui_pause_window.h"
@@ -27,6 +29,7 @@ const glm::vec4 kBody{0.24f, 0.17f, 0.1f, 1.0f};
 const glm::vec2 kPanelSize{800, 600};
 const glm::vec2 kWideButton{340, 110};
 const glm::vec2 kSwitchSize{150, 110};
+const glm::vec2 kLinkSize{190, 90};
 const glm::vec4 kTrack{0.45f, 0.33f, 0.22f, 1.0f};
 const glm::vec4 kFill{0.35f, 0.75f, 0.3f, 1.0f};
 
@@ -51,6 +54,14 @@ engine::Button* MakeSwitch(engine::Transform* panel, const std::string& name,
   engine::Button* button = MakeButton(name, panel, sprite, "", kCentre, position, kSwitchSize);
   MakeImage(name + "Icon", button->transform(), icon, kCentre, {0, 0}, {90, 90});
   return button;
+}
+
+// A button that opens a page outside the game.
+void MakeLink(engine::Transform* panel, const std::string& name, const std::string& label,
+              glm::vec2 position, const std::string& link) {
+  engine::Button* button =
+      MakeButton(name, panel, "art/ui/button_blue.svg", label, kBottom, position, kLinkSize);
+  button->gameObject()->AddComponent<OpenLinkButton>()->link = link;
 }
 
 // A track with a fill up to the value and a round handle at it, and the percentage beside it.
@@ -91,6 +102,9 @@ SettingsWindow* BuildSettings(engine::Transform* canvas) {
                                           {270, -40}, "art/ui/button_grey.svg");
   window->battleSoundSwitch1 = MakeSwitch(panel, "SettingsMusicOn", "art/ui/icon_music_on.svg",
                                           {270, -40}, "art/ui/button_green.svg");
+  const LinkSettings& links = CurrentConfig().services.links;
+  MakeLink(panel, "SettingsPrivacy", "Privacy", {-268, 50}, links.privacyPolicy);
+  MakeLink(panel, "SettingsMoreGames", "More games", {268, 50}, links.moreGames);
   window->closeBtn = MakeButton("SettingsClose", panel, "art/ui/button_orange.svg", "Close",
                                 kBottom, {0, 40}, kWideButton);
   window->escapeBtn = window->closeBtn;

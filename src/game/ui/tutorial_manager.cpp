@@ -1,29 +1,161 @@
 #include "game/ui/tutorial_manager.h"
 
+#include <glm/glm.hpp>
+#include <nlohmann/json.hpp>
+
+#include "engine/automation/dump_registry.h"
+#include "engine/platform/log.h"
+#include "engine/scene/game_object.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
+#include "game/battle/level_manager.h"
+#include "game/core/save_data.h"
+#include "game/core/save_manager.h"
+
 namespace game {
 
-bool TutorialManager::TutorialActive() const {
-  return false;
+namespace {
+
+// The steps a restart cannot leave waiting: each needs the player to be where a restart never
+// puts them (mid-battle, or on a screen the step moves on from by itself).
+constexpr int kFirstSpawnStep = 2;
+constexpr int kSelfCompletingSteps[] = {3, 6, 11};
+
+// The hand's fingertip sits this far from its centre, along the way it points.
+constexpr float kFingerReach = 58.0f;
+
+SaveData* Save() {
+  SaveManager* saves = SaveManager::Instance();
+  return saves ? &saves->GameData() : nullptr;
 }
 
-int TutorialManager::TutorialStepId() const {
-  return 0;
+}  // namespace
+
+void TutorialManager::OnAwake() {
+  dump_ = engine::DumpRegistry::Add("tutorial", [this] {
+    const SaveData* save = Save();
+    const engine::RectTransform* target = Target();
+    return nlohmann::ordered_json{
+        {"active", active_},
+        {"step", stepId_},
+        {"completed", save && save->tutorCompleted},
+        {"target", target ? nlohmann::ordered_json(target->gameObject()->name()) : nullptr}};
+  });
 }
 
-void TutorialManager::Init() {}
+int TutorialManager::StepCount() const {
+  if (tutorId < 0 || tutorId >= static_cast<int>(tutorials.size())) return 0;
+  return static_cast<int>(tutorials[static_cast<size_t>(tutorId)].stepsAction.size());
+}
 
-void TutorialManager::StepComplete() {}
+void TutorialManager::Init() {
+  SaveData* save = Save();
+  active_ = false;
+  tutorStepId_ = 0;
+  if (!save || save->tutorCompleted) return;
+  if (StepCount() == 0) {
+    engine::Log::Error("Tutorial {} has no steps", tutorId);
+    return;
+  }
+  const int finished = save->tutorStepsCompleted;
+  for (int i = 0; i < finished; ++i) {
+    TutorialStep();
+    StepComplete();
+    if (!active_) return;
+  }
+  engine::Log::Info("Start Tutorial");
+  TutorialStep();
+  const LevelManager* level = LevelManager::Instance();
+  if (level && level->battleCounter() == 1) CompleteStepIf(kFirstSpawnStep);
+  for (int step : kSelfCompletingSteps) CompleteStepIf(step);
+}
 
-void TutorialManager::ShowBattleBtnFinger() {}
+void TutorialManager::TutorialStep() {
+  active_ = true;
+  stepId_ = tutorStepId_;
+  const auto& actions = tutorials[static_cast<size_t>(tutorId)].stepsAction;
+  if (const auto& action = actions[static_cast<size_t>(tutorStepId_)]) action();
+}
 
-void TutorialManager::HideBattleBtnFinger() {}
+void TutorialManager::StepComplete() {
+  if (!active_) return;
+  tutorStepId_ += 1;
+  SaveData* save = Save();
+  if (save) save->tutorStepsCompleted = tutorStepId_;
+  if (tutorStepId_ >= StepCount()) {
+    if (save) save->tutorCompleted = true;
+    active_ = false;
+    PointAt(nullptr, "");
+    engine::Log::Info("Tutorial end!");
+    return;
+  }
+  TutorialStep();
+}
 
-void TutorialManager::ShowUpgradeFoodFinger() {}
+void TutorialManager::CompleteStepIf(int step) {
+  if (active_ && stepId_ == step) StepComplete();
+}
 
-void TutorialManager::HideUpgradeFoodFinger() {}
+void TutorialManager::CompleteStepSoon(int step) {
+  Invoke([this, step] { CompleteStepIf(step); }, kSelfCompleteDelay);
+}
 
-void TutorialManager::ShowEvolveFinger() {}
+void TutorialManager::PointAt(engine::RectTransform* target, std::string text) {
+  target_ = target;
+  ShowHint(std::move(text));
+  LateUpdate();
+}
 
-void TutorialManager::HideEvolveFinger() {}
+void TutorialManager::ShowHint(std::string text) {
+  if (!hint) return;
+  hint->gameObject()->SetActive(!text.empty());
+  hint->SetText(std::move(text));
+}
+
+void TutorialManager::HideFingerOn(const engine::RectTransform* target) {
+  if (target_.Get() == target) PointAt(nullptr, "");
+}
+
+void TutorialManager::ShowBattleBtnFinger() {
+  PointAt(battleBtnFinger.Get(), "Tap BATTLE to start your first fight");
+}
+
+void TutorialManager::HideBattleBtnFinger() {
+  HideFingerOn(battleBtnFinger.Get());
+}
+
+void TutorialManager::ShowUpgradeFoodFinger() {
+  PointAt(upgradeBtnFinger.Get(), "Buy a food upgrade: food grows faster in every battle");
+}
+
+void TutorialManager::HideUpgradeFoodFinger() {
+  HideFingerOn(upgradeBtnFinger.Get());
+}
+
+void TutorialManager::ShowEvolveFinger() {
+  PointAt(evolveBtnFinger.Get(), "Evolve to the next age once you have the coins");
+}
+
+void TutorialManager::HideEvolveFinger() {
+  HideFingerOn(evolveBtnFinger.Get());
+}
+
+// Follows the target as layouts move it, and hides while the target is off screen.
+void TutorialManager::LateUpdate() {
+  if (!finger) return;
+  engine::RectTransform* target = target_.Get();
+  const bool shown = target && target->gameObject()->activeInHierarchy();
+  finger->gameObject()->SetActive(shown);
+  if (!shown) return;
+  const engine::Rect aim = target->worldRect();
+  const auto* area = dynamic_cast<const engine::RectTransform*>(finger->parent());
+  const float bottom = area ? area->worldRect().y : 0.0f;
+  // From below, pointing up; from above where the target sits at the bottom of the screen.
+  const bool fromAbove = aim.y - 2 * kFingerReach < bottom;
+  const glm::vec2 tip{aim.center().x, fromAbove ? aim.y + aim.height : aim.y};
+  const float centreY = fromAbove ? tip.y + kFingerReach : tip.y - kFingerReach;
+  finger->SetPosition({tip.x, centreY, 0.0f});
+  finger->SetLocalEulerAngles({0, 0, fromAbove ? 180.0f : 0.0f});
+}
 
 }  // namespace game

@@ -1,21 +1,47 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
+#include "engine/core/event.h"
+#include "engine/core/ref.h"
 #include "engine/core/singleton.h"
+#include "game/ui/tutorial.h"
+
+namespace engine {
+class RectTransform;
+class Text;
+}  // namespace engine
 
 namespace game {
 
-// The first-run tutorial, in numbered steps that the game's hooks complete. Keeps inert answers
-// until its behaviour is built.
+// The first-run tutorial, in numbered steps that the game's hooks complete. Progress goes into
+// the save after every step; a restart replays the finished steps' actions to rebuild the
+// interface and carries on where the player stopped.
 class TutorialManager : public engine::Singleton<TutorialManager> {
  public:
+  std::vector<Tutorial> tutorials;
+  int tutorId = 0;
+  // What the three finger actions point at.
+  engine::Ref<engine::RectTransform> battleBtnFinger;
+  engine::Ref<engine::RectTransform> upgradeBtnFinger;
+  engine::Ref<engine::RectTransform> evolveBtnFinger;
+  // The one pointing hand and the line of text that goes with the current step.
+  engine::Ref<engine::RectTransform> finger;
+  engine::Ref<engine::Text> hint;
+
   // A step is in progress.
-  bool TutorialActive() const;
+  bool TutorialActive() const { return active_; }
   // The step in progress. A hook completes step N only while TutorialActive and this equals N.
-  int TutorialStepId() const;
+  int TutorialStepId() const { return stepId_; }
+  int StepCount() const;
+  // The widget the current step asks the player to press; none while it waits for something else.
+  engine::RectTransform* Target() const { return target_.Get(); }
 
   void Init();
   // Ends the current step and begins the next.
   void StepComplete();
+
   // Step actions: each shows or hides one pointing finger.
   void ShowBattleBtnFinger();
   void HideBattleBtnFinger();
@@ -23,6 +49,30 @@ class TutorialManager : public engine::Singleton<TutorialManager> {
   void HideUpgradeFoodFinger();
   void ShowEvolveFinger();
   void HideEvolveFinger();
+  // Step actions: the finger on target (none: no finger) and the step's line of text. Running
+  // one again only sets the same again.
+  void PointAt(engine::RectTransform* target, std::string text);
+  void ShowHint(std::string text);
+  // Ends step after a short pause, if the tutorial still waits at it then: a pause, unlike an
+  // immediate completion, keeps a replay on start-up from skipping past it.
+  void CompleteStepSoon(int step);
+
+  static constexpr float kSelfCompleteDelay = 1.5f;
+
+ protected:
+  void OnAwake() override;
+  void LateUpdate() override;
+
+ private:
+  void TutorialStep();
+  void HideFingerOn(const engine::RectTransform* target);
+  void CompleteStepIf(int step);
+
+  int tutorStepId_ = 0;
+  int stepId_ = 0;
+  bool active_ = false;
+  engine::Ref<engine::RectTransform> target_;
+  engine::Subscription dump_;
 };
 
 }  // namespace game

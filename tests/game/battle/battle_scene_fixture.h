@@ -31,14 +31,21 @@ class BattleSceneTest : public GameSceneTest {
     GameSceneTest::TearDown();
   }
 
-  // A returning player's data folder holding save, then the launch.
-  void LaunchWith(const game::SaveData& save) {
+  // A returning player's data folder holding save, past the tutorial, then the launch.
+  void LaunchWith(game::SaveData save) {
+    save.tutorCompleted = true;
+    LaunchAsSaved(save);
+  }
+  // The same with the save's tutorial progress as it stands.
+  void LaunchAsSaved(const game::SaveData& save) {
     engine::Preferences::SetInt(game::SaveManager::kFirstRunKey, 1);
     ASSERT_TRUE(engine::Preferences::Save().Ok());
     ASSERT_TRUE(engine::Storage::WriteAtomic("general.json", save.ToJson()).Ok());
     LaunchAndLoad();
   }
 
+  // What a first start writes: every member at its default.
+  static game::SaveData FreshSave() { return game::SaveData::FromJson("{}").Value(); }
   static game::LevelManager& Levels() { return *game::LevelManager::Instance(); }
   static game::SaveData& Save() { return game::SaveManager::Instance()->GameData(); }
   static game::CoreScriptable& Core() { return game::CurrentConfig().core; }

@@ -44,7 +44,8 @@ class DemoBotTest : public game_test::BattleSceneTest {
 
   // A returning player's save, launched with the demo, up to the end of the loading screen:
   // the first moment the bot may press anything.
-  void LaunchDemo(const SaveData& save, int battles = 0, std::filesystem::path log = {}) {
+  void LaunchDemo(SaveData save, int battles = 0, std::filesystem::path log = {}) {
+    save.tutorCompleted = true;
     engine::LaunchOptions options;
     options.demo = true;
     options.demoBattles = battles;

@@ -36,7 +36,7 @@ class EvolutionTest : public game_test::MenuTest {
     engine::Preferences::SetInt(SaveManager::kFirstRunKey, 1);
     ASSERT_TRUE(engine::Preferences::Save().Ok());
     ASSERT_TRUE(engine::Storage::WriteAtomic("general.json", save.ToJson()).Ok());
-    LoadMenu();
+    LoadMenuAsSaved();
   }
   void OpenEvolutionTab() {
     Tap("TabUpgrades");

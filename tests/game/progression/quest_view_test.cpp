@@ -61,7 +61,7 @@ class QuestViewTest : public game_test::BattleSceneTest {
 };
 
 TEST_F(QuestViewTest, AFreshSaveShowsTheFirstQuestAndCollectingItPaysItsCrystals) {
-  LaunchAndLoad();
+  LaunchWith(FreshSave());
   EXPECT_EQ(PanelAlpha(), 1);
   EXPECT_EQ(TextOf("QuestDaily"), "Daily 1/5");
   EXPECT_EQ(TextOf("QuestTitle"), "Spawn units 0/10");
@@ -98,7 +98,7 @@ TEST_F(QuestViewTest, AFreshSaveShowsTheFirstQuestAndCollectingItPaysItsCrystals
 }
 
 TEST_F(QuestViewTest, TheFourthCollectionHidesThePanelAndLetsPressesThrough) {
-  LaunchAndLoad();
+  LaunchWith(FreshSave());
   for (int i = 0; i < 3; ++i) CollectNext();
   EXPECT_EQ(PanelAlpha(), 1);
   EXPECT_EQ(TextOf("QuestDaily"), "Daily 4/5");

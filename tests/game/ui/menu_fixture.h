@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/input/input.h"
+#include "engine/platform/preferences.h"
+#include "engine/platform/storage.h"
 #include "engine/render/window.h"
 #include "engine/scene/game_object.h"
 #include "engine/ui/canvas.h"
@@ -12,6 +14,8 @@
 #include "engine/ui/rect_transform.h"
 #include "game/battle/game_modes_manager.h"
 #include "game/core/game_manager.h"
+#include "game/core/save_data.h"
+#include "game/core/save_manager.h"
 #include "game/game_scene_fixture.h"
 #include "game/ui/tabs_window.h"
 #include "game/ui/ui_manager.h"
@@ -43,8 +47,21 @@ class MenuTest : public GameSceneTest {
     game::GameManager::CollectCrystals = false;
   }
 
-  // Launches and runs until the loading screen has gone, and not a frame longer.
+  // Launches a fresh save that is past the tutorial and runs until the loading screen has gone,
+  // and not a frame longer.
   void LoadMenu() {
+    // An empty record reads as a fresh save's defaults.
+    engine::Result<game::SaveData> fresh = game::SaveData::FromJson("{}");
+    ASSERT_TRUE(fresh.Ok());
+    game::SaveData save = fresh.Value();
+    save.tutorCompleted = true;
+    engine::Preferences::SetInt(game::SaveManager::kFirstRunKey, 1);
+    ASSERT_TRUE(engine::Preferences::Save().Ok());
+    ASSERT_TRUE(engine::Storage::WriteAtomic("general.json", save.ToJson()).Ok());
+    LoadMenuAsSaved();
+  }
+  // Launches on the data folder as it stands (empty: a first run).
+  void LoadMenuAsSaved() {
     Launch();
     RunUntilLoaded();
   }

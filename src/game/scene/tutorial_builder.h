@@ -1,0 +1,29 @@
+#pragma once
+
+namespace engine {
+class Button;
+}
+
+namespace game {
+
+class QuestView;
+class TabsWindow;
+class TutorialManager;
+
+// What the tutorial's steps point at, from the menu and its panels.
+struct TutorialTargets {
+  TabsWindow* mainTabs = nullptr;
+  TabsWindow* upgradeTabs = nullptr;
+  engine::Button* battleButton = nullptr;
+  engine::Button* foodUpgradeButton = nullptr;
+  engine::Button* evolveButton = nullptr;
+  engine::Button* buyCardButton = nullptr;
+  QuestView* questView = nullptr;
+};
+
+// The tutorial's finger and hint above the menu and the battle, and its steps: each action name
+// of the scene settings becomes that step's action. An unknown name is logged and its step does
+// nothing but wait for its hook.
+void BuildTutorial(TutorialManager& tutorial, const TutorialTargets& targets);
+
+}  // namespace game

@@ -1,0 +1,54 @@
+#!/usr/bin/env bash
+# Plays a fresh save's tutorial headless by tapping each step's target, through a restart in
+# the middle of the first battle; checks the dumps and the save file.
+#   tutorial_run.sh EPOCH_LANES SCRIPT WORK_DIR
+set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+source "$here/fresh_run.sh"
+game=$1 script=$2 work=$3
+
+fresh_work "$work"
+run_headless "$game" --script "$script"
+cp data/general.json shots/saved.json
+
+PYTHONPATH="$here" python3 - <<'PY'
+import json
+from dump_checks import expect, load, widgets
+
+LOCKS = ["TabUpgradesLock", "TabCardsLock", "TabShopLock", "TabDungeonsLock"]
+
+
+def locked(dump):
+    w = widgets(dump)
+    return [name for name in LOCKS if w[name]["visible"]]
+
+
+def tutorial(name, step, target):
+    dump = load(name)
+    expect(f"{name}: tutorial", dump["tutorial"],
+           {"active": True, "step": step, "completed": False, "target": target})
+    return dump
+
+
+start = tutorial("start", 0, "BattleButton")
+w = widgets(start)
+expect("start: finger shown", w["TutorialFinger"]["visible"], True)
+expect("start: hint", w["TutorialHint"]["text"], "Tap BATTLE to start your first fight")
+expect("start: locked tabs", locked(start), LOCKS)
+expect("start: quests off", start["quests"]["active"], "None")
+
+card = tutorial("card", 2, "UnitCard0")
+expect("card: finger on the card", widgets(card)["TutorialFinger"]["visible"], True)
+spawned = tutorial("spawned", 4, "TabUpgrades")
+expect("spawned: finger hidden in battle", widgets(spawned)["TutorialFinger"]["visible"], False)
+
+restarted = tutorial("restarted", 4, "TabUpgrades")
+expect("restarted: locked tabs", locked(restarted), LOCKS[1:])
+expect("restarted: finger on the tab", widgets(restarted)["TutorialFinger"]["visible"], True)
+tutorial("upgrades", 5, "UpgradeFoodButton")
+
+saved = json.load(open("shots/saved.json"))
+expect("saved steps", saved["tutorStepsCompleted"], 5)
+expect("saved completed", saved["tutorCompleted"], False)
+print("tutorial run: all checks passed")
+PY

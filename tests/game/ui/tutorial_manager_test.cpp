@@ -1,0 +1,168 @@
+#include "game/ui/tutorial_manager.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "engine/core/application.h"
+#include "engine/platform/preferences.h"
+#include "engine/platform/storage.h"
+#include "engine/scene/game_object.h"
+#include "game/core/save_data.h"
+#include "game/core/save_manager.h"
+#include "game/scene/game_data_and_scenes.h"
+#include "game/temp_data_folder.h"
+#include "game/ui/menu_fixture.h"
+
+namespace game {
+namespace {
+
+using engine::Application;
+
+constexpr int kSteps = 17;
+
+// The tutorial manager alone with the save, its steps counting how often each action ran.
+class TutorialManagerTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    Application::Shutdown();
+    engine::Preferences::Reload();
+    ASSERT_TRUE(LoadGameConfig(EPOCH_SOURCE_ASSETS).empty());
+  }
+  void TearDown() override {
+    Application::Quit();
+    Application::Shutdown();
+  }
+
+  void Launch(int stepsCompleted, bool completed = false) {
+    SaveData save = SaveData::FromJson("{}").Value();
+    save.tutorStepsCompleted = stepsCompleted;
+    save.tutorCompleted = completed;
+    engine::Preferences::SetInt(SaveManager::kFirstRunKey, 1);
+    ASSERT_TRUE(engine::Preferences::Save().Ok());
+    ASSERT_TRUE(engine::Storage::WriteAtomic("general.json", save.ToJson()).Ok());
+    engine::Transform* managers = engine::GameObject::Create("Managers")->transform();
+    saves = engine::GameObject::Create("SaveManager", managers)->AddComponent<SaveManager>();
+    tutorial =
+        engine::GameObject::Create("TutorialManager", managers)->AddComponent<TutorialManager>();
+    runs.assign(kSteps, 0);
+    Tutorial steps;
+    for (int i = 0; i < kSteps; ++i) steps.stepsAction.push_back([this, i] { ++runs[i]; });
+    tutorial->tutorials = {steps};
+    tutorial->Init();
+  }
+  const SaveData& Save() const { return saves->GameData(); }
+
+  game_test::TempDataFolder folder;
+  SaveManager* saves = nullptr;
+  TutorialManager* tutorial = nullptr;
+  std::vector<int> runs;
+};
+
+TEST_F(TutorialManagerTest, AFreshSaveRunsStepZerosActionOnceAndNothingElse) {
+  Launch(0);
+  EXPECT_TRUE(tutorial->TutorialActive());
+  EXPECT_EQ(tutorial->TutorialStepId(), 0);
+  std::vector<int> expected(kSteps, 0);
+  expected[0] = 1;
+  EXPECT_EQ(runs, expected);
+}
+
+TEST_F(TutorialManagerTest, FiveSavedStepsReplayTheirActionsAndWaitAtTheSixth) {
+  Launch(5);
+  EXPECT_TRUE(tutorial->TutorialActive());
+  EXPECT_EQ(tutorial->TutorialStepId(), 5);
+  std::vector<int> expected(kSteps, 0);
+  expected[0] = 1;
+  for (int step = 1; step <= 5; ++step) expected[step] = 2;
+  EXPECT_EQ(runs, expected);
+  EXPECT_EQ(Save().tutorStepsCompleted, 5);
+}
+
+TEST_F(TutorialManagerTest, StepsThatCannotWaitAcrossARestartAreFinishedAtOnce) {
+  const struct {
+    int saved;
+    int resumesAt;
+  } cases[] = {{2, 2}, {3, 4}, {6, 7}, {11, 12}, {7, 7}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.saved);
+    Launch(c.saved);
+    EXPECT_EQ(tutorial->TutorialStepId(), c.resumesAt);
+    EXPECT_EQ(Save().tutorStepsCompleted, c.resumesAt);
+    EXPECT_EQ(runs[static_cast<size_t>(c.resumesAt)], c.resumesAt == c.saved ? 2 : 1);
+    Application::Quit();
+    Application::Shutdown();
+  }
+}
+
+TEST_F(TutorialManagerTest, EveryCompletionIsSavedAndThePastTheLastStepEndsTheTutorialForGood) {
+  Launch(kSteps - 2);
+  tutorial->StepComplete();
+  EXPECT_EQ(Save().tutorStepsCompleted, kSteps - 1);
+  EXPECT_FALSE(Save().tutorCompleted);
+  tutorial->StepComplete();
+  EXPECT_FALSE(tutorial->TutorialActive());
+  EXPECT_TRUE(Save().tutorCompleted);
+  EXPECT_EQ(Save().tutorStepsCompleted, kSteps);
+  // A late hook changes nothing.
+  tutorial->StepComplete();
+  EXPECT_EQ(Save().tutorStepsCompleted, kSteps);
+}
+
+TEST_F(TutorialManagerTest, ACompletedTutorialRunsNoActionAndLeavesTheHooksInert) {
+  for (int saved : {kSteps, 4}) {
+    SCOPED_TRACE(saved);
+    Launch(saved, true);
+    EXPECT_FALSE(tutorial->TutorialActive());
+    tutorial->StepComplete();
+    EXPECT_FALSE(tutorial->TutorialActive());
+    EXPECT_EQ(runs, std::vector<int>(kSteps, 0));
+    Application::Quit();
+    Application::Shutdown();
+  }
+}
+
+// The real menu of a player who stopped at the upgrades-tab step.
+class TutorialMenuTest : public game_test::MenuTest {
+ protected:
+  void LoadAtStep(int step) {
+    SaveData save = SaveData::FromJson("{}").Value();
+    save.tutorStepsCompleted = step;
+    save.coinsCount = 1000;
+    engine::Preferences::SetInt(SaveManager::kFirstRunKey, 1);
+    ASSERT_TRUE(engine::Preferences::Save().Ok());
+    ASSERT_TRUE(engine::Storage::WriteAtomic("general.json", save.ToJson()).Ok());
+    LoadMenuAsSaved();
+  }
+  static TutorialManager& Tutorial() { return *TutorialManager::Instance(); }
+};
+
+TEST_F(TutorialMenuTest, ALockedTabTakesTheTapAndOnlyTheAskedForTabAdvances) {
+  LoadAtStep(7);
+  ASSERT_EQ(Tutorial().TutorialStepId(), 7);
+  EXPECT_TRUE(Active("TabCardsLock"));
+  EXPECT_FALSE(Active("TabUpgradesLock"));
+  Tap("TabCards");
+  EXPECT_EQ(MainBar().CurrentTabType(), TabType::MainBattle) << "the lock took the tap";
+  EXPECT_EQ(Tutorial().TutorialStepId(), 7);
+  Tap("TabUpgrades");
+  EXPECT_EQ(MainBar().CurrentTabType(), TabType::MainUpgrades);
+  EXPECT_EQ(Tutorial().TutorialStepId(), 8);
+  EXPECT_EQ(Tutorial().Target()->gameObject()->name(), "TabSubEvolution");
+}
+
+TEST_F(TutorialMenuTest, TheDungeonsTabEndsTheLastTwoStepsAndUnlocksEveryTab) {
+  LoadAtStep(15);
+  ASSERT_EQ(Tutorial().Target()->gameObject()->name(), "TabDungeons");
+  EXPECT_TRUE(Active("TutorialFinger"));
+  Tap("TabDungeons");
+  EXPECT_FALSE(Tutorial().TutorialActive());
+  EXPECT_TRUE(SaveManager::Instance()->GameData().tutorCompleted);
+  for (const char* lock : {"TabUpgradesLock", "TabCardsLock", "TabShopLock", "TabDungeonsLock"})
+    EXPECT_FALSE(Active(lock)) << lock;
+  EXPECT_FALSE(Active("TutorialFinger"));
+  EXPECT_FALSE(Active("TutorialHint"));
+}
+
+}  // namespace
+}  // namespace game

@@ -31,8 +31,10 @@
 #include "game/core/currency_manager.h"
 #include "game/core/game_manager.h"
 #include "game/core/unit_data.h"
+#include "game/progression/bonus_cards_manager.h"
 #include "game/progression/button_press_tracker.h"
 #include "game/progression/evolution_manager.h"
+#include "game/progression/get_cards_window.h"
 #include "game/progression/timeline_view.h"
 #include "game/progression/upgrade_manager.h"
 #include "game/ui/end_battle_window.h"
@@ -199,6 +201,13 @@ bool DemoBot::CloseInterruptions() {
     Tap(ui->pauseWindow->backBtn.Get());
     return true;
   }
+  // The card reveal the tutorial's card purchase opens; its close button shows once the last
+  // card is out, and until then the bot waits.
+  const BonusCardsManager* cards = BonusCardsManager::Instance();
+  if (cards && IsOpen(cards->showCardsWindow.Get())) {
+    Tap(cards->showCardsWindow->closeBtn.Get());
+    return true;
+  }
   return false;
 }
 
@@ -207,7 +216,12 @@ bool DemoBot::FollowTutorial() {
   if (!tutorial || !tutorial->TutorialActive() || !tutorial->Target()) return false;
   const int step = tutorial->TutorialStepId();
   if (step == tutorialStepFollowed_) return false;
-  if (!Tap(tutorial->Target()->GetComponent<engine::Button>())) return false;
+  // Starting a battle is where the bot's own turn in the menu ends anyway, after it has evolved
+  // and bought what it can; pressing it first would send the same army out after every load.
+  const UIManager* ui = UIManager::Instance();
+  engine::Button* target = tutorial->Target()->GetComponent<engine::Button>();
+  if (ui && target == ui->battleBtn.Get()) return false;
+  if (!Tap(target)) return false;
   tutorialStepFollowed_ = step;
   return true;
 }

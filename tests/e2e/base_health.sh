@@ -8,11 +8,8 @@ source "$here/fresh_run.sh"
 game=$1 script=$2 work=$3
 
 fresh_work "$work"
-mkdir first
-# A first start creates the save; then the player has bought nine health levels.
-printf 'wait 5\n' > first/start.script
-run_headless "$game" --script first/start.script
-sed -i 's/"healthLevel":[0-9-]*/"healthLevel":10/' data/general.json
+# A returning player who has bought nine health levels.
+past_tutorial '"healthLevel": 10'
 run_headless "$game" --script "$script"
 
 PYTHONPATH="$here" python3 - <<'PY'

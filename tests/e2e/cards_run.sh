@@ -8,13 +8,7 @@ source "$here/fresh_run.sh"
 game=$1 script=$2 work=$3
 
 fresh_work "$work"
-past_tutorial
-mkdir first
-
-# A first start creates the save; then the player has 1000 crystals.
-printf 'wait 5\n' > first/start.script
-run_headless "$game" --script first/start.script
-sed -i 's/"crystalsCount":[0-9-]*/"crystalsCount":1000/' data/general.json
+past_tutorial '"crystalsCount": 1000'
 run_headless "$game" --script "$script"
 
 PYTHONPATH="$here" python3 - "$here/../../assets/config/core.json" <<'PY'

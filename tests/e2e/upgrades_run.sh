@@ -7,13 +7,7 @@ source "$here/fresh_run.sh"
 game=$1 script=$2 work=$3
 
 fresh_work "$work"
-past_tutorial
-mkdir first
-
-# A first start creates the save; then the player has 1000 coins.
-printf 'wait 5\n' > first/start.script
-run_headless "$game" --script first/start.script
-sed -i 's/"coinsCount":[0-9-]*/"coinsCount":1000/' data/general.json
+past_tutorial '"coinsCount": 1000'
 run_headless "$game" --script "$script"
 
 python3 - shots/bought.json shots/restarted.json <<'PY'

@@ -19,6 +19,13 @@ struct Tap {
   // tap-if: a widget that is missing, hidden or not pressable is skipped, not a failure.
   bool ifPressable = false;
 };
+// wait-for / wait-gone: frames until the widget can be pressed (is gone from view), at most
+// `seconds` of them; still waiting then is a failure.
+struct WaitFor {
+  std::string widget;
+  double seconds;
+  bool gone = false;
+};
 struct Press {
   std::string widget;
 };
@@ -44,9 +51,10 @@ struct Restart {};
 struct Quit {};
 }  // namespace command
 
-using Command = std::variant<command::Wait, command::Tap, command::Press, command::Release,
-                             command::Key, command::AdvanceClock, command::SetClock,
-                             command::Screenshot, command::Dump, command::Restart, command::Quit>;
+using Command =
+    std::variant<command::Wait, command::WaitFor, command::Tap, command::Press, command::Release,
+                 command::Key, command::AdvanceClock, command::SetClock, command::Screenshot,
+                 command::Dump, command::Restart, command::Quit>;
 
 // One command with the script line it came from, for error reports.
 struct ScriptLine {

@@ -41,18 +41,35 @@ engine::Failure Fault(std::string text) {
   return engine::Failure{std::move(text)};
 }
 
-ParsedCommand ParseWait(std::string_view arg) {
+engine::Result<double> ParseSeconds(std::string_view word, std::string_view arg) {
   double seconds = 0;
   auto [end, error] = std::from_chars(arg.data(), arg.data() + arg.size(), seconds);
   if (arg.empty() || error != std::errc() || end != arg.data() + arg.size() ||
       !std::isfinite(seconds) || seconds < 0) {
-    return Fault(fmt::format("wait needs seconds (a number from 0 up), not '{}'", arg));
+    return Fault(fmt::format("{} needs seconds (a number from 0 up), not '{}'", word, arg));
   }
   // Longer waits are typos that would keep a run going for ever.
   constexpr double kDay = 24 * 60 * 60;
   if (seconds > kDay)
-    return Fault(fmt::format("wait is at most {} seconds (a day), not '{}'", kDay, arg));
-  return Command{command::Wait{seconds}};
+    return Fault(fmt::format("{} is at most {} seconds (a day), not '{}'", word, kDay, arg));
+  return seconds;
+}
+
+ParsedCommand ParseWait(std::string_view arg) {
+  auto seconds = ParseSeconds("wait", arg);
+  if (!seconds) return Fault(seconds.Error());
+  return Command{command::Wait{*seconds}};
+}
+
+// "NAME SECONDS": the name may hold blanks, the seconds are the last word.
+ParsedCommand ParseWaitFor(std::string_view word, std::string_view arg) {
+  const size_t blank = arg.find_last_of(" \t");
+  if (arg.empty() || blank == std::string_view::npos)
+    return Fault(fmt::format("{} needs a widget name and the most seconds to wait", word));
+  auto seconds = ParseSeconds(word, arg.substr(blank + 1));
+  if (!seconds) return Fault(seconds.Error());
+  return Command{
+      command::WaitFor{std::string(Trim(arg.substr(0, blank))), *seconds, word == "wait-gone"}};
 }
 
 // "+90m", "+2h", "+30s"; at most a century, so the step cannot overflow the clock.
@@ -123,6 +140,7 @@ ParsedCommand ParseKey(std::string_view arg) {
 
 ParsedCommand ParseCommand(std::string_view word, std::string_view arg) {
   if (word == "wait") return ParseWait(arg);
+  if (word == "wait-for" || word == "wait-gone") return ParseWaitFor(word, arg);
   if (word == "tap") return WithText<command::Tap>(word, arg, "a widget name");
   if (word == "tap-if") {
     if (arg.empty()) return Fault("tap-if needs a widget name");

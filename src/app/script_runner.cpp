@@ -58,6 +58,23 @@ ScriptRunner::Outcome ScriptRunner::Run(const command::Wait& wait, float frameSt
   return progress_.waitLeft <= kWaitTolerance ? Outcome::DoneAfterFrame : Outcome::NeedsFrame;
 }
 
+ScriptRunner::Outcome ScriptRunner::Run(const command::WaitFor& wait, float frameStep) {
+  if (!progress_.started) {
+    progress_.started = true;
+    progress_.waitLeft = wait.seconds;
+  }
+  const auto probe = target_.FindWidget(wait.widget);
+  const bool shown = probe && probe->visible;
+  if (wait.gone ? !shown : shown && probe->interactable) return Outcome::Done;
+  if (progress_.waitLeft <= kWaitTolerance) {
+    if (wait.gone)
+      return Fail(fmt::format("'{}' still shows after {} s", wait.widget, wait.seconds));
+    return Fail(fmt::format("'{}' cannot be pressed after {} s", wait.widget, wait.seconds));
+  }
+  progress_.waitLeft -= frameStep;
+  return Outcome::NeedsFrame;
+}
+
 ScriptRunner::Outcome ScriptRunner::Run(const command::Tap& tap, float) {
   if (progress_.started) {
     target_.PointerUp(progress_.position);

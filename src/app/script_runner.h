@@ -41,6 +41,7 @@ class ScriptRunner {
   enum class Outcome { Done, NeedsFrame, DoneAfterFrame, Failed };
 
   Outcome Run(const command::Wait& wait, float frameStep);
+  Outcome Run(const command::WaitFor& wait, float frameStep);
   Outcome Run(const command::Tap& tap, float frameStep);
   Outcome Run(const command::Press& press, float frameStep);
   Outcome Run(const command::Release& release, float frameStep);

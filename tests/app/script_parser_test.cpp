@@ -33,6 +33,14 @@ TEST(ParseScript, ReadsEveryCommandWithItsArgument) {
   EXPECT_FALSE(std::get<command::Tap>(ParseOne("tap PlayButton")).ifPressable);
   EXPECT_TRUE(std::get<command::Tap>(ParseOne("tap-if UnitCard0")).ifPressable);
   EXPECT_EQ(std::get<command::Tap>(ParseOne("tap-if UnitCard0")).widget, "UnitCard0");
+  const auto waitFor = std::get<command::WaitFor>(ParseOne("wait-for End Collect  90"));
+  EXPECT_EQ(waitFor.widget, "End Collect");
+  EXPECT_EQ(waitFor.seconds, 90);
+  EXPECT_FALSE(waitFor.gone);
+  const auto waitGone = std::get<command::WaitFor>(ParseOne("wait-gone LoadingScreen 2.5"));
+  EXPECT_EQ(waitGone.widget, "LoadingScreen");
+  EXPECT_EQ(waitGone.seconds, 2.5);
+  EXPECT_TRUE(waitGone.gone);
   EXPECT_EQ(std::get<command::Press>(ParseOne("press Spawn")).widget, "Spawn");
   EXPECT_EQ(std::get<command::Release>(ParseOne("release Spawn")).widget, "Spawn");
   EXPECT_EQ(std::get<command::AdvanceClock>(ParseOne("clock +2h")).by, 2h);
@@ -86,6 +94,10 @@ TEST(ParseScript, NamesTheFirstFaultyLineAndWhy) {
       {"tap", "tap needs a widget name"},
       {"tap-if", "tap-if needs a widget name"},
       {"press # nothing", "press needs a widget name"},
+      {"wait-for", "wait-for needs a widget name and the most seconds to wait"},
+      {"wait-gone Card", "wait-gone needs a widget name and the most seconds to wait"},
+      {"wait-for Card soon", "wait-for needs seconds (a number from 0 up), not 'soon'"},
+      {"wait-gone Card 90000", "wait-gone is at most 86400 seconds"},
       {"release", "release needs a widget name"},
       {"screenshot", "screenshot needs a file name"},
       {"dump", "dump needs a file name"},

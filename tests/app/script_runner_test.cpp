@@ -1,6 +1,7 @@
 #include "app/script_runner.h"
 
 #include <fstream>
+#include <functional>
 #include <map>
 
 #include <fmt/core.h>
@@ -61,12 +62,15 @@ class ScriptRunnerTest : public ::testing::Test {
   void SetUp() override { target.widgets["Play"] = {{100, 50}, true, true}; }
   void TearDown() override { engine::Clock::Reset(); }
 
-  // Runs frames until the script stops; returns how it stopped.
-  Status Run(const std::string& text, int maxFrames = 10000) {
+  // Runs frames until the script stops; returns how it stopped. beforeFrame changes the game
+  // before each frame.
+  Status Run(const std::string& text, int maxFrames = 10000,
+             const std::function<void(int frame)>& beforeFrame = {}) {
     auto script = ParseScript(text);
     EXPECT_TRUE(script.Ok()) << script.Error();
     runner.emplace(std::move(script).Value(), target);
     for (; target.frame < maxFrames; ++target.frame) {
+      if (beforeFrame) beforeFrame(target.frame);
       const Status status = runner->BeforeFrame(kStep);
       if (status != Status::Running) return status;
     }
@@ -111,6 +115,38 @@ TEST_F(ScriptRunnerTest, WaitRunsSecondsTimesSixtyFrames) {
     target.frame = 0;
     EXPECT_EQ(Run(c.script), Status::Finished);
     EXPECT_EQ(target.frame, c.frames) << c.script;
+  }
+}
+
+TEST_F(ScriptRunnerTest, WaitForRunsFramesUntilTheWidgetCanBePressedThenWaitGoneUntilItHides) {
+  target.widgets["Card"] = {{7, 7}, true, false};
+  const auto game = [this](int frame) {
+    if (frame == 10) target.widgets["Card"].interactable = true;
+    if (frame == 30) target.widgets["Card"].visible = false;
+    if (frame == 40) target.widgets.erase("Card");
+  };
+  EXPECT_EQ(Run("wait-for Card 1\ntap Card\nwait-gone Card 1\nscreenshot a.png\n"
+                "wait-gone Card 0\nwait-for Play 0\nscreenshot b.png",
+                10000, game),
+            Status::Finished);
+  // Already there (or already gone) takes no frame.
+  EXPECT_THAT(target.log, ElementsAre("10: down 7,7", "11: up 7,7", "30: screenshot a.png",
+                                      "30: screenshot b.png"));
+}
+
+TEST_F(ScriptRunnerTest, WaitForThatRunsOutFailsAfterItsSeconds) {
+  target.widgets["Locked"] = {{1, 1}, true, false};
+  const struct {
+    const char* script;
+    const char* error;
+  } cases[] = {{"wait-for Locked 0.5", "script:1: 'Locked' cannot be pressed after 0.5 s"},
+               {"wait-for Missing 0.5", "script:1: 'Missing' cannot be pressed after 0.5 s"},
+               {"wait-gone Play 0.5", "script:1: 'Play' still shows after 0.5 s"}};
+  for (const auto& c : cases) {
+    target.frame = 0;
+    EXPECT_EQ(Run(c.script), Status::Failed) << c.script;
+    EXPECT_EQ(runner->error(), c.error);
+    EXPECT_EQ(target.frame, 30) << c.script;
   }
 }
 

@@ -60,6 +60,8 @@ EndBattleWindow* BuildWindow(engine::Transform* canvas, const std::string& prefi
       MakeImage("_" + prefix + "Panel", root, "art/ui/panel.svg", kCentre, {0, -20}, kPanelSize)
           ->transform();
   auto* window = root->gameObject()->AddComponent<EndBattleWindow>();
+  // No escape button: the player leaves only by collecting.
+  window->popUp = true;
   window->resultTxt = Heading(prefix + "Result", root, "", 96, {0, -150}, kBanner);
   for (const float x : {-kResultIconX, kResultIconX}) {
     engine::Image* icon =

@@ -65,14 +65,17 @@ engine::RectTransform* FirstUnitCard() {
   return card ? RectOf(card->selectBtn.Get()) : nullptr;
 }
 
-void SetQuestsEnabled(bool enabled) {
+void SwitchQuestsOff() {
+  if (QuestsManager* quests = QuestsManager::Instance()) quests->DisableQuests();
+}
+
+// The quest comes in at once rather than at the next load, so the battle the step sends the
+// player to already counts towards it.
+void SwitchQuestsOn() {
   QuestsManager* quests = QuestsManager::Instance();
   if (!quests) return;
-  if (enabled) {
-    quests->EnableQuests();
-  } else {
-    quests->DisableQuests();
-  }
+  quests->EnableQuests();
+  quests->Init();
 }
 
 using Actions = std::map<std::string, std::function<void()>>;
@@ -86,7 +89,7 @@ Actions StepActions(TutorialManager& t, const TutorialTargets& s) {
       {"PointAtBattleButton",
        [&t, bar] {
          if (bar) bar->LockAllCards();
-         SetQuestsEnabled(false);
+         SwitchQuestsOff();
          t.ShowBattleBtnFinger();
        }},
       {"WaitForFirstFood",
@@ -122,8 +125,8 @@ Actions StepActions(TutorialManager& t, const TutorialTargets& s) {
        }},
       {"EnableQuests",
        [&t] {
-         SetQuestsEnabled(true);
-         t.PointAt(nullptr, "Daily quests are on: reach the quest's goal in battle");
+         SwitchQuestsOn();
+         t.ShowEvolveFinger();
        }},
       {"PointAtQuestReward",
        [&t, s] {

@@ -11,6 +11,7 @@
 #include "game/battle/level_manager.h"
 #include "game/core/save_data.h"
 #include "game/core/save_manager.h"
+#include "game/ui/ui_window.h"
 
 namespace game {
 
@@ -23,6 +24,14 @@ constexpr int kSelfCompletingSteps[] = {3, 6, 11};
 
 // The hand's fingertip sits this far from its centre, along the way it points.
 constexpr float kFingerReach = 58.0f;
+
+bool CoveredByPopUp(const engine::RectTransform* target) {
+  for (const UIWindow* window : UIWindow::OpenPopUps()) {
+    const bool holdsTarget = target && target->IsChildOf(window->transform());
+    if (!holdsTarget) return true;
+  }
+  return false;
+}
 
 SaveData* Save() {
   SaveManager* saves = SaveManager::Instance();
@@ -103,13 +112,12 @@ void TutorialManager::CompleteStepSoon(int step) {
 void TutorialManager::PointAt(engine::RectTransform* target, std::string text) {
   target_ = target;
   ShowHint(std::move(text));
-  LateUpdate();
 }
 
 void TutorialManager::ShowHint(std::string text) {
-  if (!hint) return;
-  hint->gameObject()->SetActive(!text.empty());
-  hint->SetText(std::move(text));
+  hintText_ = std::move(text);
+  if (hint) hint->SetText(hintText_);
+  Place();
 }
 
 void TutorialManager::HideFingerOn(const engine::RectTransform* target) {
@@ -133,18 +141,27 @@ void TutorialManager::HideUpgradeFoodFinger() {
 }
 
 void TutorialManager::ShowEvolveFinger() {
-  PointAt(evolveBtnFinger.Get(), "Evolve to the next age once you have the coins");
+  PointAt(evolveBtnFinger.Get(),
+          "Evolve when you have the coins. Now finish the daily quest in battle");
 }
 
 void TutorialManager::HideEvolveFinger() {
   HideFingerOn(evolveBtnFinger.Get());
 }
 
-// Follows the target as layouts move it, and hides while the target is off screen.
 void TutorialManager::LateUpdate() {
-  if (!finger) return;
+  Place();
+}
+
+// Follows the target as layouts move it, and hides while the target is off screen. A pop-up
+// window has the player's attention, and the guide would cover its title: it waits for the window
+// to close, unless the target lies inside it.
+void TutorialManager::Place() {
   engine::RectTransform* target = target_.Get();
-  const bool shown = target && target->gameObject()->activeInHierarchy();
+  const bool covered = CoveredByPopUp(target);
+  if (hint) hint->gameObject()->SetActive(!hintText_.empty() && !covered);
+  if (!finger) return;
+  const bool shown = target && target->gameObject()->activeInHierarchy() && !covered;
   finger->gameObject()->SetActive(shown);
   if (!shown) return;
   const engine::Rect aim = target->worldRect();

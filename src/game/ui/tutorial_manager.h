@@ -50,7 +50,8 @@ class TutorialManager : public engine::Singleton<TutorialManager> {
   void ShowEvolveFinger();
   void HideEvolveFinger();
   // Step actions: the finger on target (none: no finger) and the step's line of text. Running
-  // one again only sets the same again.
+  // one again only sets the same again. Both step aside while a pop-up window is open over the
+  // target, and come back when it closes.
   void PointAt(engine::RectTransform* target, std::string text);
   void ShowHint(std::string text);
   // Ends step after a short pause, if the tutorial still waits at it then: a pause, unlike an
@@ -66,12 +67,15 @@ class TutorialManager : public engine::Singleton<TutorialManager> {
  private:
   void TutorialStep();
   void HideFingerOn(const engine::RectTransform* target);
+  // Shows the finger at the target and the hint, or hides them.
+  void Place();
   void CompleteStepIf(int step);
 
   int tutorStepId_ = 0;
   int stepId_ = 0;
   bool active_ = false;
   engine::Ref<engine::RectTransform> target_;
+  std::string hintText_;
   engine::Subscription dump_;
 };
 

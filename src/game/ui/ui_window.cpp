@@ -9,22 +9,27 @@
 
 namespace game {
 
-std::vector<UIWindow*> UIWindow::OpenWithEscape() {
-  std::erase_if(withEscape_, [](const engine::Ref<UIWindow>& window) { return !window; });
+std::vector<UIWindow*> UIWindow::OpenPopUps() {
+  std::erase_if(popUps_, [](const engine::Ref<UIWindow>& window) { return !window; });
   std::vector<UIWindow*> open;
-  for (const auto& window : withEscape_)
-    if (window->escapeBtn && window->gameObject()->activeInHierarchy())
-      open.push_back(window.Get());
+  for (const auto& window : popUps_)
+    if (window->gameObject()->activeInHierarchy()) open.push_back(window.Get());
+  return open;
+}
+
+std::vector<UIWindow*> UIWindow::OpenWithEscape() {
+  std::vector<UIWindow*> open = OpenPopUps();
+  std::erase_if(open, [](const UIWindow* window) { return !window->escapeBtn; });
   std::ranges::sort(open, std::greater{}, &UIWindow::openedAt_);
   return open;
 }
 
 void UIWindow::OnEnable() {
   openedAt_ = ++openings_;
-  if (!escapeBtn) return;
+  if (!escapeBtn && !popUp) return;
   const bool known = std::ranges::any_of(
-      withEscape_, [this](const engine::Ref<UIWindow>& window) { return window.Get() == this; });
-  if (!known) withEscape_.emplace_back(this);
+      popUps_, [this](const engine::Ref<UIWindow>& window) { return window.Get() == this; });
+  if (!known) popUps_.emplace_back(this);
 }
 
 void UIWindow::Show(bool animated, std::function<void()> onComplete) {

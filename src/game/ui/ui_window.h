@@ -24,9 +24,14 @@ class UIWindow : public engine::Behaviour {
   // The button that backs out of the window (closes it), pressed by Escape and the pad's back
   // button; a window without one stays open for them. Set by the scene.
   engine::Ref<engine::Button> escapeBtn;
+  // The window opens over the screen, unlike a tab bar or a panel. A window with an escape button
+  // always does. Set by the scene.
+  bool popUp = false;
 
   // Open windows that have an escape button, the most recently opened first.
   static std::vector<UIWindow*> OpenWithEscape();
+  // Open pop-up windows, in no particular order.
+  static std::vector<UIWindow*> OpenPopUps();
 
   // animated false: (de)activates at once. onComplete runs when the animation ends.
   void Show(bool animated, std::function<void()> onComplete = {});
@@ -48,7 +53,8 @@ class UIWindow : public engine::Behaviour {
   // When the window last opened, in the order of openings.
   std::uint64_t openedAt_ = 0;
   static inline std::uint64_t openings_ = 0;
-  static inline std::vector<engine::Ref<UIWindow>> withEscape_;
+  // Every pop-up window that has opened, alive or not.
+  static inline std::vector<engine::Ref<UIWindow>> popUps_;
   std::optional<bool> pressesBeforeClose_;
 };
 

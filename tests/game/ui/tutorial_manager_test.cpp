@@ -10,6 +10,7 @@
 #include "engine/scene/game_object.h"
 #include "game/core/save_data.h"
 #include "game/core/save_manager.h"
+#include "game/progression/quests_manager.h"
 #include "game/scene/game_data_and_scenes.h"
 #include "game/temp_data_folder.h"
 #include "game/ui/menu_fixture.h"
@@ -162,6 +163,35 @@ TEST_F(TutorialMenuTest, TheDungeonsTabEndsTheLastTwoStepsAndUnlocksEveryTab) {
     EXPECT_FALSE(Active(lock)) << lock;
   EXPECT_FALSE(Active("TutorialFinger"));
   EXPECT_FALSE(Active("TutorialHint"));
+}
+
+TEST_F(TutorialMenuTest, TheEvolutionSubTabHandsTheFingerToTheEvolveButtonWithTheQuestIn) {
+  LoadAtStep(8);
+  EXPECT_FALSE(QuestsManager::Instance()->IsAnyQuestActive());
+  Tap("TabUpgrades");
+  Tap("TabSubEvolution");
+  ASSERT_EQ(Tutorial().TutorialStepId(), 9);
+  EXPECT_EQ(Tutorial().Target()->gameObject()->name(), "EvolveButton");
+  EXPECT_TRUE(Active("TutorialFinger"));
+  // The battle the step asks for counts towards the quest: it is there before any reload.
+  EXPECT_TRUE(QuestsManager::Instance()->IsAnyQuestActive());
+  EXPECT_EQ(QuestsManager::Instance()->activeQuestType(), QuestType::SpawnAnyUnit);
+}
+
+TEST_F(TutorialMenuTest, AnOpenWindowPutsTheFingerAndTheHintAsideUntilItCloses) {
+  LoadAtStep(12);
+  ASSERT_TRUE(Active("TutorialFinger"));
+  ASSERT_TRUE(Active("TutorialHint"));
+  Tap("SettingsButton");
+  EXPECT_FALSE(Active("TutorialFinger"));
+  EXPECT_FALSE(Active("TutorialHint"));
+  engine::Application::StepFrames(30);
+  EXPECT_FALSE(Active("TutorialHint"));
+  Tap("SettingsClose");
+  engine::Application::StepFrames(30);
+  EXPECT_TRUE(Active("TutorialFinger"));
+  EXPECT_TRUE(Active("TutorialHint"));
+  EXPECT_EQ(Tutorial().TutorialStepId(), 12);
 }
 
 }  // namespace

@@ -21,6 +21,7 @@
 #include "engine/audio/audio_clip_cache.h"
 #include "engine/automation/launch_options.h"
 #include "engine/core/application.h"
+#include "engine/core/time.h"
 #include "engine/input/input.h"
 #include "engine/platform/clock.h"
 #include "engine/platform/culture.h"
@@ -185,6 +186,9 @@ int RunFrames(const RunOptions& options, const LaunchTarget& target, std::option
 
   StartupTimes startup(target);
   startup.Check();
+  // The player has waited since launch, not since the first frame; a headless run keeps to its
+  // frames so it repeats exactly.
+  if (!headless) engine::Time::SetStartupSeconds(static_cast<float>(SecondsSinceLaunch()));
   std::int64_t frames = 0;
   double seconds = 0;
   int exitCode = kExitOk;
@@ -267,6 +271,9 @@ int RunLauncher(int argc, const char* const* argv, const LaunchTarget& target) {
     return kExitFailure;
   }
 
+  // What the scene starts before its first frame keeps real time from launch.
+  if (options.windowMode != WindowMode::Headless)
+    engine::Time::SetStartupSeconds(static_cast<float>(SecondsSinceLaunch()));
   StartGame(target);
   const int exitCode = RunFrames(options, target, std::move(script));
   if (const engine::Window* window = engine::Window::Current(); window && !window->headless())

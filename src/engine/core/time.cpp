@@ -15,6 +15,7 @@ void Time::Reset() {
   unscaledDeltaTime_ = 0;
   time_ = 0;
   unscaledTime_ = 0;
+  startupSeconds_ = 0;
   frameCount_ = 0;
   timeScale_ = 1;
   targetFrameRate_ = 60;

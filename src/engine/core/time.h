@@ -17,6 +17,10 @@ class Time {
   }
   static float time() { return time_; }
   static float unscaledTime() { return unscaledTime_; }
+  // Real seconds since the process started: the frames' time plus what start-up took before
+  // the first one (0 where runs must repeat exactly, as headless).
+  static float realtimeSinceStartup() { return startupSeconds_ + unscaledTime_; }
+  static void SetStartupSeconds(float seconds) { startupSeconds_ = seconds < 0 ? 0 : seconds; }
   static int64_t frameCount() { return frameCount_; }
   static float timeScale() { return timeScale_; }
   static void SetTimeScale(float scale) { timeScale_ = scale < 0 ? 0 : scale; }
@@ -35,6 +39,7 @@ class Time {
   static inline float fixedDeltaTime_ = kDefaultFixedDeltaTime;
   static inline float time_ = 0;
   static inline float unscaledTime_ = 0;
+  static inline float startupSeconds_ = 0;
   static inline int64_t frameCount_ = 0;
   static inline float timeScale_ = 1;
   static inline int targetFrameRate_ = 60;

@@ -38,6 +38,12 @@ class Graphic : public Behaviour {
   virtual bool Raycast(glm::vec2 canvasPoint) const;
 
   virtual void Draw(RenderContext& context) = 0;
+  // Called instead of Draw while the graphic is hidden under a screen cover: starts the slow
+  // work its next Draw would wait for, draws nothing.
+  virtual void Prefetch(const RenderContext& /*context*/) const {}
+  // Whether the graphic, drawn now, hides the whole canvas area: an opaque, full-strength
+  // picture over all of it. What is drawn before it then needs no drawing.
+  virtual bool CoversCanvas() const { return false; }
 
  private:
   glm::vec4 color_{1.0f};

@@ -106,6 +106,15 @@ void RenderContext::DrawSpriteRegion(const Sprite& sprite, const glm::mat4& worl
   }
 }
 
+void RenderContext::PrefetchSprite(const Sprite& sprite, const glm::mat4& world,
+                                   const Rect& localRect) const {
+  const glm::vec2 size = ScreenSizeOf(world, localRect.size());
+  if (IsAxisAligned(world))
+    sprite.Prefetch(size, world[0][0] < 0, world[1][1] < 0);
+  else
+    sprite.Prefetch(size);
+}
+
 void RenderContext::DrawTexture(const Texture* texture, const glm::mat4& world,
                                 const Rect& localRect, const Rect& uv, glm::vec4 color) {
   if (IsAxisAligned(world)) {

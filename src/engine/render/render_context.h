@@ -66,6 +66,9 @@ class RenderContext {
   // size), mirrored as asked; for DrawQuads batches. Null without a window.
   Texture* TextureOf(const Sprite& sprite, glm::vec2 screenPixels, bool flipX = false,
                      bool flipY = false) const;
+  // Starts rasterising, in the background, what DrawSpriteRegion would need to draw the whole
+  // sprite over localRect under world.
+  void PrefetchSprite(const Sprite& sprite, const glm::mat4& world, const Rect& localRect) const;
   // Screen pixels covered by a local size under world.
   glm::vec2 ScreenSizeOf(const glm::mat4& world, glm::vec2 localSize) const;
 

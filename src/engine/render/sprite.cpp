@@ -10,6 +10,8 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include "engine/render/raster_queue.h"
+
 namespace engine {
 
 namespace {
@@ -121,11 +123,12 @@ std::shared_ptr<Sprite> Sprite::FromSvg(std::string svgText, std::string name) {
     SDL_FreeSurface(natural);
   }
   std::shared_ptr<Sprite> sprite(new Sprite(std::move(name), *size));
-  sprite->svg_ = std::move(svgText);
+  sprite->svg_ = std::make_shared<const std::string>(std::move(svgText));
   return sprite;
 }
 
 Sprite::~Sprite() {
+  for (auto& [key, surface] : pending_) SDL_FreeSurface(surface.get());
   SDL_FreeSurface(bitmap_);
 }
 
@@ -140,20 +143,46 @@ glm::ivec2 Sprite::RasterSizeFor(glm::vec2 pixelSize) const {
   return glm::max(glm::ivec2(1), glm::ivec2(glm::ceil(size_ * steppedScale - 0.01f)));
 }
 
-SDL_Surface* Sprite::SurfaceFor(glm::ivec2 raster) const {
-  return isVector() ? LoadSvg(svg_, raster.x, raster.y) : bitmap_;
+SDL_Surface* Sprite::Rasterise(const std::string& svg, glm::ivec2 raster, int flips) {
+  SDL_Surface* surface = LoadSvg(svg, raster.x, raster.y);
+  if (!surface || !flips) return surface;
+  SDL_Surface* mirrored = Mirrored(surface, (flips & 1) != 0, (flips & 2) != 0);
+  SDL_FreeSurface(surface);
+  return mirrored;
+}
+
+void Sprite::Prefetch(glm::vec2 pixelSize, bool flipX, bool flipY) const {
+  if (!isVector()) return;
+  const Key key{RasterSizeFor(pixelSize), (flipX ? 1 : 0) | (flipY ? 2 : 0)};
+  if (pending_.contains(key)) return;
+  if (auto made = textures_.find(key);
+      made != textures_.end() && made->second && !made->second->IsLost()) {
+    return;
+  }
+  pending_.emplace(key, RasterQueue::Shared().Submit(
+                            [svg = svg_, key] { return Rasterise(*svg, key.raster, key.flips); }));
 }
 
 Texture* Sprite::TextureFor(glm::vec2 pixelSize, bool flipX, bool flipY) const {
   const Key key{RasterSizeFor(pixelSize), (flipX ? 1 : 0) | (flipY ? 2 : 0)};
   auto& slot = textures_[key];
   if (slot && !slot->IsLost()) return slot.get();
-  SDL_Surface* surface = SurfaceFor(key.raster);
+  if (!isVector()) {
+    SDL_Surface* mirrored = key.flips ? Mirrored(bitmap_, flipX, flipY) : nullptr;
+    slot = Texture::FromSurface(mirrored ? mirrored : bitmap_);
+    SDL_FreeSurface(mirrored);
+    return slot.get();
+  }
+  SDL_Surface* surface = nullptr;
+  if (auto job = pending_.find(key); job != pending_.end()) {
+    surface = job->second.get();
+    pending_.erase(job);
+  } else {
+    surface = Rasterise(*svg_, key.raster, key.flips);
+  }
   if (!surface) return nullptr;
-  SDL_Surface* mirrored = key.flips ? Mirrored(surface, flipX, flipY) : nullptr;
-  slot = Texture::FromSurface(mirrored ? mirrored : surface);
-  SDL_FreeSurface(mirrored);
-  if (surface != bitmap_) SDL_FreeSurface(surface);
+  slot = Texture::FromSurface(surface);
+  SDL_FreeSurface(surface);
   return slot.get();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <future>
 #include <map>
 #include <memory>
 #include <string>
@@ -33,17 +34,21 @@ class Sprite {
   // Natural size in pixels (an SVG's document size).
   glm::vec2 size() const { return size_; }
   bool isPlaceholder() const { return placeholder_; }
-  bool isVector() const { return !svg_.empty(); }
+  bool isVector() const { return svg_ != nullptr; }
 
   // The texture that shows this sprite at about pixelSize screen pixels, mirrored on request
   // (mirrored copies keep software renderers on their plain-copy path). Null without a window.
   Texture* TextureFor(glm::vec2 pixelSize, bool flipX = false, bool flipY = false) const;
   // The raster size TextureFor uses for a drawn size: vector art in bounded steps.
   glm::ivec2 RasterSizeFor(glm::vec2 pixelSize) const;
+  // Starts rasterising what TextureFor will ask for on a worker thread, so that first draw
+  // does not wait as long; nothing for bitmaps or a texture already made.
+  void Prefetch(glm::vec2 pixelSize, bool flipX = false, bool flipY = false) const;
 
  private:
   Sprite(std::string name, glm::vec2 size) : name_(std::move(name)), size_(size) {}
-  SDL_Surface* SurfaceFor(glm::ivec2 raster) const;
+  // A new surface of the raster, mirrored as asked; null when it cannot be made.
+  static SDL_Surface* Rasterise(const std::string& svg, glm::ivec2 raster, int flips);
 
   struct Key {
     glm::ivec2 raster;
@@ -56,9 +61,11 @@ class Sprite {
   std::string name_;
   glm::vec2 size_;
   bool placeholder_ = false;
-  std::string svg_;
+  // Shared with the raster jobs, which may outlive a call but never the sprite.
+  std::shared_ptr<const std::string> svg_;
   SDL_Surface* bitmap_ = nullptr;
   mutable std::map<Key, std::unique_ptr<Texture>> textures_;
+  mutable std::map<Key, std::future<SDL_Surface*>> pending_;
 };
 
 }  // namespace engine

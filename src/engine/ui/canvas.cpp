@@ -1,6 +1,7 @@
 #include "engine/ui/canvas.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "engine/render/graphic.h"
 #include "engine/render/render_context.h"
@@ -36,6 +37,36 @@ void DrawObject(const GameObject& object, RenderContext& context) {
   for (const auto& child : object.children()) DrawObject(*child, context);
   if (node.mask) context.PopClip();
   if (node.group) context.PopGroupAlpha();
+}
+
+// Hidden under a cover: what the object's graphics will need once it shows starts now.
+void PrefetchObject(const GameObject& object, const RenderContext& context) {
+  if (!object.activeSelf()) return;
+  // What a draw would skip is left alone.
+  if (const CanvasNode node = CanvasNode::Of(object); node.group && node.group->alpha() <= 0)
+    return;
+  for (const auto& c : object.components())
+    if (auto* graphic = dynamic_cast<const Graphic*>(c.get());
+        graphic && graphic->IsActiveAndEnabled())
+      graphic->Prefetch(context);
+  for (const auto& child : object.children()) PrefetchObject(*child, context);
+}
+
+bool SeeThrough(const GameObject& object) {
+  const CanvasNode node = CanvasNode::Of(object);
+  return node.mask || (node.group && node.group->alpha() < 1);
+}
+
+// A full-strength graphic straight under the canvas root that hides the whole canvas area.
+bool CoversCanvas(const Canvas& canvas) {
+  const GameObject& root = *canvas.gameObject();
+  if (SeeThrough(root)) return false;
+  for (const auto& child : root.children()) {
+    if (!child->activeSelf() || SeeThrough(*child)) continue;
+    const Graphic* graphic = CanvasNode::Of(*child).graphic;
+    if (graphic && graphic->IsActiveAndEnabled() && graphic->CoversCanvas()) return true;
+  }
+  return false;
 }
 
 }  // namespace
@@ -82,7 +113,15 @@ std::vector<Canvas*> Canvas::DrawOrder() {
 }
 
 void Canvas::RenderAll(RenderContext& context) {
-  for (Canvas* canvas : DrawOrder()) DrawObject(*canvas->gameObject(), context);
+  const std::vector<Canvas*> order = DrawOrder();
+  // Canvases under a full-screen cover (a loading screen) are not drawn, but get their art
+  // ready in the background for when the cover goes.
+  auto cover = std::find_if(order.rbegin(), order.rend(),
+                            [](const Canvas* canvas) { return CoversCanvas(*canvas); });
+  const auto firstShown = cover == order.rend() ? order.begin() : std::prev(cover.base());
+  for (auto it = order.begin(); it != firstShown; ++it)
+    PrefetchObject(*(*it)->gameObject(), context);
+  for (auto it = firstShown; it != order.end(); ++it) DrawObject(*(*it)->gameObject(), context);
 }
 
 }  // namespace engine

@@ -6,6 +6,7 @@
 
 #include <glm/gtc/constants.hpp>
 
+#include "engine/render/canvas_fit.h"
 #include "engine/render/render_context.h"
 #include "engine/render/sprite.h"
 #include "engine/render/world_projection.h"
@@ -115,6 +116,27 @@ void Image::Draw(RenderContext& context) {
   DrawPass(context, world, part, uv, color);
   if (const glm::vec4 flash = FlashColor(color); flash.a > 0)
     DrawPass(context, world, part, uv, flash);
+}
+
+void Image::Prefetch(const RenderContext& context) const {
+  const Rect area = DrawnRect();
+  if (sprite_ && area.width > 0 && area.height > 0)
+    context.PrefetchSprite(*sprite_, transform()->localToWorldMatrix(), area);
+}
+
+bool Image::CoversCanvas() const {
+  if (!opaque_ || drawColor().a < 1) return false;
+  if (type_ == Type::Filled && fillAmount_ < 1) return false;
+  const Rect area = DrawnRect();
+  const glm::mat4& world = transform()->localToWorldMatrix();
+  // Turned, the picture's corners leave gaps.
+  if (world[1][0] != 0 || world[0][1] != 0) return false;
+  const glm::vec2 a = LocalToCanvas(world, area.min());
+  const glm::vec2 b = LocalToCanvas(world, area.max());
+  const glm::vec2 low = glm::min(a, b);
+  const glm::vec2 high = glm::max(a, b);
+  return low.x <= 0 && low.y <= 0 && high.x >= CanvasFit::kReferenceWidth &&
+         high.y >= CanvasFit::kReferenceHeight;
 }
 
 void Image::DrawPass(RenderContext& context, const glm::mat4& world, const Rect& part,

@@ -46,8 +46,15 @@ class Image : public Graphic {
   // fades over exactly what shows of the picture, with no tinted copy to keep posed beside it.
   void SetFlash(CanvasGroup* group, const glm::vec4& color);
 
+  // Says the picture (or the plain colour) has no see-through pixel, so a full-strength image
+  // over the whole canvas hides what is drawn before it. Off by default.
+  bool opaque() const { return opaque_; }
+  void SetOpaque(bool value) { opaque_ = value; }
+
   Rect localRect() const override;
   void Draw(RenderContext& context) override;
+  void Prefetch(const RenderContext& context) const override;
+  bool CoversCanvas() const override;
 
  private:
   Rect DrawnRect() const;
@@ -64,6 +71,7 @@ class Image : public Graphic {
   float fillAmount_ = 1;
   bool fillClockwise_ = true;
   bool preserveAspect_ = false;
+  bool opaque_ = false;
   Ref<CanvasGroup> flash_;
   glm::vec4 flashColor_{0.0f};
 };

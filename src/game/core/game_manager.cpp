@@ -1,5 +1,7 @@
 #include "game/core/game_manager.h"
 
+#include <algorithm>
+
 #include <fmt/format.h>
 
 #include "engine/automation/dump_registry.h"
@@ -79,7 +81,15 @@ void GameManager::Update() {
 }
 
 void GameManager::GameStart() {
+  // The loading screen keeps its pace while the ad facade starts, so the one wait hides the other.
   StartRoutine(WaitForAdsManagerInit());
+  StartRoutine(LoadCoroutine());
+}
+
+float GameManager::LoadingShownFor() {
+  // A restart in this process starts the clock again: the loading screen is up since then.
+  const float now = engine::Time::realtimeSinceStartup();
+  return now - std::min(loadingShownAt_, now);
 }
 
 engine::Routine GameManager::WaitForAdsManagerInit() {
@@ -96,7 +106,7 @@ engine::Routine GameManager::WaitForAdsManagerInit() {
     waited += engine::Time::unscaledDeltaTime();
   }
   Call(links.initManagers);
-  StartRoutine(LoadCoroutine());
+  managersReady_ = true;
 }
 
 void GameManager::ShowLoading() {
@@ -108,15 +118,16 @@ void GameManager::ShowLoading() {
 }
 
 engine::Routine GameManager::LoadCoroutine() {
+  // Each step comes when the loading screen has been up that long, so the time start-up took
+  // before the first frame counts too; it stays at 0 % until the managers are up.
+  const auto shownFor = [](float seconds) {
+    return engine::WaitUntil([seconds] { return LoadingShownFor() >= seconds; });
+  };
   SetProgress(loadProgressTxt, 0);
-  co_await engine::Wait(kLoadStep);
-  int counter = 0;
-  SetProgress(loadProgressTxt, counter);
-  co_await engine::Wait(kLoadStep);
-  for (counter += 50; counter < 100; counter += 50) {
-    SetProgress(loadProgressTxt, counter);
-    co_await engine::Wait(kLoadStep);
-  }
+  co_await shownFor(2 * kLoadStep);
+  co_await engine::WaitUntil([this] { return managersReady_; });
+  SetProgress(loadProgressTxt, 50);
+  co_await shownFor(3 * kLoadStep);
   SetProgress(loadProgressTxt, 100);
   if (!loadingWindow) co_return;
   if (auto* fitter = loadingWindow->GetComponent<engine::AspectRatioFitter>())
@@ -150,6 +161,7 @@ void GameManager::ShowRateUs() {
 }
 
 void GameManager::ReloadScene() {
+  loadingShownAt_ = engine::Time::realtimeSinceStartup();
   engine::TweenManager::CompleteAll();
   engine::TweenManager::KillAll();
   engine::SceneManager::LoadScene(engine::SceneManager::GetActiveScene()->buildIndex());

@@ -73,12 +73,19 @@ class GameManager : public engine::Singleton<GameManager> {
 
  private:
   void RegisterDumpMembers();
+  // Seconds the loading screen has been up: since launch at the first load, since the reload
+  // after that.
+  static float LoadingShownFor();
+
+  // When the last reload put the loading screen up, in Time::realtimeSinceStartup.
+  static inline float loadingShownAt_ = 0;
 
   engine::Event<> onLoadEnd_;
   std::vector<engine::Subscription> dumpMembers_;
   float playTime = 0;
   bool paused = false;
   bool loadFinished_ = false;
+  bool managersReady_ = false;
 };
 
 }  // namespace game

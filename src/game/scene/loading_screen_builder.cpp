@@ -21,6 +21,8 @@ LoadingScreen BuildLoadingScreen() {
   engine::Canvas* canvas = MakeCanvas("LoadingCanvas", kLoadingOrder);
   engine::Image* cover = MakeImage("LoadingScreen", canvas->transform(),
                                    "art/ui/loading_background.svg", kCentre, {0, 0}, {1920, 1080});
+  // Nothing shows through the background, so the scene behind it is not drawn while it is up.
+  cover->SetOpaque(true);
   auto* fitter = cover->gameObject()->AddComponent<engine::AspectRatioFitter>();
   fitter->SetAspectMode(engine::AspectRatioFitter::AspectMode::EnvelopeParent);
   fitter->SetAspectRatio(kReferenceAspect);

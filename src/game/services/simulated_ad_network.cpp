@@ -50,7 +50,9 @@ void SimulatedAdNetwork::InitializeSdk() {
 }
 
 engine::Routine SimulatedAdNetwork::InitRoutine() {
-  co_await engine::WaitRealtime(settings_.initDelay);
+  // The SDK starts on its own from the call, while the game builds its first frames.
+  const float readyAt = engine::Time::realtimeSinceStartup() + settings_.initDelay;
+  co_await engine::WaitUntil([readyAt] { return engine::Time::realtimeSinceStartup() >= readyAt; });
   initializing_ = false;
   initialized_ = true;
   onSdkInitialized_.Invoke();

@@ -60,6 +60,9 @@ class GameManager : public engine::Singleton<GameManager> {
   void GameUnpause() { paused = false; }
   bool IsPaused() const { return paused; }
   void ReloadScene();
+  // A start of the game, unlike a reload, has had the loading screen up since launch: the time
+  // the last run stamped on its reload is from a clock that has started again.
+  static void LoadingShownSinceLaunch() { loadingShownAt_ = 0; }
   void OpenSettings();
   void SendPlayTimeEvent();
   float PlayTime() const { return playTime; }

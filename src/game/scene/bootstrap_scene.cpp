@@ -4,6 +4,7 @@
 #include "engine/scene/game_object.h"
 #include "game/core/config_loader.h"
 #include "game/core/game_config.h"
+#include "game/core/game_manager.h"
 #include "game/core/loader.h"
 #include "game/scene/loading_screen_builder.h"
 #include "game/services/ads_manager.h"
@@ -17,6 +18,7 @@
 namespace game {
 
 void BuildBootstrapScene() {
+  GameManager::LoadingShownSinceLaunch();
   const ServicesSettings& services = CurrentConfig().services;
   auto* analyticsObject = engine::GameObject::Create("AnalyticsManager");
   auto* analytics = analyticsObject->AddComponent<AnalyticsManager>();

@@ -141,8 +141,7 @@ void TutorialManager::HideUpgradeFoodFinger() {
 }
 
 void TutorialManager::ShowEvolveFinger() {
-  PointAt(evolveBtnFinger.Get(),
-          "Evolve when you have the coins. Now finish the daily quest in battle");
+  PointAt(evolveBtnFinger.Get(), "Evolve once you have the coins; now finish the daily quest");
 }
 
 void TutorialManager::HideEvolveFinger() {

@@ -118,6 +118,19 @@ TEST_F(GameSceneTest, ReloadRebuildsSceneManagersAndKeepsThePersistentOnes) {
   EXPECT_TRUE(GameManager::Instance()->LoadFinished());
 }
 
+TEST_F(GameSceneTest, AStartAfterALateReloadLoadsAsFastAsTheFirstStart) {
+  LaunchAndLoad();
+  engine::Application::StepSeconds(60);
+  GameManager::Instance()->ReloadScene();
+  engine::Application::StepSeconds(4);
+  ASSERT_TRUE(GameManager::Instance()->LoadFinished());
+  // A player's quit and a new start in the same process, whose clock begins at 0 again.
+  engine::Application::Quit();
+  engine::Application::Shutdown();
+  LaunchAndLoad();
+  EXPECT_TRUE(GameManager::Instance()->LoadFinished());
+}
+
 TEST_F(GameSceneTest, PlayTimeIsReportedEveryMinuteAndFreezesWhilePaused) {
   LaunchAndLoad();
   GameManager* manager = GameManager::Instance();

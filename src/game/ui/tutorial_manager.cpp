@@ -157,7 +157,7 @@ void TutorialManager::LateUpdate() {
 // to close, unless the target lies inside it.
 void TutorialManager::Place() {
   engine::RectTransform* target = target_.Get();
-  const bool covered = CoveredByPopUp(target);
+  const bool covered = (target || !hintText_.empty()) && CoveredByPopUp(target);
   if (hint) hint->gameObject()->SetActive(!hintText_.empty() && !covered);
   if (!finger) return;
   const bool shown = target && target->gameObject()->activeInHierarchy() && !covered;

@@ -5,8 +5,6 @@
 // so every timed frame has all N units in it.
 #include <sys/resource.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <string>
 
 #include <benchmark/benchmark.h>
@@ -14,29 +12,22 @@
 
 #include "engine/core/application.h"
 #include "engine/physics/physics_world.h"
-#include "engine/platform/clock.h"
-#include "engine/platform/preferences.h"
 #include "engine/platform/random.h"
-#include "engine/platform/storage.h"
-#include "engine/render/assets.h"
 #include "engine/render/window.h"
 #include "engine/routine/routine_scheduler.h"
 #include "engine/scene/game_object.h"
-#include "engine/scene/scene_manager.h"
 #include "engine/scene/transform.h"
 #include "engine/tween/tween_manager.h"
 #include "game/battle/game_modes_manager.h"
-#include "game/battle/level_manager.h"
 #include "game/battle/units_manager.h"
 #include "game/combat/health_controller.h"
 #include "game/combat/home.h"
 #include "game/combat/unit.h"
 #include "game/core/age_data.h"
-#include "game/core/config_loader.h"
 #include "game/core/enums.h"
 #include "game/core/game_config.h"
 #include "game/core/unit_data.h"
-#include "game/scene/game_data_and_scenes.h"
+#include "game_battle.h"
 
 namespace {
 
@@ -55,31 +46,6 @@ constexpr int kWarmUpFrames = 60;
 // (the armies clump as it goes on, and frames get dearer with it).
 constexpr int kTimedFrames = 60;
 constexpr int kTimedDrawnFrames = 10;
-
-std::filesystem::path MakeDataFolder() {
-  std::string pattern = (std::filesystem::temp_directory_path() / "epoch-bench-XXXXXX").string();
-  if (mkdtemp(pattern.data()) == nullptr) return {};
-  return pattern;
-}
-
-bool LoadGame() {
-  engine::Assets::SetRoot(EPOCH_BUILD_ASSETS);
-  if (!game::LoadGameConfig(engine::Assets::root()).empty()) return false;
-  engine::Preferences::Reload();
-  engine::Clock::Freeze();
-  game::RegisterScenes();
-  engine::SceneManager::LoadScene(0);
-  Application::StepFrames(2);
-  // Past the loading screen.
-  Application::StepSeconds(4);
-  return game::LevelManager::Instance() != nullptr;
-}
-
-void StartBattle() {
-  game::GameModesManager::CurrentModeType = game::GameMode::Default;
-  game::LevelManager::Instance()->StartLevel();
-  Application::StepFrames(1);
-}
 
 void MakeBasesEndless() {
   const game::GameModeMainData* mode = game::GameModesManager::Instance()->CurrentGameMode();
@@ -141,20 +107,10 @@ double PeakResidentMegabytes() {
   return static_cast<double>(usage.ru_maxrss) / 1024.0;
 }
 
-void RunBattle(benchmark::State& state, bool drawn) {
+void MeasureBattle(benchmark::State& state) {
   const int units = static_cast<int>(state.range(0));
-  Application::Shutdown();
-  const std::filesystem::path folder = MakeDataFolder();
-  engine::Storage::SetDataFolder(folder);
-  if (drawn) {
-    engine::WindowOptions options;
-    options.width = 1920;
-    options.height = 1080;
-    options.headless = true;
-    if (!engine::Window::Open(options)) return state.SkipWithError("no headless window");
-  }
-  if (!LoadGame()) return state.SkipWithError("the game did not load");
-  StartBattle();
+  const bench::GameBattle battle;
+  if (!battle.ok()) return state.SkipWithError("the game did not start a battle");
   MakeBasesEndless();
   SpawnArmies(units);
   Application::StepFrames(kWarmUpFrames);
@@ -176,12 +132,18 @@ void RunBattle(benchmark::State& state, bool drawn) {
     state.counters["awake"] = awake;
   }
   state.SetComplexityN(units);
-  Application::Quit();
-  Application::Shutdown();
+}
+
+void RunBattle(benchmark::State& state, bool drawn) {
+  if (drawn) {
+    engine::WindowOptions options;
+    options.width = 1920;
+    options.height = 1080;
+    options.headless = true;
+    if (!engine::Window::Open(options)) return state.SkipWithError("no headless window");
+  }
+  MeasureBattle(state);
   if (drawn) engine::Window::Close();
-  engine::Storage::SetDataFolder({});
-  std::error_code ignored;
-  std::filesystem::remove_all(folder, ignored);
 }
 
 void Simulation(benchmark::State& state) {

@@ -3,32 +3,23 @@
 // pool, activated and deactivated again. Runs in the real game scene with a battle started, so
 // the templates are the game's own. Set against battle_frame's frame time, this says whether
 // pooling them pays.
-#include <cstdlib>
-#include <filesystem>
 #include <string>
 #include <vector>
 
 #include <benchmark/benchmark.h>
 
 #include "engine/core/application.h"
-#include "engine/platform/clock.h"
-#include "engine/platform/preferences.h"
-#include "engine/platform/storage.h"
-#include "engine/render/assets.h"
 #include "engine/scene/game_object.h"
-#include "engine/scene/scene_manager.h"
 #include "game/battle/battle_field.h"
 #include "game/battle/game_mode_main_data.h"
 #include "game/battle/game_modes_manager.h"
-#include "game/battle/level_manager.h"
 #include "game/combat/object_pooling_manager.h"
 #include "game/combat/shoot_bullets_animation.h"
 #include "game/core/age_data.h"
-#include "game/core/config_loader.h"
 #include "game/core/game_config.h"
 #include "game/core/templates.h"
 #include "game/core/unit_data.h"
-#include "game/scene/game_data_and_scenes.h"
+#include "game_battle.h"
 
 namespace {
 
@@ -37,41 +28,10 @@ using engine::Application;
 // Objects made per timed iteration; a busy battle frame makes a few at most.
 constexpr int kBatch = 100;
 
-struct Scene {
-  std::filesystem::path folder;
-  engine::Transform* parent = nullptr;
-};
-
-Scene OpenBattle() {
-  Application::Shutdown();
-  std::string pattern = (std::filesystem::temp_directory_path() / "epoch-bench-XXXXXX").string();
-  Scene scene;
-  if (mkdtemp(pattern.data()) == nullptr) return scene;
-  scene.folder = pattern;
-  engine::Storage::SetDataFolder(scene.folder);
-  engine::Assets::SetRoot(EPOCH_BUILD_ASSETS);
-  if (!game::LoadGameConfig(engine::Assets::root()).empty()) return scene;
-  engine::Preferences::Reload();
-  engine::Clock::Freeze();
-  game::RegisterScenes();
-  engine::SceneManager::LoadScene(0);
-  Application::StepFrames(2);
-  Application::StepSeconds(4);
-  if (!game::LevelManager::Instance()) return scene;
-  game::GameModesManager::CurrentModeType = game::GameMode::Default;
-  game::LevelManager::Instance()->StartLevel();
-  Application::StepFrames(1);
+// The battlefield, where the battle's short-lived objects live.
+engine::Transform* Field() {
   game::GameModeMainData* mode = game::GameModesManager::Instance()->CurrentGameMode();
-  scene.parent = mode->LevelData.BattleField->transform();
-  return scene;
-}
-
-void CloseBattle(const Scene& scene) {
-  Application::Quit();
-  Application::Shutdown();
-  engine::Storage::SetDataFolder({});
-  std::error_code ignored;
-  std::filesystem::remove_all(scene.folder, ignored);
+  return mode->LevelData.BattleField->transform();
 }
 
 // The bullet template of the first shooting unit of any age.
@@ -100,26 +60,27 @@ std::string TemplateOf(int which, engine::Transform* parent) {
 const char* kNames[] = {"coin", "blood_burst", "bullet"};
 
 void Instantiated(benchmark::State& state) {
-  const Scene scene = OpenBattle();
-  if (!scene.parent) return state.SkipWithError("the battle did not start");
-  const std::string name = TemplateOf(static_cast<int>(state.range(0)), scene.parent);
+  const bench::GameBattle battle;
+  if (!battle.ok()) return state.SkipWithError("the battle did not start");
+  engine::Transform* field = Field();
+  const std::string name = TemplateOf(static_cast<int>(state.range(0)), field);
   if (name.empty()) return state.SkipWithError("no such template");
   std::vector<engine::GameObject*> made(kBatch);
   for (auto _ : state) {
-    for (auto& object : made) object = game::Templates::Instantiate(name, scene.parent);
+    for (auto& object : made) object = game::Templates::Instantiate(name, field);
     for (auto* object : made) engine::GameObject::Destroy(object);
     // The end-of-frame flush frees what was destroyed; a frame of the game is timed with it.
     Application::StepFrames(1);
   }
   state.SetLabel(kNames[state.range(0)]);
   state.SetItemsProcessed(state.iterations() * kBatch);
-  CloseBattle(scene);
 }
 
 void Pooled(benchmark::State& state) {
-  const Scene scene = OpenBattle();
-  if (!scene.parent) return state.SkipWithError("the battle did not start");
-  const std::string name = TemplateOf(static_cast<int>(state.range(0)), scene.parent);
+  const bench::GameBattle battle;
+  if (!battle.ok()) return state.SkipWithError("the battle did not start");
+  engine::Transform* field = Field();
+  const std::string name = TemplateOf(static_cast<int>(state.range(0)), field);
   if (name.empty()) return state.SkipWithError("no such template");
   // The scene's own manager, with no pools configured.
   game::ObjectPoolingManager* pool = game::ObjectPoolingManager::Instance();
@@ -136,15 +97,13 @@ void Pooled(benchmark::State& state) {
   }
   state.SetLabel(kNames[state.range(0)]);
   state.SetItemsProcessed(state.iterations() * kBatch);
-  CloseBattle(scene);
 }
 
 // The frame alone, to subtract from both.
 void FrameOnly(benchmark::State& state) {
-  const Scene scene = OpenBattle();
-  if (!scene.parent) return state.SkipWithError("the battle did not start");
+  const bench::GameBattle battle;
+  if (!battle.ok()) return state.SkipWithError("the battle did not start");
   for (auto _ : state) Application::StepFrames(1);
-  CloseBattle(scene);
 }
 
 BENCHMARK(Instantiated)->DenseRange(0, 2)->Unit(benchmark::kMicrosecond);

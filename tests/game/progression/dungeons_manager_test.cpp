@@ -27,9 +27,16 @@
 #include "game/core/saved_time.h"
 #include "game/core/templates.h"
 #include "game/progression/dungeon_card.h"
+#include "game/scene_lookup.h"
 
 namespace game {
 namespace {
+
+using game_test::Find;
+using game_test::Interactable;
+using game_test::Press;
+using game_test::Shown;
+using game_test::TextOf;
 
 using engine::Application;
 using std::chrono::hours;
@@ -49,26 +56,6 @@ class DungeonsManagerTest : public game_test::BattleSceneTest {
   // The clock's now moved by offset, as a stamp.
   static std::string StampAt(std::chrono::seconds offset) {
     return SavedTime::Stamp(engine::DateTime::FromUtc(engine::Clock::Now() + offset));
-  }
-  static engine::GameObject* Find(const std::string& name) {
-    return engine::GameObject::Find(name);
-  }
-  static bool Shown(const std::string& name) {
-    engine::GameObject* object = Find(name);
-    return object && object->activeInHierarchy();
-  }
-  static std::string TextOf(const std::string& name) {
-    engine::GameObject* object = Find(name);
-    return object ? object->GetComponent<engine::Text>()->text() : "<missing " + name + ">";
-  }
-  static bool Interactable(const std::string& name) {
-    engine::GameObject* object = Find(name);
-    return object && object->GetComponent<engine::Button>()->interactable();
-  }
-  static void Press(const std::string& name) {
-    engine::GameObject* object = Find(name);
-    ASSERT_NE(object, nullptr) << name;
-    object->GetComponent<engine::Button>()->onClick.Invoke();
   }
   // The launch, then the dungeons tab, where the cards are.
   void LaunchOnDungeonsTab(const SaveData& save) {

@@ -19,9 +19,14 @@
 #include "game/battle/units_manager.h"
 #include "game/core/currency_manager.h"
 #include "game/progression/quests_manager.h"
+#include "game/scene_lookup.h"
 
 namespace game {
 namespace {
+
+using game_test::Find;
+using game_test::Press;
+using game_test::TextOf;
 
 using engine::Application;
 
@@ -29,18 +34,6 @@ using engine::Application;
 class QuestViewTest : public game_test::BattleSceneTest {
  protected:
   static QuestsManager& Quests() { return *QuestsManager::Instance(); }
-  static engine::GameObject* Find(const std::string& name) {
-    return engine::GameObject::Find(name);
-  }
-  static std::string TextOf(const std::string& name) {
-    engine::GameObject* object = Find(name);
-    return object ? object->GetComponent<engine::Text>()->text() : "<missing " + name + ">";
-  }
-  static void Press(const std::string& name) {
-    engine::GameObject* object = Find(name);
-    ASSERT_NE(object, nullptr) << name;
-    object->GetComponent<engine::Button>()->onClick.Invoke();
-  }
   static float PanelAlpha() {
     return Find("QuestPanel")->GetComponent<engine::CanvasGroup>()->alpha();
   }

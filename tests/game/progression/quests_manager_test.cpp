@@ -19,6 +19,7 @@
 #include "game/core/currency_manager.h"
 #include "game/core/save_manager.h"
 #include "game/core/saved_time.h"
+#include "game/manager_test_fixture.h"
 #include "game/scene/game_data_and_scenes.h"
 #include "game/temp_data_folder.h"
 
@@ -32,24 +33,8 @@ using std::chrono::minutes;
 // The quests manager with the save and the currencies, on a fresh data folder and a frozen
 // clock. Launch and Restart behave like starts of the app: the save file carries over, nothing
 // else does.
-class QuestsManagerTest : public ::testing::Test {
+class QuestsManagerTest : public game_test::ManagerTest {
  protected:
-  void SetUp() override {
-    Application::Shutdown();
-    engine::Preferences::Reload();
-    ASSERT_TRUE(LoadGameConfig(EPOCH_SOURCE_ASSETS).empty());
-    ASSERT_TRUE(engine::Culture::SetCurrent("en-US").Ok());
-    engine::Clock::Set(std::chrono::sys_days{std::chrono::year{2026} / 12 / 23} + hours{10});
-    engine::Clock::Freeze();
-  }
-  void TearDown() override {
-    Application::Quit();
-    Application::Shutdown();
-    engine::Clock::Reset();
-    engine::Culture::ResetCurrent();
-    GameModesManager::CurrentModeType = GameMode::Default;
-  }
-
   // A returning player's record when given, else a first run.
   void Launch(const std::optional<SaveData>& record = std::nullopt) {
     if (record) {

@@ -25,6 +25,7 @@
 #include "game/core/currency_manager.h"
 #include "game/core/game_manager.h"
 #include "game/core/save_manager.h"
+#include "game/manager_test_fixture.h"
 #include "game/progression/upgrade_manager.h"
 #include "game/scene/game_data_and_scenes.h"
 #include "game/services/ads_manager.h"
@@ -57,24 +58,8 @@ class RecordingSink : public AnalyticsSink {
 // The ad rules with the managers they talk to, the ad stand-in (one-second ads) and the default
 // game mode's battlefield, on a fresh data folder and a frozen clock. Launch and Restart behave
 // like starts of the app: the save file and the preferences carry over, nothing else does.
-class MyAdsManagerTest : public ::testing::Test {
+class MyAdsManagerTest : public game_test::ManagerTest {
  protected:
-  void SetUp() override {
-    Application::Shutdown();
-    engine::Preferences::Reload();
-    ASSERT_TRUE(LoadGameConfig(EPOCH_SOURCE_ASSETS).empty());
-    ASSERT_TRUE(engine::Culture::SetCurrent("en-US").Ok());
-    engine::Clock::Set(std::chrono::sys_days{std::chrono::year{2026} / 12 / 23} + hours{10});
-    engine::Clock::Freeze();
-  }
-  void TearDown() override {
-    Application::Quit();
-    Application::Shutdown();
-    engine::Clock::Reset();
-    engine::Culture::ResetCurrent();
-    GameModesManager::CurrentModeType = GameMode::Default;
-  }
-
   void Launch(engine::AdsMode mode = engine::AdsMode::Fill) {
     game_test::CreateAds(game_test::TestNetwork(0, 0.1f, 1), mode);
 

@@ -21,9 +21,15 @@
 #include "game/core/currency_manager.h"
 #include "game/core/game_manager.h"
 #include "game/rewards/my_ads_manager.h"
+#include "game/scene_lookup.h"
 
 namespace game {
 namespace {
+
+using game_test::Find;
+using game_test::Press;
+using game_test::Shown;
+using game_test::TextOf;
 
 using engine::Application;
 
@@ -66,22 +72,6 @@ class EndBattleWindowTest : public game_test::BattleSceneTest {
     Application::StepSeconds(0.3f);
   }
 
-  static engine::GameObject* Find(const std::string& name) {
-    return engine::GameObject::Find(name);
-  }
-  static bool Shown(const std::string& name) {
-    engine::GameObject* object = Find(name);
-    return object && object->activeInHierarchy();
-  }
-  static std::string TextOf(const std::string& name) {
-    engine::GameObject* object = Find(name);
-    return object ? object->GetComponent<engine::Text>()->text() : "<missing " + name + ">";
-  }
-  static void Press(const std::string& name) {
-    engine::GameObject* object = Find(name);
-    ASSERT_NE(object, nullptr) << name;
-    object->GetComponent<engine::Button>()->onClick.Invoke();
-  }
   static int Coins() { return CurrencyManager::Instance()->CoinsCount(); }
   // The scene reloads at the end of the frame of the payment; the new one reads the file.
   static void FinishReload() { Application::StepSeconds(4); }

@@ -247,7 +247,7 @@ void DemoBot::Act() {
   }
 }
 
-// Pop-ups the bot never asked for: the rating prompt, and the pause window a watcher opened.
+// Pop-ups in the way of play: the rating prompt, the pause window a watcher opened, a card reveal.
 // Nothing else is pressed while one is open, even while it is still flying in.
 bool DemoBot::CloseInterruptions() {
   const GameManager* game = GameManager::Instance();
@@ -260,8 +260,8 @@ bool DemoBot::CloseInterruptions() {
     Tap(ui->pauseWindow->backBtn.Get());
     return true;
   }
-  // The card reveal the tutorial's card purchase opens; its close button shows once the last
-  // card is out, and until then the bot waits.
+  // The card reveal a card purchase opens (the tutorial's or the bot's own); its close button
+  // takes presses once the last card is out, and until then the bot waits.
   const BonusCardsManager* cards = BonusCardsManager::Instance();
   if (cards && IsOpen(cards->showCardsWindow.Get())) {
     Tap(cards->showCardsWindow->closeBtn.Get());

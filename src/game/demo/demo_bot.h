@@ -51,7 +51,8 @@ class DemoBot : public engine::Behaviour {
   void UpdateClocks();
   // At most one press.
   void Act();
-  // True while a pop-up the bot did not open is showing.
+  // True while a pop-up lies over the menu or battle: the rating prompt, a pause window, a card
+  // reveal; closing it is the press.
   bool CloseInterruptions();
   // On a first run: presses what the tutorial's finger points at, once per step and scene load
   // (a step the press did not end, such as an upgrade it cannot pay yet, is left to the usual

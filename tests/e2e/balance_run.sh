@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The balance runner on two seeds of two battles each: every battle of every seed is in the
-# tables, the first location is won in each seed's first battle, and the chart is a PNG.
+# tables, the first location is won in each seed's first battle, and the chart is a PNG. Then the
+# goal check on one seed of two battles: the timeline is not complete, so the goals are missed.
 #   balance_run.sh SOURCE_DIR BUILD_DIR WORK_DIR
 set -euo pipefail
 source_dir=$1 build_dir=$2 work=$3
@@ -42,4 +43,13 @@ png = (out / "progress.png").read_bytes()
 if png[:8] != b"\x89PNG\r\n\x1a\n" or struct.unpack(">II", png[16:24]) != (1200, 820):
     fail("progress.png is not a 1200x820 PNG")
 PY
+rm -rf "$work.check"
+rc=0
+"$source_dir/scripts/balance" --check --seeds 7-7 --battles 2 --build-dir "$build_dir" --no-build \
+  --out "$work.check" > "$work.check.log" || rc=$?
+[[ $rc -eq 1 ]] || { echo "--check exited $rc on a timeline not complete, expected 1" >&2; exit 1; }
+grep -q "^| 7 | not within 2 | " "$work.check.log" ||
+  { echo "no goal row for seed 7 in the output" >&2; cat "$work.check.log" >&2; exit 1; }
+grep -q "^goals missed on some seed$" "$work.check/goals.md" ||
+  { echo "goals.md does not say the goals were missed" >&2; exit 1; }
 echo "balance run: all checks passed"

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <vector>
 
 #include "engine/automation/launch_options.h"
@@ -29,10 +30,14 @@
 #include "game/combat/unit.h"
 #include "game/core/core_scriptable.h"
 #include "game/core/currency_manager.h"
+#include "game/core/dungeon_data.h"
 #include "game/core/game_manager.h"
 #include "game/core/unit_data.h"
 #include "game/progression/bonus_cards_manager.h"
 #include "game/progression/button_press_tracker.h"
+#include "game/progression/dungeon_card.h"
+#include "game/progression/dungeon_enter_window.h"
+#include "game/progression/dungeons_manager.h"
 #include "game/progression/evolution_manager.h"
 #include "game/progression/get_cards_window.h"
 #include "game/progression/timeline_view.h"
@@ -58,6 +63,8 @@ struct Run {
   int lossesAway = 0;
   // Battles won at older locations since the bot fell back.
   int winsAway = 0;
+  // Per dungeon card: the lowest difficulty lost since the bot last bought cards.
+  std::vector<std::optional<int>> dungeonLostAt;
   bool menuShot = false;
   bool battleShot = false;
   bool endShot = false;
@@ -99,6 +106,39 @@ int NewestLocation(const LevelManager& levels) {
   return std::clamp(levels.locationsCompleted(), 0, std::max(0, ages - 1));
 }
 
+bool InDungeon() {
+  return GameModesManager::CurrentModeType == GameMode::Zombie;
+}
+
+// The dungeon being played and its place in the card order (the configuration's order).
+struct PlayedDungeon {
+  const DungeonData* data = nullptr;
+  std::size_t index = 0;
+  int difficulty = 0;
+};
+
+std::optional<PlayedDungeon> CurrentDungeon() {
+  const DungeonsManager* dungeons = DungeonsManager::Instance();
+  const GameManager* game = GameManager::Instance();
+  const DungeonData* played = dungeons ? dungeons->PlayedDungeon() : nullptr;
+  if (!played || !game || !game->CoreSettings) return std::nullopt;
+  const auto& all = game->CoreSettings->DungeonDatas;
+  const auto found =
+      std::ranges::find_if(all, [played](const DungeonData& d) { return &d == played; });
+  if (found == all.end()) return std::nullopt;
+  return PlayedDungeon{played, static_cast<std::size_t>(found - all.begin()),
+                       dungeons->Difficulty()};
+}
+
+// A tab of the bar the bot could open now: the one showing, or one with no lock over it.
+bool TabReachable(const TabsWindow* bar, TabType type) {
+  if (!bar) return false;
+  if (bar->CurrentTabType() == type) return true;
+  return std::ranges::any_of(bar->ActiveTabs(), [type](const engine::Ref<UITabButton>& tab) {
+    return tab && tab->tabType == type && engine::EventSystem::ReachableByTap(tab->selectBtn.Get());
+  });
+}
+
 // Living spawned units in a side's list; the base is not one.
 int CountUnits(const std::vector<engine::Ref<engine::Transform>>& side) {
   return static_cast<int>(std::ranges::count_if(side, [](const engine::Ref<engine::Transform>& t) {
@@ -132,6 +172,10 @@ void DemoBot::Start() {
 }
 
 void DemoBot::BattleOver(bool win) const {
+  if (InDungeon()) {
+    DungeonOver(win);
+    return;
+  }
   const LevelManager* levels = LevelManager::Instance();
   if (!levels || GameModesManager::CurrentModeType != GameMode::Default) return;
   // Raised before the win opens the next location: the newest is still the one fought for.
@@ -152,6 +196,21 @@ void DemoBot::BattleOver(bool win) const {
                     CurrentRun().battles + 1, win ? "won" : "lost", levels->CurrentLevelIndex(),
                     atNewest ? 1 : 0, levels->PlayerAgeIndex(), levels->currentTimeline(),
                     battleTime_);
+}
+
+void DemoBot::DungeonOver(bool win) const {
+  const std::optional<PlayedDungeon> played = CurrentDungeon();
+  if (!played) return;
+  Run& run = CurrentRun();
+  engine::Log::Info("Demo: battle {} {} dungeon=\"{}\" difficulty=1-{} seconds={:.1f}",
+                    run.battles + 1, win ? "won" : "lost", played->data->Name,
+                    played->difficulty + 1, battleTime_);
+  if (win) return;
+  if (run.dungeonLostAt.size() <= played->index) run.dungeonLostAt.resize(played->index + 1);
+  std::optional<int>& lost = run.dungeonLostAt[played->index];
+  lost = std::min(lost.value_or(played->difficulty), played->difficulty);
+  ++run.battles;
+  LogBattle(0, 0);
 }
 
 void DemoBot::Update() {
@@ -188,7 +247,7 @@ void DemoBot::Act() {
   }
 }
 
-// Pop-ups the bot never asked for: the rating prompt, and the pause window a watcher opened.
+// Pop-ups in the way of play: the rating prompt, the pause window a watcher opened, a card reveal.
 // Nothing else is pressed while one is open, even while it is still flying in.
 bool DemoBot::CloseInterruptions() {
   const GameManager* game = GameManager::Instance();
@@ -201,8 +260,8 @@ bool DemoBot::CloseInterruptions() {
     Tap(ui->pauseWindow->backBtn.Get());
     return true;
   }
-  // The card reveal the tutorial's card purchase opens; its close button shows once the last
-  // card is out, and until then the bot waits.
+  // The card reveal a card purchase opens (the tutorial's or the bot's own); its close button
+  // takes presses once the last card is out, and until then the bot waits.
   const BonusCardsManager* cards = BonusCardsManager::Instance();
   if (cards && IsOpen(cards->showCardsWindow.Get())) {
     Tap(cards->showCardsWindow->closeBtn.Get());
@@ -250,29 +309,41 @@ void DemoBot::PlayBattle(GameModeMainData& mode) {
 void DemoBot::FinishBattle(EndBattleWindow& window) {
   if (endWindowTime_ < kEndWindowPause) return;
   TakeShot("end.png", CurrentRun().endShot);
+  // Read before the press pays them: the dungeon's crystals, or the battle's purse.
+  const std::optional<PlayedDungeon> dungeon = InDungeon() ? CurrentDungeon() : std::nullopt;
   const CurrencyManager* currency = CurrencyManager::Instance();
-  const int purse = currency ? currency->InBattleCoinsCount() : 0;
+  const int coins = !InDungeon() && currency ? currency->InBattleCoinsCount() : 0;
+  const int crystals =
+      dungeon ? DungeonsManager::GetReward(*dungeon->data, dungeon->difficulty) : 0;
   if (!Tap(window.closeBtn.Get())) return;
   ++CurrentRun().battles;
   engine::Log::Info("Demo: battle {} collected", CurrentRun().battles);
-  LogBattle(purse);
+  LogBattle(coins, crystals);
 }
 
-void DemoBot::LogBattle(int coins) const {
+void DemoBot::LogBattle(int coins, int crystals) const {
   const auto& file = engine::LaunchOptions::Get().demoLog;
   const LevelManager* levels = LevelManager::Instance();
   if (file.empty() || !levels) return;
   Run& run = CurrentRun();
-  DemoLog::Append(file,
-                  {.battle = run.battles,
-                   .location = levels->CurrentLevelIndex(),
-                   .win = won_,
-                   .seconds = battleLength_,
-                   .coins = coins,
-                   .locationsCompleted = levels->locationsCompleted(),
-                   .age = levels->PlayerAgeIndex(),
-                   .timeline = levels->currentTimeline()},
-                  !run.logged);
+  DemoLog::Entry entry{.battle = run.battles,
+                       .dungeon = false,
+                       .location = levels->CurrentLevelIndex(),
+                       .dungeonName = {},
+                       .difficulty = 0,
+                       .win = won_,
+                       .seconds = battleLength_,
+                       .coins = coins,
+                       .crystals = crystals,
+                       .locationsCompleted = levels->locationsCompleted(),
+                       .age = levels->PlayerAgeIndex(),
+                       .timeline = levels->currentTimeline()};
+  if (const std::optional<PlayedDungeon> dungeon = InDungeon() ? CurrentDungeon() : std::nullopt) {
+    entry.dungeon = true;
+    entry.dungeonName = dungeon->data->Name;
+    entry.difficulty = dungeon->difficulty;
+  }
+  DemoLog::Append(file, entry, !run.logged);
   run.logged = true;
 }
 
@@ -290,13 +361,65 @@ void DemoBot::Shop() {
 }
 
 DemoBot::Step DemoBot::Perform(const Purchase& purchase) {
-  if (purchase.kind == Purchase::Kind::None) return StartBattle();
-  if (purchase.kind == Purchase::Kind::Evolve || purchase.kind == Purchase::Kind::Travel)
-    return Evolve(purchase);
+  switch (purchase.kind) {
+    case Purchase::Kind::None:
+      return StartBattle();
+    case Purchase::Kind::Evolve:
+    case Purchase::Kind::Travel:
+      return Evolve(purchase);
+    case Purchase::Kind::Card:
+    case Purchase::Kind::TenCards:
+      return BuyCards(purchase);
+    case Purchase::Kind::Dungeon:
+      return EnterDungeon(purchase);
+    case Purchase::Kind::Unit:
+    case Purchase::Kind::Food:
+    case Purchase::Kind::Health:
+      break;
+  }
   return Buy(purchase);
 }
 
 Purchase DemoBot::ChoosePurchase() const {
+  if (const Purchase coins = ChooseCoinPurchase(); coins.kind != Purchase::Kind::None) return coins;
+  const UIManager* ui = UIManager::Instance();
+  const TabsWindow* bar = ui ? ui->mainTabsWindow.Get() : nullptr;
+  // A tab the tutorial still locks is left alone, as a player would.
+  if (TabReachable(bar, TabType::MainCards)) {
+    if (const Purchase cards = ChooseCardPurchase(); cards.kind != Purchase::Kind::None)
+      return cards;
+  }
+  return TabReachable(bar, TabType::MainDungeons) ? ChooseDungeon() : Purchase{};
+}
+
+Purchase DemoBot::ChooseCardPurchase() const {
+  const CurrencyManager* currency = CurrencyManager::Instance();
+  const BonusCardsManager* cards = BonusCardsManager::Instance();
+  if (!currency || !cards) return {};
+  return NextCardPurchase({.crystals = currency->CrystalsCount(),
+                           .cardPrice = cards->bonusCardPrice,
+                           .tenCardsPrice = cards->bunchBonusCardsPrice});
+}
+
+Purchase DemoBot::ChooseDungeon() const {
+  const DungeonsManager* dungeons = DungeonsManager::Instance();
+  if (!dungeons) return {};
+  const Run& run = CurrentRun();
+  std::vector<DungeonOffer> offers;
+  for (const engine::Ref<DungeonCard>& card : dungeons->activeDungeonCards()) {
+    const std::size_t index = offers.size();
+    DungeonOffer& offer = offers.emplace_back();
+    if (!card || !card->data()) continue;
+    offer.open = !card->Locked();
+    offer.best = DungeonsManager::BestDifficulty(*card->data());
+    if (index < run.dungeonLostAt.size()) offer.lostAt = run.dungeonLostAt[index];
+  }
+  return NextDungeon({.keys = dungeons->KeysCount(),
+                      .hardest = DungeonsManager::kMaxDifficulty,
+                      .dungeons = offers});
+}
+
+Purchase DemoBot::ChooseCoinPurchase() const {
   const CurrencyManager* currency = CurrencyManager::Instance();
   const UpgradeManager* upgrades = UpgradeManager::Instance();
   const LevelManager* levels = LevelManager::Instance();
@@ -366,6 +489,51 @@ DemoBot::Step DemoBot::Buy(const Purchase& purchase) {
                                     ? upgrades->upgradeFoodBtn.Get()
                                     : upgrades->upgradeHealthBtn.Get();
   return Tap(ButtonOf(tracker)) ? Step::Pressed : Step::Refused;
+}
+
+DemoBot::Step DemoBot::BuyCards(const Purchase& purchase) {
+  const UIManager* ui = UIManager::Instance();
+  const BonusCardsManager* cards = BonusCardsManager::Instance();
+  if (!ui || !cards) return Step::Refused;
+  if (const Step step = ShowTab(ui->mainTabsWindow.Get(), TabType::MainCards); step != Step::Ready)
+    return step;
+  const bool ten = purchase.kind == Purchase::Kind::TenCards;
+  if (!Tap(ten ? cards->buyBunchCardsBtn.Get() : cards->buyCardBtn.Get())) return Step::Refused;
+  // Stronger units: a dungeon lost before may be won now.
+  CurrentRun().dungeonLostAt.clear();
+  engine::Log::Info("Demo: bought {}", ten ? "10 cards" : "1 card");
+  return Step::Pressed;
+}
+
+DemoBot::Step DemoBot::EnterDungeon(const Purchase& purchase) {
+  const UIManager* ui = UIManager::Instance();
+  const DungeonsManager* dungeons = DungeonsManager::Instance();
+  if (!ui || !dungeons) return Step::Refused;
+  if (const Step step = ShowTab(ui->mainTabsWindow.Get(), TabType::MainDungeons);
+      step != Step::Ready)
+    return step;
+  DungeonEnterWindow* window = dungeons->dungeonEnterWindow.Get();
+  if (!window) return Step::Refused;
+  if (IsOpen(window) && enterWindowFor_ != purchase.slot)
+    return Tap(window->closeBtn.Get()) ? Step::Pressed : Step::Refused;
+  if (!IsOpen(window)) {
+    const auto& cards = dungeons->activeDungeonCards();
+    const auto slot = static_cast<std::size_t>(purchase.slot);
+    const DungeonCard* card = slot < cards.size() ? cards[slot].Get() : nullptr;
+    if (!card || !Tap(card->actionBtn.Get())) return Step::Refused;
+    enterWindowFor_ = purchase.slot;
+    return Step::Pressed;
+  }
+  if (window->difficulty() != purchase.difficulty) {
+    const bool up = window->difficulty() < purchase.difficulty;
+    return Tap(up ? window->rightSwitchBtn.Get() : window->leftSwitchBtn.Get()) ? Step::Pressed
+                                                                                : Step::Refused;
+  }
+  if (!Tap(window->enterBtn.Get())) return Step::Refused;
+  engine::Log::Info("Demo: battle {} started in dungeon \"{}\" at 1-{}", CurrentRun().battles + 1,
+                    dungeons->PlayedDungeon() ? dungeons->PlayedDungeon()->Name : "",
+                    purchase.difficulty + 1);
+  return Step::Pressed;
 }
 
 DemoBot::Step DemoBot::StartBattle() {

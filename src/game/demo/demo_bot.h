@@ -15,11 +15,12 @@ class TabsWindow;
 
 // Plays the game by itself, one press at a time, through the same buttons a player taps: from
 // the menu it starts a battle, in battle it saves food for the strongest unit unless the enemy
-// presses, at the end it collects the coins, and back in the menu it evolves as soon as it can
-// pay, buys what the coins afford, falls back to an older location to earn coins after two
-// defeats at the newest and travels to the next timeline once every location is won. Saves
-// screenshots of its first menu, battle and end window when asked, logs every battle it collects
-// when asked (DemoLog), and quits after a number of battles when asked (engine::LaunchOptions).
+// presses, at the end it collects the reward, and back in the menu it evolves as soon as it can
+// pay, buys what the coins afford, then cards with its crystals, enters a dungeon while it holds
+// a key, falls back to an older location to earn coins after two defeats at the newest and
+// travels to the next timeline once every location is won. Saves screenshots of its first menu,
+// battle and end window when asked, logs every battle it plays out when asked (DemoLog), and
+// quits after a number of battles when asked (engine::LaunchOptions).
 class DemoBot : public engine::Behaviour {
  public:
   // Real seconds between two presses, so someone watching can follow.
@@ -50,7 +51,8 @@ class DemoBot : public engine::Behaviour {
   void UpdateClocks();
   // At most one press.
   void Act();
-  // True while a pop-up the bot did not open is showing.
+  // True while a pop-up lies over the menu or battle: the rating prompt, a pause window, a card
+  // reveal; closing it is the press.
   bool CloseInterruptions();
   // On a first run: presses what the tutorial's finger points at, once per step and scene load
   // (a step the press did not end, such as an upgrade it cannot pay yet, is left to the usual
@@ -60,19 +62,30 @@ class DemoBot : public engine::Behaviour {
   void FinishBattle(EndBattleWindow& window);
   // Notes the outcome at the newest location and logs the battle.
   void BattleOver(bool win) const;
+  // Notes a dungeon's outcome; a lost one goes home without an end window, so it is counted and
+  // logged here.
+  void DungeonOver(bool win) const;
   void Shop();
   Step Perform(const Purchase& purchase);
   Step Buy(const Purchase& purchase);
   // Evolving and travelling are pressed on the evolution sub-tab.
   Step Evolve(const Purchase& purchase);
+  // Buying cards is pressed on the cards tab; the reveal it opens is closed as an interruption.
+  Step BuyCards(const Purchase& purchase);
+  // Opens the dungeon's entry pop-up, steps to the difficulty and enters.
+  Step EnterDungeon(const Purchase& purchase);
   Step StartBattle();
   // One press toward the location the campaign calls for; Ready once it is chosen.
   Step ChooseLocation();
   Step ShowTab(TabsWindow* bar, TabType type);
+  // What the coins buy, then what the crystals buy, then a dungeon; nothing: the battle.
   Purchase ChoosePurchase() const;
+  Purchase ChooseCoinPurchase() const;
+  Purchase ChooseCardPurchase() const;
+  Purchase ChooseDungeon() const;
   void TakeShot(const std::string& name, bool& taken) const;
-  // The battle just collected, in the demo log when one was asked for.
-  void LogBattle(int coins) const;
+  // The battle just played out, in the demo log when one was asked for.
+  void LogBattle(int coins, int crystals) const;
 
   // How the battle ended and its length, from the end-of-battle broadcast.
   bool won_ = false;
@@ -83,6 +96,8 @@ class DemoBot : public engine::Behaviour {
   float battleTime_ = 0;
   int refusedPresses_ = 0;
   int tutorialStepFollowed_ = -1;
+  // The dungeon card whose entry pop-up the bot opened in this scene.
+  int enterWindowFor_ = -1;
   bool shoppingDone_ = false;
 };
 

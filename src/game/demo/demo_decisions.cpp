@@ -38,6 +38,26 @@ Purchase NextPurchase(const ShopOffers& shop) {
   return {};
 }
 
+Purchase NextCardPurchase(const CardShop& shop) {
+  // A price of nothing is broken data, not a gift to take over and over.
+  if (shop.tenCardsPrice > 0 && shop.crystals >= shop.tenCardsPrice)
+    return {Purchase::Kind::TenCards};
+  if (shop.cardPrice > 0 && shop.crystals >= shop.cardPrice) return {Purchase::Kind::Card};
+  return {};
+}
+
+Purchase NextDungeon(const DungeonGlance& glance) {
+  if (glance.keys <= 0) return {};
+  for (std::size_t i = glance.dungeons.size(); i-- > 0;) {
+    const DungeonOffer& dungeon = glance.dungeons[i];
+    if (!dungeon.open) continue;
+    int difficulty = std::min(dungeon.best + 1, glance.hardest);
+    if (dungeon.lostAt) difficulty = std::min(difficulty, *dungeon.lostAt - 1);
+    if (difficulty >= 0) return {Purchase::Kind::Dungeon, static_cast<int>(i), difficulty};
+  }
+  return {};
+}
+
 int ChooseLocation(const CampaignGlance& campaign) {
   if (campaign.newest == 0 || campaign.lossesAtNewest < kLossesBeforeRetreat)
     return campaign.newest;

@@ -51,10 +51,12 @@ struct ShopOffers {
 };
 
 struct Purchase {
-  enum class Kind { None, Unit, Food, Health, Evolve, Travel };
+  enum class Kind { None, Unit, Food, Health, Evolve, Travel, Card, TenCards, Dungeon };
   Kind kind = Kind::None;
-  // The roster slot of a unit.
+  // The roster slot of a unit, or the dungeon card of a dungeon.
   int slot = -1;
+  // A dungeon's difficulty, 0-based.
+  int difficulty = -1;
 
   bool operator==(const Purchase&) const = default;
 };
@@ -66,6 +68,41 @@ struct Purchase {
 // the upgrades: they are bought level after level and would otherwise take every coin. Then food
 // production, then base health.
 Purchase NextPurchase(const ShopOffers& shop);
+
+// The cards tab's prices and the crystals held.
+struct CardShop {
+  int crystals = 0;
+  int cardPrice = 0;
+  int tenCardsPrice = 0;
+};
+
+// Crystals buy nothing but cards, so they go as soon as they pay for one: ten at once when they
+// pay for the bunch, which is cheaper a card, else one.
+Purchase NextCardPurchase(const CardShop& shop);
+
+// One card of the dungeons tab, in card order.
+struct DungeonOffer {
+  // The lock does not lie over it.
+  bool open = false;
+  // The best difficulty completed, -1 for none.
+  int best = -1;
+  // The lowest difficulty lost since the player last grew stronger, if any.
+  std::optional<int> lostAt;
+};
+
+struct DungeonGlance {
+  int keys = 0;
+  // The last difficulty there is, 0-based.
+  int hardest = 0;
+  std::span<const DungeonOffer> dungeons;
+};
+
+// The dungeon to enter with a key, if any: the last open one in card order (the latest timeline's,
+// which pays the most) that has a difficulty left to play. That is the one after the best
+// completed, opening the next, or below a difficulty lost there: a lost dungeon keeps its key, and
+// the same difficulty would be lost again until the player grows stronger. Without a key none:
+// the bot watches no ad.
+Purchase NextDungeon(const DungeonGlance& glance);
 
 // Where the player stands in the campaign before a battle.
 struct CampaignGlance {

@@ -15,11 +15,21 @@ bool DemoLog::Append(const std::filesystem::path& file, const Entry& entry, bool
   std::ofstream out(file, freshRun ? std::ios::trunc : std::ios::app);
   // Hundredths of a second are all a reader needs; a float's full digits only look precise.
   const double seconds = std::round(entry.seconds * 100.0) / 100.0;
-  const nlohmann::ordered_json line = {
-      {"battle", entry.battle}, {"location", entry.location},
-      {"win", entry.win},       {"seconds", seconds},
-      {"coins", entry.coins},   {"locationsCompleted", entry.locationsCompleted},
-      {"age", entry.age},       {"timeline", entry.timeline}};
+  nlohmann::ordered_json line = {{"battle", entry.battle},
+                                 {"mode", entry.dungeon ? "dungeon" : "campaign"}};
+  if (entry.dungeon) {
+    line["dungeon"] = entry.dungeonName;
+    line["difficulty"] = entry.difficulty;
+  } else {
+    line["location"] = entry.location;
+  }
+  line["win"] = entry.win;
+  line["seconds"] = seconds;
+  line["coins"] = entry.coins;
+  line["crystals"] = entry.crystals;
+  line["locationsCompleted"] = entry.locationsCompleted;
+  line["age"] = entry.age;
+  line["timeline"] = entry.timeline;
   out << line.dump() << '\n' << std::flush;
   if (out) return true;
   engine::Log::Error("Demo: cannot write the battle log {}", file.string());

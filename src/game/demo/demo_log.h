@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <string>
 
 namespace game {
 
@@ -9,15 +10,21 @@ namespace game {
 class DemoLog {
  public:
   struct Entry {
-    // Since the run began, from 1.
+    // Since the run began, from 1, dungeons included.
     int battle = 0;
-    // The location fought at.
+    // A dungeon's battle, else the campaign's.
+    bool dungeon = false;
+    // Campaign: the location fought at.
     int location = 0;
+    // Dungeon: its name and 0-based difficulty.
+    std::string dungeonName;
+    int difficulty = 0;
     bool win = false;
-    // Game seconds from the battle's start to the fall of a base.
+    // Game seconds from the battle's start to the fall of a base (a dungeon's last zombie).
     float seconds = 0;
-    // The purse collected.
+    // The reward collected: a campaign battle's purse, a won dungeon's crystals.
     int coins = 0;
+    int crystals = 0;
     // After the battle.
     int locationsCompleted = 0;
     int age = 0;

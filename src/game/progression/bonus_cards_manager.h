@@ -11,6 +11,7 @@
 #include "game/core/bonus_card_in_game_data.h"
 
 namespace engine {
+class Button;
 class Transform;
 }  // namespace engine
 
@@ -39,6 +40,9 @@ class BonusCardsManager : public engine::Singleton<BonusCardsManager> {
   engine::Ref<CardsDropChanceWindow> dropChancesWindow;
   engine::Ref<PriceAvailabilty> BuyCardPriceAvailability;
   engine::Ref<PriceAvailabilty> BuyBunchCardsPriceAvailability;
+  // The two purchase buttons, bound to BuyOneCardAction and BuyBunchCardsAction.
+  engine::Ref<engine::Button> buyCardBtn;
+  engine::Ref<engine::Button> buyBunchCardsBtn;
   // Crystals for one card and for ten.
   int bonusCardPrice = 100;
   int bunchBonusCardsPrice = 950;

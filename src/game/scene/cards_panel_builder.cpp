@@ -178,6 +178,8 @@ void ConnectCardsPanel(BonusCardsManager& manager, const CardsPanel& panel,
   manager.cardsLayout = panel.cardsLayout;
   manager.BuyCardPriceAvailability = panel.buyCardPrice;
   manager.BuyBunchCardsPriceAvailability = panel.buyTenCardsPrice;
+  manager.buyCardBtn = panel.buyCardButton;
+  manager.buyBunchCardsBtn = panel.buyTenCardsButton;
   manager.showCardsWindow = windows.reveal;
   manager.cardInformationWindow = windows.information;
   manager.dropChancesWindow = windows.dropChances;

@@ -58,6 +58,35 @@ TEST_F(GameSceneTest, StartupRunsTheLoadingScreenToItsEnd) {
   EXPECT_EQ(engine::Application::sleepTimeout(), engine::Application::kNeverSleep);
 }
 
+TEST_F(GameSceneTest, TheLoadingScreenKeepsItsPaceFromLaunchAndAReloadShowsItWhole) {
+  struct Case {
+    float beforeFirstFrame;
+    float finishedAfter;
+  };
+  // A start that spent 0.4 s before its first frame has 0.4 s less of the loading screen left;
+  // the ad service, asked at 0.4 s, is up at 0.5 s, before the last step.
+  for (const Case test : {Case{0, 1.1f}, Case{0.4f, 0.7f}}) {
+    SCOPED_TRACE(test.beforeFirstFrame);
+    TearDown();
+    SetUp();
+    // The ad service is up 0.1 s after it was asked, whatever the frames did meanwhile.
+    game::CurrentConfig().services.network.initDelay = 0.1f;
+    engine::Time::SetStartupSeconds(test.beforeFirstFrame);
+    Launch();
+    GameManager* manager = GameManager::Instance();
+    engine::Application::StepSeconds(test.finishedAfter - 0.1f);
+    EXPECT_FALSE(manager->LoadFinished());
+    engine::Application::StepSeconds(0.15f);
+    EXPECT_TRUE(manager->LoadFinished());
+  }
+  GameManager::Instance()->ReloadScene();
+  engine::Application::StepFrames(2);
+  engine::Application::StepSeconds(1);
+  EXPECT_FALSE(GameManager::Instance()->LoadFinished());
+  engine::Application::StepSeconds(0.15f);
+  EXPECT_TRUE(GameManager::Instance()->LoadFinished());
+}
+
 TEST_F(GameSceneTest, WithoutAReadyAdFacadeLoadingWaitsAtZeroThenGoesOnWithoutAds) {
   Launch();
   // The facade never comes up on this device.

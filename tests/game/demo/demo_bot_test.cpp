@@ -14,11 +14,15 @@
 #include "engine/scene/game_object.h"
 #include "game/battle/battle_scene_fixture.h"
 #include "game/battle/buy_unit_card.h"
+#include "game/battle/game_modes_manager.h"
 #include "game/core/currency_manager.h"
+#include "game/core/dungeon_data.h"
 #include "game/core/game_config.h"
 #include "game/core/game_manager.h"
 #include "game/core/save_manager.h"
+#include "game/core/saved_time.h"
 #include "game/core/unit_data.h"
+#include "game/progression/dungeons_manager.h"
 #include "game/progression/upgrade_manager.h"
 #include "game/ui/rate_us.h"
 #include "game/ui/tabs_window.h"
@@ -60,6 +64,15 @@ class DemoBotTest : public game_test::BattleSceneTest {
     ASSERT_TRUE(GameManager::Instance()->LoadFinished());
     ASSERT_FALSE(InBattle());
   }
+  // A save whose crystals buy no card and whose keys were spent at the last refill: nothing but
+  // the campaign to play.
+  static SaveData CampaignSave() {
+    SaveData save;
+    save.crystalsCount = 0;
+    save.keysCount = 0;
+    save.keysReplanishedTime = SavedTime::StampNow();
+    return save;
+  }
   static bool InBattle() { return Mode().LevelData.BattleStart; }
   static int Coins() { return CurrencyManager::Instance()->CoinsCount(); }
   // The battle's spawned units on the player's side, besides the base.
@@ -81,7 +94,7 @@ TEST_F(DemoBotTest, OnlyADemoLaunchHasTheBot) {
 }
 
 TEST_F(DemoBotTest, StartsABattleFromTheMenuAndSpawnsOnceTheCardUnlocks) {
-  ASSERT_NO_FATAL_FAILURE(LaunchDemo({}));
+  ASSERT_NO_FATAL_FAILURE(LaunchDemo(CampaignSave()));
   ASSERT_NE(engine::GameObject::Find("DemoBot"), nullptr);
   Application::StepSeconds(DemoBot::kActionGap + 0.1f);
   ASSERT_TRUE(InBattle());
@@ -97,7 +110,7 @@ TEST_F(DemoBotTest, StartsABattleFromTheMenuAndSpawnsOnceTheCardUnlocks) {
 }
 
 TEST_F(DemoBotTest, CollectsAfterAPauseAndQuitsWhenItsBattlesArePlayed) {
-  SaveData save;
+  SaveData save = CampaignSave();
   save.coinsCount = 10;
   ASSERT_NO_FATAL_FAILURE(LaunchDemo(save, 1));
   Application::StepSeconds(1);
@@ -123,7 +136,7 @@ TEST_F(DemoBotTest, LogsEachCollectedBattleAsOneJsonLineReplacingAnEarlierRunsLo
   const auto log = folder.Path() / "logs" / "battles.jsonl";
   std::filesystem::create_directories(log.parent_path());
   std::ofstream(log) << "{\"battle\": 7}\n";
-  ASSERT_NO_FATAL_FAILURE(LaunchDemo({}, 0, log));
+  ASSERT_NO_FATAL_FAILURE(LaunchDemo(CampaignSave(), 0, log));
   // Two battles of 2 real seconds each, lost, then won.
   for (const bool win : {false, true}) {
     for (int frame = 0; frame < 600 && !InBattle(); ++frame) Application::StepFrames(1);
@@ -145,7 +158,10 @@ TEST_F(DemoBotTest, LogsEachCollectedBattleAsOneJsonLineReplacingAnEarlierRunsLo
   for (int i = 0; i < 2; ++i) {
     const auto& line = lines[static_cast<std::size_t>(i)];
     EXPECT_EQ(line["battle"], i + 1);
+    EXPECT_EQ(line["mode"], "campaign");
     EXPECT_EQ(line["location"], 0);
+    EXPECT_FALSE(line.contains("dungeon"));
+    EXPECT_EQ(line["crystals"], 0);
     EXPECT_EQ(line["win"], i == 1);
     EXPECT_EQ(line["coins"], i == 1 ? 90 : 40);
     EXPECT_EQ(line["locationsCompleted"], i);
@@ -157,7 +173,7 @@ TEST_F(DemoBotTest, LogsEachCollectedBattleAsOneJsonLineReplacingAnEarlierRunsLo
 }
 
 TEST_F(DemoBotTest, BuysTheNextUnitThenFoodThenHealthBeforeTheNextBattle) {
-  SaveData save;
+  SaveData save = CampaignSave();
   // The second unit (750), food levels 1 and 2 (150, 194), health level 1 (200).
   save.coinsCount = 750 + 150 + 194 + 200;
   save.battleNumber = 1;
@@ -176,7 +192,7 @@ TEST_F(DemoBotTest, BuysTheNextUnitThenFoodThenHealthBeforeTheNextBattle) {
 }
 
 TEST_F(DemoBotTest, GivesUpShoppingBehindALockedTabAndPlays) {
-  SaveData save;
+  SaveData save = CampaignSave();
   save.coinsCount = 750 + 150;
   save.battleNumber = 1;
   ASSERT_NO_FATAL_FAILURE(LaunchDemo(save));
@@ -191,7 +207,7 @@ TEST_F(DemoBotTest, GivesUpShoppingBehindALockedTabAndPlays) {
 }
 
 TEST_F(DemoBotTest, ClosesTheRatingPromptBeforeItPlays) {
-  SaveData save;
+  SaveData save = CampaignSave();
   save.battleNumber = 5;
   ASSERT_NO_FATAL_FAILURE(LaunchDemo(save));
   const RateUs& prompt = *GameManager::Instance()->rateUsWindow;
@@ -207,7 +223,7 @@ TEST_F(DemoBotTest, ClosesTheRatingPromptBeforeItPlays) {
 }
 
 TEST_F(DemoBotTest, EvolvesAsSoonAsItCanPayBeforeBuyingAnything) {
-  SaveData save;
+  SaveData save = CampaignSave();
   // The first evolution costs 9,000; the second unit 750 more would also be affordable.
   save.coinsCount = 9750;
   save.battleNumber = 1;
@@ -222,7 +238,7 @@ TEST_F(DemoBotTest, EvolvesAsSoonAsItCanPayBeforeBuyingAnything) {
 }
 
 TEST_F(DemoBotTest, SavesForTheEvolutionWhileTheNewestLocationNeedsTheNextAge) {
-  SaveData save;
+  SaveData save = CampaignSave();
   save.coinsCount = 1000;
   save.battleNumber = 3;
   save.locationsCompleted = 1;
@@ -235,7 +251,7 @@ TEST_F(DemoBotTest, SavesForTheEvolutionWhileTheNewestLocationNeedsTheNextAge) {
 }
 
 TEST_F(DemoBotTest, FallsBackToAnOlderLocationAfterTwoDefeatsAtTheNewest) {
-  SaveData save;
+  SaveData save = CampaignSave();
   save.battleNumber = 3;
   save.locationsCompleted = 1;
   save.rated = true;
@@ -254,8 +270,49 @@ TEST_F(DemoBotTest, FallsBackToAnOlderLocationAfterTwoDefeatsAtTheNewest) {
   EXPECT_EQ(locations, (std::vector<int>{1, 1, 0}));
 }
 
+TEST_F(DemoBotTest, LogsALostDungeonAndThenEntersTheDifficultyBelowIt) {
+  const DungeonData& crypt = CurrentConfig().core.DungeonDatas.at(0);
+  // 1-1 completed: the bot steps up to 1-2.
+  engine::Preferences::SetInt(crypt.Name, 0);
+  SaveData save = CampaignSave();
+  save.keysCount = DungeonsManager::kMaxKeys;
+  save.rated = true;
+  const auto log = folder.Path() / "battles.jsonl";
+  ASSERT_NO_FATAL_FAILURE(LaunchDemo(save, 0, log));
+  const auto enterDungeon = [this] {
+    for (int frame = 0; frame < 600 && !InBattle(); ++frame) Application::StepFrames(1);
+    ASSERT_TRUE(InBattle());
+    ASSERT_EQ(GameModesManager::CurrentModeType, GameMode::Zombie);
+  };
+  ASSERT_NO_FATAL_FAILURE(enterDungeon());
+  EXPECT_EQ(DungeonsManager::Instance()->Difficulty(), 1);
+
+  // The player's base falls: a lost dungeon goes home without an end window.
+  Application::StepSeconds(2);
+  Levels().EndLevel(false);
+  GameManager::Instance()->ReloadScene();
+  Application::StepFrames(2);
+  ASSERT_NO_FATAL_FAILURE(enterDungeon());
+  EXPECT_EQ(DungeonsManager::Instance()->Difficulty(), 0);
+  EXPECT_EQ(DungeonsManager::Instance()->KeysCount(), DungeonsManager::kMaxKeys);
+  EXPECT_EQ(DemoBot::BattlesPlayed(), 1);
+
+  std::ifstream in(log);
+  std::string line;
+  ASSERT_TRUE(std::getline(in, line));
+  const nlohmann::json lost = nlohmann::json::parse(line);
+  EXPECT_EQ(lost["battle"], 1);
+  EXPECT_EQ(lost["mode"], "dungeon");
+  EXPECT_EQ(lost["dungeon"], crypt.Name);
+  EXPECT_EQ(lost["difficulty"], 1);
+  EXPECT_EQ(lost["win"], false);
+  EXPECT_EQ(lost["crystals"], 0);
+  EXPECT_FALSE(lost.contains("location"));
+  EXPECT_FALSE(std::getline(in, line));
+}
+
 TEST_F(DemoBotTest, TravelsToTheNextTimelineOnceEveryLocationIsWon) {
-  SaveData save;
+  SaveData save = CampaignSave();
   save.battleNumber = 30;
   save.locationsCompleted = static_cast<int>(CurrentConfig().core.AgeDatas.size());
   save.playerAge = save.locationsCompleted - 1;

@@ -114,6 +114,60 @@ TEST(NextPurchase, TravelsThenEvolvesAndSavesForTheAgeTheNewestLocationNeeds) {
   }
 }
 
+TEST(NextCardPurchase, SpendsTheCrystalsOnTenCardsWhenTheyPayForTheBunchElseOnOne) {
+  using Kind = Purchase::Kind;
+  struct Case {
+    const char* what;
+    CardShop shop;
+    Purchase purchase;
+  };
+  const Case cases[] = {
+      {"too few crystals", {99, 100, 950}, {}},
+      {"exactly one card's price", {100, 100, 950}, {Kind::Card}},
+      {"short of the bunch", {949, 100, 950}, {Kind::Card}},
+      {"the bunch", {950, 100, 950}, {Kind::TenCards}},
+      {"no crystals", {0, 100, 950}, {}},
+      {"a card for nothing is never bought", {500, 0, 0}, {}},
+  };
+  for (const Case& c : cases) {
+    const Purchase got = NextCardPurchase(c.shop);
+    EXPECT_EQ(got, c.purchase) << c.what << ": kind " << static_cast<int>(got.kind);
+  }
+}
+
+TEST(NextDungeon, EntersTheLastOpenDungeonAtTheNextDifficultyBelowAnyLostThere) {
+  using Kind = Purchase::Kind;
+  const std::vector<DungeonOffer> fresh = {{true, -1, {}}, {false, -1, {}}};
+  const std::vector<DungeonOffer> twoOpen = {{true, 4, {}}, {true, 0, {}}, {false, -1, {}}};
+  struct Case {
+    const char* what;
+    int keys;
+    std::vector<DungeonOffer> dungeons;
+    Purchase purchase;
+  };
+  const Case cases[] = {
+      {"a fresh dungeon: its first difficulty", 2, fresh, {Kind::Dungeon, 0, 0}},
+      {"no key: no dungeon (no ad watched)", 0, fresh, {}},
+      {"the one after the best completed", 1, {{true, 2, {}}}, {Kind::Dungeon, 0, 3}},
+      {"never past the last difficulty", 1, {{true, 9, {}}}, {Kind::Dungeon, 0, 9}},
+      {"the latest open dungeon", 2, twoOpen, {Kind::Dungeon, 1, 1}},
+      {"below a difficulty lost there", 2, {{true, 4, 5}}, {Kind::Dungeon, 0, 4}},
+      {"a lost replay: one further down", 2, {{true, 4, 3}}, {Kind::Dungeon, 0, 2}},
+      {"the first difficulty lost: another dungeon",
+       2,
+       {{true, 4, {}}, {true, -1, 0}},
+       {Kind::Dungeon, 0, 5}},
+      {"every open dungeon lost at its first difficulty", 2, {{true, -1, 0}}, {}},
+      {"every dungeon locked", 2, {{false, -1, {}}}, {}},
+      {"no dungeons", 2, {}, {}},
+  };
+  for (const Case& c : cases) {
+    const Purchase got = NextDungeon({.keys = c.keys, .hardest = 9, .dungeons = c.dungeons});
+    EXPECT_EQ(got, c.purchase) << c.what << ": kind " << static_cast<int>(got.kind) << ", slot "
+                               << got.slot << ", difficulty " << got.difficulty;
+  }
+}
+
 TEST(ChooseLocation, FallsBackAfterTwoDefeatsAtTheNewestAndFurtherAfterEachDefeatThere) {
   struct Case {
     const char* what;

@@ -1,7 +1,5 @@
 #include "game/core/game_manager.h"
 
-#include <algorithm>
-
 #include <fmt/format.h>
 
 #include "engine/automation/dump_registry.h"
@@ -87,9 +85,7 @@ void GameManager::GameStart() {
 }
 
 float GameManager::LoadingShownFor() {
-  // A restart in this process starts the clock again: the loading screen is up since then.
-  const float now = engine::Time::realtimeSinceStartup();
-  return now - std::min(loadingShownAt_, now);
+  return engine::Time::realtimeSinceStartup() - loadingShownAt_;
 }
 
 engine::Routine GameManager::WaitForAdsManagerInit() {

@@ -145,6 +145,8 @@ void GameManager::ShowRateUs() {
   if (!saves || !links.battlesStarted) return;
   auto& data = saves->GameData();
   if (data.rated || links.battlesStarted() < kRateUsBattles) return;
+  // A new player still being shown the game is not asked to rate it yet.
+  if (links.tutorialActive && links.tutorialActive()) return;
   if (!data.rateUsTime.empty()) {
     const float hours = static_cast<float>(SavedTime::HoursSince(data.rateUsTime));
     engine::Log::Info("Time from rate us showed: {0}h",

@@ -17,6 +17,8 @@ struct GameManagerLinks {
   std::function<int()> battlesStarted;
   // Shows the rating window animated and sets it up.
   std::function<void()> showRateUs;
+  // Whether the tutorial is guiding the player now; the rating prompt waits until it is over.
+  std::function<bool()> tutorialActive;
   // Shows the settings window animated and sets it up.
   std::function<void()> showSettings;
   std::function<void()> clickSound;

@@ -67,6 +67,10 @@ void LinkGameManager(GameManager& manager) {
   };
   // The links live in the manager, so it outlives them.
   links.showRateUs = [game = &manager] { ShowAndInit(game->rateUsWindow); };
+  links.tutorialActive = [] {
+    const TutorialManager* tutorial = TutorialManager::Instance();
+    return tutorial && tutorial->TutorialActive();
+  };
   links.showSettings = [game = &manager] { ShowAndInit(game->settingsWindow); };
   links.clickSound = [] {
     if (SoundManager* sound = SoundManager::Instance()) sound->ClickSound();

@@ -198,6 +198,7 @@ struct RatingCase {
   bool rated;
   int hoursSinceShown;  // -1: never shown
   bool shown;
+  bool midTutorial = false;
 };
 
 class RatingPromptTest : public GameSceneTest, public ::testing::WithParamInterface<RatingCase> {
@@ -207,6 +208,8 @@ class RatingPromptTest : public GameSceneTest, public ::testing::WithParamInterf
     game::SaveData data;
     data.battleNumber = c.battles;
     data.rated = c.rated;
+    data.tutorCompleted = !c.midTutorial;
+    data.tutorStepsCompleted = c.midTutorial ? 5 : 0;
     if (c.hoursSinceShown >= 0) {
       const auto shownAt = engine::Clock::Now() - std::chrono::hours(c.hoursSinceShown);
       data.rateUsTime =
@@ -246,7 +249,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, RatingPromptTest,
                                            RatingCase{"ThreeBattlesNeverShown", 3, false, -1, true},
                                            RatingCase{"AlreadyRated", 5, true, -1, false},
                                            RatingCase{"TenHoursAgo", 4, false, 10, false},
-                                           RatingCase{"SeventyTwoHoursAgo", 4, false, 72, true}),
+                                           RatingCase{"SeventyTwoHoursAgo", 4, false, 72, true},
+                                           RatingCase{"MidTutorial", 3, false, -1, false, true}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

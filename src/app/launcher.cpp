@@ -108,6 +108,10 @@ bool OpenDevices(const RunOptions& options, const LaunchTarget& target) {
     window.height = last->rect.size.y;
     if (!options.windowModeGiven) window.fullscreen = last->fullscreen;
   }
+  if (window.headless && options.size) {
+    window.width = options.size->x;
+    window.height = options.size->y;
+  }
   // Nobody looks at a headless frame: it is drawn only when a picture is asked for.
   window.drawFrames = !window.headless || options.draw;
   if (!engine::Window::Open(window)) return false;

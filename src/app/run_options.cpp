@@ -121,6 +121,23 @@ std::string ApplySeconds(RunOptions& o, std::string_view value) {
   return fmt::format("--seconds needs a number above 0, not '{}'", value);
 }
 
+// WIDTHxHEIGHT, each from 16 to 8192 pixels (what a software framebuffer holds comfortably).
+std::string ApplySize(RunOptions& o, std::string_view value) {
+  constexpr int kLeast = 16, kMost = 8192;
+  const auto cross = value.find('x');
+  if (cross != std::string_view::npos) {
+    const auto width = ParseNumber<int>(value.substr(0, cross));
+    const auto height = ParseNumber<int>(value.substr(cross + 1));
+    if (width && height && *width >= kLeast && *width <= kMost && *height >= kLeast &&
+        *height <= kMost) {
+      o.size = glm::ivec2(*width, *height);
+      return "";
+    }
+  }
+  return fmt::format("--size needs WIDTHxHEIGHT in pixels, each from {} to {}, not '{}'", kLeast,
+                     kMost, value);
+}
+
 std::span<const Flag> Flags() {
   static const Flag kFlags[] = {
       {"--help", "-h", "", "print this text and exit", Switch(&RunOptions::help)},
@@ -146,6 +163,8 @@ std::span<const Flag> Flags() {
       {"--demo-log", "", "FILE", "the demo writes a JSON line per battle to FILE", ApplyDemoLog},
       {"--frames", "", "N", "quit after N frames", ApplyFrames},
       {"--seconds", "", "S", "quit after S seconds of frames", ApplySeconds},
+      {"--size", "", "WxH", "headless: a framebuffer of W x H pixels (default 1280x720)",
+       ApplySize},
   };
   return kFlags;
 }

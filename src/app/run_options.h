@@ -5,6 +5,8 @@
 #include <optional>
 #include <string>
 
+#include <glm/glm.hpp>
+
 #include "engine/automation/launch_options.h"
 #include "engine/platform/clock.h"
 #include "engine/platform/result.h"
@@ -39,6 +41,8 @@ struct RunOptions {
   // The run ends after this many frames or real seconds (whichever comes first, script or not).
   std::optional<std::int64_t> frames;
   std::optional<double> seconds;
+  // Headless: the framebuffer's size in pixels, to see the picture at another aspect ratio.
+  std::optional<glm::ivec2> size;
 };
 
 // Reads argv[1..argc); "--flag value" and "--flag=value" both work, a later flag wins over an

@@ -30,7 +30,8 @@ TEST(ParseCommandLine, AcceptsEveryFlagAndStoresItsValue) {
       {{},
        [](const RunOptions& o) {
          return o.windowMode == WindowMode::Windowed && !o.windowModeGiven && !o.seed &&
-                !o.script && o.adsMode == engine::AdsMode::Fill && !o.demo && !o.frames && !o.draw;
+                !o.script && o.adsMode == engine::AdsMode::Fill && !o.demo && !o.frames &&
+                !o.draw && !o.size;
        }},
       {{"--help"}, [](const RunOptions& o) { return o.help; }},
       {{"-h"}, [](const RunOptions& o) { return o.help; }},
@@ -62,6 +63,8 @@ TEST(ParseCommandLine, AcceptsEveryFlagAndStoresItsValue) {
        [](const RunOptions& o) { return o.demo && o.demoLog == "b.jsonl"; }},
       {{"--frames", "120"}, [](const RunOptions& o) { return o.frames == 120; }},
       {{"--seconds", "2.5"}, [](const RunOptions& o) { return o.seconds == 2.5; }},
+      {{"--size", "1560x720"}, [](const RunOptions& o) { return o.size == glm::ivec2(1560, 720); }},
+      {{"--size=16x8192"}, [](const RunOptions& o) { return o.size == glm::ivec2(16, 8192); }},
       {{"--seed", "1", "--seed", "2"}, [](const RunOptions& o) { return o.seed == 2u; }},
   };
   for (const auto& c : cases) {
@@ -96,6 +99,13 @@ TEST(ParseCommandLine, RefusesBadInputWithOneLineNamingTheFlag) {
       {{"--battles", "0"}, "--battles needs a whole number above 0"},
       {{"--battles", "two"}, "'two'"},
       {{"--seconds", "nan"}, "--seconds"},
+      {{"--size", "1024"}, "--size needs WIDTHxHEIGHT"},
+      {{"--size", "1024x"}, "'1024x'"},
+      {{"--size", "x768"}, "'x768'"},
+      {{"--size", "1024x768x2"}, "'1024x768x2'"},
+      {{"--size", "15x768"}, "from 16 to 8192"},
+      {{"--size", "1024x8193"}, "'1024x8193'"},
+      {{"--size", "-1024x768"}, "'-1024x768'"},
       {{"--script"}, "--script needs a value (FILE)"},
   };
   for (const auto& c : cases) {
@@ -109,10 +119,11 @@ TEST(ParseCommandLine, RefusesBadInputWithOneLineNamingTheFlag) {
 TEST(Usage, ListsEveryFlagWithItsValueName) {
   const std::string usage = Usage("epoch-lanes");
   EXPECT_TRUE(usage.starts_with("usage: epoch-lanes"));
-  for (const char* flag : {"--help", "--version", "--windowed", "--fullscreen", "--headless",
-                           "--draw", "--data-dir DIR", "--seed N", "--clock UTC", "--culture NAME",
-                           "--script FILE", "--ads MODE", "--demo", "--demo-shots DIR",
-                           "--battles N", "--demo-log FILE", "--frames N", "--seconds S"}) {
+  for (const char* flag :
+       {"--help", "--version", "--windowed", "--fullscreen", "--headless", "--draw",
+        "--data-dir DIR", "--seed N", "--clock UTC", "--culture NAME", "--script FILE",
+        "--ads MODE", "--demo", "--demo-shots DIR", "--battles N", "--demo-log FILE", "--frames N",
+        "--seconds S", "--size WxH"}) {
     EXPECT_NE(usage.find(flag), std::string::npos) << flag;
   }
 }

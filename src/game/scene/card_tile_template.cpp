@@ -27,6 +27,10 @@ constexpr glm::vec2 kLevelSize{110, 24};
 constexpr glm::vec2 kBarPosition{0, 9};
 constexpr glm::vec2 kBarSize{96, 24};
 constexpr glm::vec2 kMarkSize{38, 38};
+// The marks straddle the tile's top corners but stand out sideways by 4 only, so the upgrade arrow
+// of one tile and the new star of the next keep apart across the grid's spacing.
+constexpr glm::vec2 kNewMarkOffset{15, -10};
+constexpr glm::vec2 kUpgradeMarkOffset{-15, -10};
 constexpr int kLevelFontSize = 20;
 constexpr int kCollectedFontSize = 18;
 const glm::vec4 kInk{0.17f, 0.12f, 0.13f, 1};
@@ -66,12 +70,12 @@ engine::GameObject* BuildCardTile(engine::Transform* parent) {
                                      kStretch, {0, 0}, {0, 0});
   card->cardsCollectedTxt->SetOutline(kInk, 2);
 
-  engine::Image* isNew =
-      Decoration("_CardNew", tile, "art/ui/icon_star.svg", kTopLeftCorner, {6, -6}, kMarkSize);
+  engine::Image* isNew = Decoration("_CardNew", tile, "art/ui/icon_star.svg", kTopLeftCorner,
+                                    kNewMarkOffset, kMarkSize);
   isNew->gameObject()->SetActive(false);
   card->newCardMark = isNew->gameObject();
   engine::Image* upgrade = Decoration("_CardUpgrade", tile, "art/ui/tab_upgrades.svg",
-                                      kTopRightCorner, {-6, -6}, kMarkSize);
+                                      kTopRightCorner, kUpgradeMarkOffset, kMarkSize);
   upgrade->gameObject()->SetActive(false);
   card->upgradeAvailableMark = upgrade->gameObject();
   return tile->gameObject();

@@ -31,31 +31,36 @@ namespace {
 using namespace widgets;
 
 // Layout in canvas units, inside the cards panel's content area (about 1460 × 550): the grid
-// takes the left 1040, eight tiles to a row and three rows in view, scrolling for more; the
+// takes the left 1056, eight whole tiles to a row and three rows in view, scrolling for more; the
 // controls stand in a column centred at kColumnX, from the top down.
 constexpr Anchor kFromTopLeft{{0, 1}, {0, 1}, {0.5f, 1}};
-constexpr glm::vec2 kGridSize{1040, 550};
+constexpr glm::vec2 kGridSize{1056, 550};
 constexpr glm::vec2 kGridSpacing{10, 12};
 constexpr int kGridColumns = 8;
-// Keeps the tiles and their new-card stars off the panel's rounded border.
+// Keeps the tiles and their marks off the panel's rounded border; eight tiles and their spacing
+// take 1030 of the grid's width.
+constexpr float kGridSidePadding = 12;
 constexpr float kGridPadding = 16;
 constexpr float kColumnX = 1260;
-constexpr glm::vec2 kCaptionPosition{kColumnX - 60, 0};
+// The column starts below the content area's rounded top border.
+constexpr glm::vec2 kCaptionPosition{kColumnX - 60, -18};
 constexpr glm::vec2 kCaptionSize{260, 60};
-constexpr glm::vec2 kCounterPosition{kColumnX + 130, 0};
+constexpr glm::vec2 kCounterPosition{kColumnX + 130, -18};
 constexpr glm::vec2 kCounterSize{120, 60};
-constexpr glm::vec2 kBarPosition{kColumnX, -76};
+constexpr glm::vec2 kBarPosition{kColumnX, -88};
 constexpr glm::vec2 kBarSize{380, 44};
-constexpr glm::vec2 kBuyPosition{kColumnX, -150};
-constexpr glm::vec2 kBuyTenPosition{kColumnX, -284};
-constexpr glm::vec2 kBuySize{380, 118};
+constexpr glm::vec2 kBuyPosition{kColumnX, -152};
+constexpr glm::vec2 kBuyTenPosition{kColumnX, -278};
+constexpr glm::vec2 kBuySize{380, 112};
 constexpr glm::vec2 kWindowButtonSize{186, 96};
-constexpr glm::vec2 kChancesPosition{kColumnX - 97, -432};
-constexpr glm::vec2 kBoostsPosition{kColumnX + 97, -432};
+constexpr glm::vec2 kChancesPosition{kColumnX - 97, -414};
+constexpr glm::vec2 kBoostsPosition{kColumnX + 97, -414};
 constexpr int kCaptionFontSize = 36;
 constexpr int kCounterFontSize = 56;
 constexpr int kProgressFontSize = 28;
 constexpr int kBuyFontSize = 38;
+// "10 cards" keeps clear of the button's rounded left end.
+constexpr int kBuyCaptionFontSize = 34;
 constexpr int kWindowButtonFontSize = 30;
 const glm::vec4 kOutline{0.25f, 0.12f, 0.05f, 1};
 const glm::vec4 kBarBack{0.08f, 0.06f, 0.1f, 0.9f};
@@ -89,7 +94,7 @@ engine::Transform* BuildGrid(engine::Transform* root) {
   auto* layout = grid->gameObject()->AddComponent<engine::GridLayoutGroup>();
   layout->SetCellSize(kCardTileSize);
   layout->SetSpacing(kGridSpacing);
-  layout->SetPadding({kGridPadding, kGridPadding, kGridPadding, kGridPadding});
+  layout->SetPadding({kGridSidePadding, kGridSidePadding, kGridPadding, kGridPadding});
   layout->SetConstraint(engine::GridLayoutGroup::Constraint::FixedColumnCount, kGridColumns);
   layout->SetChildAlignment(engine::TextAnchor::UpperLeft);
   return grid;
@@ -121,7 +126,7 @@ engine::Button* BuildBuyButton(engine::Transform* root, const std::string& name,
   engine::Button* button =
       MakeButton(name, root, "art/ui/button_green.svg", "", kFromTopLeft, position, kBuySize);
   engine::Transform* face = button->transform();
-  Label(name + "Caption", face, caption, kBuyFontSize, kCentre, {-90, 4}, {190, 80});
+  Label(name + "Caption", face, caption, kBuyCaptionFontSize, kCentre, {-82, 4}, {174, 80});
   MakeImage("_" + name + "Crystal", face, "art/ui/icon_crystal.svg", kCentre, {40, 2}, {60, 60})
       ->SetRaycastTarget(false);
   const std::string priceName =

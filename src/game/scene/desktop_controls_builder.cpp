@@ -53,7 +53,7 @@ UIWindow* BuildHelpWindow(engine::Transform* canvas) {
   engine::Text* heading =
       MakeText("KeyHelpTitle", panel, "Keys", 54, kTop, {0, -22}, {700, 90}, kTitle);
   heading->SetOutline({0.25f, 0.12f, 0.05f, 1}, 3);
-  float y = 190;
+  float y = 200;
   int row = 0;
   for (const auto& [key, effect] : kKeys) {
     const std::string name = "KeyHelpRow" + std::to_string(row++);
@@ -64,8 +64,9 @@ UIWindow* BuildHelpWindow(engine::Transform* canvas) {
     y -= kRowHeight;
   }
   auto* window = root->gameObject()->AddComponent<UIWindow>();
+  // On the panel's cream face, clear of its frame and of the last row.
   window->escapeBtn = MakeButton("KeyHelpClose", panel, "art/ui/button_orange.svg", "Close",
-                                 kBottom, {0, 30}, {300, 90});
+                                 kBottom, {0, 52}, {300, 90});
   window->escapeBtn->onClick.AddListener([window] { window->Hide(true); });
   root->gameObject()->SetActive(false);
   return window;

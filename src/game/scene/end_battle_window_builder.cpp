@@ -84,10 +84,11 @@ EndBattleWindow* BuildWindow(engine::Transform* canvas, const std::string& prefi
   window->doubleRewardBtn = MakeButton(prefix + "Double", row, "art/ui/button_orange.svg", "",
                                        kCentre, {0, 0}, kButtonSize);
   engine::Transform* doubleFace = window->doubleRewardBtn->transform();
-  MakeImage("_" + prefix + "DoubleIcon", doubleFace, "art/ui/icon_ad.svg", kCentre, {-105, 0},
-            {80, 80})
+  // The ad mark and the caption side by side, a gap between them and the button's rounded ends.
+  MakeImage("_" + prefix + "DoubleIcon", doubleFace, "art/ui/icon_ad.svg", kCentre, {-115, 0},
+            {70, 70})
       ->SetRaycastTarget(false);
-  MakeText(prefix + "DoubleLabel", doubleFace, "Collect x2", 40, kCentre, {40, 0}, {230, 100});
+  MakeText(prefix + "DoubleLabel", doubleFace, "Collect x2", 36, kCentre, {32, 0}, {216, 100});
 
   root->gameObject()->SetActive(false);
   return window;

@@ -13,17 +13,19 @@ namespace game {
 namespace {
 // Above the loading screen, so a failure while it shows is seen too.
 constexpr int kNoticeOrder = 950;
-const glm::vec4 kPanelColor{0.35f, 0.05f, 0.05f, 0.85f};
+// Opaque, so the header's figures behind it do not show through the text.
+const glm::vec4 kPanelColor{0.35f, 0.05f, 0.05f, 1.0f};
 const glm::vec4 kTextColor{1.0f, 0.92f, 0.85f, 1.0f};
 }  // namespace
 
 void BuildSaveFailedNotice() {
   using namespace widgets;
   engine::Canvas* canvas = MakeCanvas("SaveFailedCanvas", kNoticeOrder);
-  engine::Image* panel = MakeImage("_SaveFailedPanel", canvas->transform(), "", kTop, {0, -24},
-                                   {1100, 84}, kPanelColor);
+  // Tall enough for the longest reason on two lines.
+  engine::Image* panel = MakeImage("_SaveFailedPanel", canvas->transform(), "", kTop, {0, -14},
+                                   {1240, 124}, kPanelColor);
   panel->SetRaycastTarget(false);
-  engine::Text* label = MakeText("SaveFailedNotice", panel->transform(), "", 40, kStretch, {0, 0},
+  engine::Text* label = MakeText("SaveFailedNotice", panel->transform(), "", 36, kStretch, {0, 0},
                                  {-40, 0}, kTextColor);
   label->SetRaycastTarget(false);
   auto* notice = canvas->gameObject()->AddComponent<SaveFailedNotice>();

@@ -1,0 +1,220 @@
+#include <cerrno>
+#include <string>
+#include <vector>
+
+#include <fmt/core.h>
+#include <gtest/gtest.h>
+
+#include "engine/core/application.h"
+#include "engine/scene/scene_manager.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
+#include "engine/ui/ui_queries.h"
+#include "game/battle/level_manager.h"
+#include "game/core/currency_manager.h"
+#include "game/ui/menu_fixture.h"
+#include "game/ui/save_failed_notice.h"
+
+namespace {
+
+using game_test::MenuTest;
+
+// A label's picture is its lines at the font's full line height plus the outline on each side, so
+// a single line may stand out of a tight rect by its leading (a sixth of the font size); a line
+// too many stands out by more.
+bool FitsItsRect(const engine::Text& label) {
+  const glm::vec2 drawn = label.renderedSize();
+  const engine::Rect rect = label.localRect();
+  const float slack = 2 * label.outlineWidth() + 2;
+  const bool fitsAcross = drawn.x <= rect.width + slack;
+  const bool fitsDown =
+      drawn.y <= rect.height + slack + 0.2f * static_cast<float>(label.renderedFontSize());
+  return fitsAcross && fitsDown;
+}
+
+void CollectVisibleLabels(const engine::GameObject& object, std::vector<engine::Text*>& out) {
+  if (!object.activeInHierarchy()) return;
+  if (auto* label = object.GetComponent<engine::Text>();
+      label && !label->text().empty() && engine::IsVisible(&object))
+    out.push_back(label);
+  for (const auto& child : object.children()) CollectVisibleLabels(*child, out);
+}
+
+std::vector<engine::Text*> VisibleLabels() {
+  std::vector<engine::Text*> labels;
+  for (const engine::Scene* scene :
+       {engine::SceneManager::GetActiveScene(), engine::SceneManager::PersistentScene()})
+    for (const auto& root : scene->rootObjects()) CollectVisibleLabels(*root, labels);
+  return labels;
+}
+
+// Draws a frame, then checks that every label showing now fits its rect: no text runs past its
+// box into a neighbour or a panel's edge, and none leaves the canvas.
+void ExpectEveryVisibleLabelFits(const std::string& screen) {
+  SCOPED_TRACE(screen);
+  engine::Application::StepFrames(1);
+  const std::vector<engine::Text*> labels = VisibleLabels();
+  ASSERT_FALSE(labels.empty());
+  const engine::Rect canvas{0, 0, engine::CanvasFit::kReferenceWidth,
+                            engine::CanvasFit::kReferenceHeight};
+  for (const engine::Text* label : labels) {
+    const std::string name = label->gameObject()->name();
+    const glm::vec2 drawn = label->renderedSize();
+    const engine::Rect rect = label->localRect();
+    EXPECT_TRUE(FitsItsRect(*label))
+        << name << " '" << label->text() << "' drawn " << drawn.x << "x" << drawn.y
+        << " in a rect of " << rect.width << "x" << rect.height;
+    const engine::Rect world =
+        static_cast<const engine::RectTransform*>(label->transform())->worldRect();
+    EXPECT_TRUE(world.x >= 0 && world.y >= 0 && world.x + world.width <= canvas.width &&
+                world.y + world.height <= canvas.height)
+        << name << " lies outside the canvas at "
+        << fmt::format("{} {} {} {}", world.x, world.y, world.width, world.height);
+  }
+}
+
+// Widgets that are hidden now, such as the offers that wait for an ad, are found all the same.
+engine::GameObject* FindEvenHidden(const engine::GameObject& object, const std::string& name) {
+  if (object.name() == name) return const_cast<engine::GameObject*>(&object);
+  for (const auto& child : object.children())
+    if (engine::GameObject* found = FindEvenHidden(*child, name)) return found;
+  return nullptr;
+}
+
+engine::GameObject* FindEvenHidden(const std::string& name) {
+  for (const engine::Scene* scene :
+       {engine::SceneManager::GetActiveScene(), engine::SceneManager::PersistentScene()})
+    for (const auto& root : scene->rootObjects())
+      if (engine::GameObject* found = FindEvenHidden(*root, name)) return found;
+  ADD_FAILURE() << "no widget " << name;
+  return nullptr;
+}
+
+// Shows a widget with every parent up to the canvas.
+void Show(const std::string& name) {
+  for (engine::GameObject* object = FindEvenHidden(name); object; object = object->parent())
+    object->SetActive(true);
+}
+
+void Wait() {
+  engine::Application::StepSeconds(0.5f);
+}
+
+TEST_F(MenuTest, EveryLabelOfTheMenuTabsAndTheirWindowsFitsItsRect) {
+  LoadMenu();
+  game::CurrencyManager::Instance()->AddCrystals(5000);
+  ExpectEveryVisibleLabelFits("battle tab");
+  for (const char* tab : {"TabDungeons", "TabUpgrades", "TabShop", "TabCards"}) {
+    Tap(tab);
+    Wait();
+    ExpectEveryVisibleLabelFits(tab);
+  }
+  Tap("BuyTenCardsButton");
+  engine::Application::StepSeconds(2);
+  ExpectEveryVisibleLabelFits("card reveal");
+  Tap("CardRevealClose");
+  Wait();
+  ExpectEveryVisibleLabelFits("cards grid");
+  for (const auto& [open, close] : {std::pair{"CardTile0", "CardInfoClose"},
+                                    {"DropChancesButton", "DropChancesClose"},
+                                    {"TotalBoostsButton", "TotalBoostsClose"},
+                                    {"SettingsButton", "SettingsClose"}}) {
+    Tap(open);
+    Wait();
+    ExpectEveryVisibleLabelFits(open);
+    Tap(close);
+    Wait();
+  }
+  Tap("TabUpgrades");
+  Wait();
+  Tap("TabSubEvolution");
+  Wait();
+  ExpectEveryVisibleLabelFits("evolution");
+  Tap("TabDungeons");
+  Wait();
+  Tap("DungeonCard0");
+  Wait();
+  ExpectEveryVisibleLabelFits("dungeon entry");
+}
+
+// The card tiles of one row, their new and upgrade marks included.
+std::vector<engine::Rect> RowOfTiles(int columns) {
+  std::vector<engine::Rect> rects;
+  for (int i = 0; i < columns; ++i) {
+    engine::GameObject* tile = engine::GameObject::Find("CardTile" + std::to_string(i));
+    if (!tile) break;
+    std::vector<engine::Image*> parts;
+    tile->GetComponentsInChildren(parts);
+    for (const engine::Image* part : parts)
+      rects.push_back(static_cast<const engine::RectTransform*>(part->transform())->worldRect());
+  }
+  return rects;
+}
+
+TEST_F(MenuTest, AFullRowOfCardTilesStaysInsideTheGridWithoutTheMarksOfNeighboursTouching) {
+  LoadMenu();
+  game::CurrencyManager::Instance()->AddCrystals(100000);
+  Tap("TabCards");
+  Wait();
+  constexpr int kColumns = 8;
+  // Bunches of ten until a row is full and most cards show their new star and upgrade arrow.
+  for (int bunch = 0; bunch < 4; ++bunch) {
+    Tap("BuyTenCardsButton");
+    engine::Application::StepSeconds(2);
+    Tap("CardRevealClose");
+    Wait();
+  }
+  ASSERT_NE(engine::GameObject::Find("CardTile" + std::to_string(kColumns - 1)), nullptr);
+  const engine::Rect view =
+      static_cast<const engine::RectTransform*>(Widget("_CardsGridView")->transform())->worldRect();
+  const std::vector<engine::Rect> parts = RowOfTiles(kColumns);
+  for (const engine::Rect& part : parts) {
+    EXPECT_GE(part.x, view.x) << "a tile or mark at x " << part.x << " left of the grid";
+    EXPECT_LE(part.x + part.width, view.x + view.width)
+        << "a tile or mark ending at x " << part.x + part.width << " past the grid's right edge "
+        << view.x + view.width;
+  }
+  for (int i = 0; i + 1 < kColumns; ++i) {
+    std::vector<engine::Image*> left, right;
+    Widget("CardTile" + std::to_string(i))->GetComponentsInChildren(left);
+    Widget("CardTile" + std::to_string(i + 1))->GetComponentsInChildren(right);
+    for (const engine::Image* a : left)
+      for (const engine::Image* b : right)
+        EXPECT_FALSE(
+            static_cast<const engine::RectTransform*>(a->transform())
+                ->worldRect()
+                .Overlaps(static_cast<const engine::RectTransform*>(b->transform())->worldRect()))
+            << a->gameObject()->name() << " of CardTile" << i << " overlaps "
+            << b->gameObject()->name() << " of CardTile" << i + 1;
+  }
+}
+
+TEST_F(MenuTest, EveryLabelOfABattleAndItsEndWindowFitsItsRect) {
+  LoadMenu();
+  Tap("BattleButton");
+  Wait();
+  // The ad offers show only with an ad loaded in later battles; their looks do not depend on it.
+  for (const char* offer : {"SpeedIndicator", "FoodBoostButton"}) Show(offer);
+  ExpectEveryVisibleLabelFits("battle");
+  Tap("PauseButton");
+  Wait();
+  ExpectEveryVisibleLabelFits("pause");
+  Tap("PauseBack");
+  Wait();
+  game::LevelManager::Instance()->BattleEnd();
+  Wait();
+  Show("EndBattleDouble");
+  ExpectEveryVisibleLabelFits("end of battle");
+}
+
+TEST_F(MenuTest, TheSaveFailedNoticeFitsItsLongestReason) {
+  LoadMenu();
+  engine::GameObject* notice = FindEvenHidden("SaveFailedNotice");
+  ASSERT_NE(notice, nullptr);
+  notice->GetComponent<engine::Text>()->SetText(game::SaveFailedNotice::NoticeText(EACCES));
+  Show("SaveFailedNotice");
+  ExpectEveryVisibleLabelFits("save failed");
+}
+
+}  // namespace

@@ -33,6 +33,9 @@ using namespace widgets;
 constexpr int kTutorialOrder = 470;
 const glm::vec2 kFingerSize{128, 128};
 const glm::vec4 kHintColor{1.0f, 0.97f, 0.86f, 1.0f};
+// The hint's top edge: under the header, or low, just above the tab bar.
+constexpr glm::vec2 kHintHigh{0, -228};
+constexpr glm::vec2 kHintLow{0, -842};
 
 engine::RectTransform* RectOf(engine::Button* button) {
   return button ? static_cast<engine::RectTransform*>(button->transform()) : nullptr;
@@ -170,22 +173,26 @@ Actions StepActions(TutorialManager& t, const TutorialTargets& s) {
 
 void BuildGuide(TutorialManager& tutorial) {
   engine::Transform* canvas = MakeCanvas("TutorialCanvas", kTutorialOrder)->transform();
-  engine::Image* finger =
-      MakeImage("TutorialFinger", canvas, "art/ui/finger.svg", kCentre, {0, 0}, kFingerSize);
-  finger->gameObject()->SetActive(false);
-  tutorial.finger = static_cast<engine::RectTransform*>(finger->transform());
   engine::Text* hint =
-      MakeText("TutorialHint", canvas, "", 42, kTop, {0, -222}, {1500, 90}, kHintColor);
+      MakeText("TutorialHint", canvas, "", 42, kTop, kHintHigh, {1500, 90}, kHintColor);
   hint->SetOutline({0.1f, 0.06f, 0.02f, 1}, 4);
   hint->SetWrap(true);
   hint->gameObject()->SetActive(false);
   tutorial.hint = hint;
+  tutorial.hintHighPosition = kHintHigh;
+  tutorial.hintLowPosition = kHintLow;
+  // After the hint, so the hand is drawn over the line where they meet.
+  engine::Image* finger =
+      MakeImage("TutorialFinger", canvas, "art/ui/finger.svg", kCentre, {0, 0}, kFingerSize);
+  finger->gameObject()->SetActive(false);
+  tutorial.finger = static_cast<engine::RectTransform*>(finger->transform());
 }
 
 }  // namespace
 
 void BuildTutorial(TutorialManager& tutorial, const TutorialTargets& targets) {
   BuildGuide(tutorial);
+  tutorial.menuTabs = targets.mainTabs;
   tutorial.battleBtnFinger = RectOf(targets.battleButton);
   tutorial.upgradeBtnFinger = RectOf(targets.foodUpgradeButton);
   tutorial.evolveBtnFinger = RectOf(targets.evolveButton);

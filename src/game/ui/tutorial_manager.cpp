@@ -155,10 +155,30 @@ void TutorialManager::LateUpdate() {
 // Follows the target as layouts move it, and hides while the target is off screen. A pop-up
 // window has the player's attention, and the guide would cover its title: it waits for the window
 // to close, unless the target lies inside it.
+bool TutorialManager::HintBelow(const engine::Rect& aim) const {
+  const engine::Text* line = hint.Get();
+  if (!line || !line->gameObject()->activeInHierarchy()) return false;
+  const auto* rect = dynamic_cast<const engine::RectTransform*>(line->transform());
+  if (!rect) return false;
+  const engine::Rect band = rect->worldRect();
+  return band.y + band.height <= aim.y && band.y + band.height > aim.y - 2 * kFingerReach;
+}
+
+void TutorialManager::PlaceHint() {
+  auto* rect = hint ? dynamic_cast<engine::RectTransform*>(hint->transform()) : nullptr;
+  if (!rect) return;
+  const TabsWindow* tabs = menuTabs.Get();
+  const std::optional<TabType> open =
+      tabs && tabs->gameObject()->activeInHierarchy() ? tabs->CurrentTabType() : std::nullopt;
+  const bool low = open && *open != TabType::MainBattle;
+  rect->SetAnchoredPosition(low ? hintLowPosition : hintHighPosition);
+}
+
 void TutorialManager::Place() {
   engine::RectTransform* target = target_.Get();
   const bool covered = (target || !hintText_.empty()) && CoveredByPopUp(target);
   if (hint) hint->gameObject()->SetActive(!hintText_.empty() && !covered);
+  PlaceHint();
   if (!finger) return;
   const bool shown = target && target->gameObject()->activeInHierarchy() && !covered;
   finger->gameObject()->SetActive(shown);
@@ -166,8 +186,9 @@ void TutorialManager::Place() {
   const engine::Rect aim = target->worldRect();
   const auto* area = dynamic_cast<const engine::RectTransform*>(finger->parent());
   const float bottom = area ? area->worldRect().y : 0.0f;
-  // From below, pointing up; from above where the target sits at the bottom of the screen.
-  const bool fromAbove = aim.y - 2 * kFingerReach < bottom;
+  // From below, pointing up; from above where the target sits at the bottom of the screen, or
+  // where the hand would hide words of the hint below the target.
+  const bool fromAbove = aim.y - 2 * kFingerReach < bottom || HintBelow(aim);
   const glm::vec2 tip{aim.center().x, fromAbove ? aim.y + aim.height : aim.y};
   const float centreY = fromAbove ? tip.y + kFingerReach : tip.y - kFingerReach;
   finger->SetPosition({tip.x, centreY, 0.0f});

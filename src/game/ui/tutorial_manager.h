@@ -3,12 +3,16 @@
 #include <string>
 #include <vector>
 
+#include <glm/glm.hpp>
+
 #include "engine/core/event.h"
 #include "engine/core/ref.h"
 #include "engine/core/singleton.h"
+#include "game/ui/tabs_window.h"
 #include "game/ui/tutorial.h"
 
 namespace engine {
+struct Rect;
 class RectTransform;
 class Text;
 }  // namespace engine
@@ -29,6 +33,12 @@ class TutorialManager : public engine::Singleton<TutorialManager> {
   // The one pointing hand and the line of text that goes with the current step.
   engine::Ref<engine::RectTransform> finger;
   engine::Ref<engine::Text> hint;
+  // The hint stands under the header over the battlefield (a battle, the battle tab); the other
+  // tabs fill that band with their sub-bar and panel title, so there it stands low, on the
+  // panel's bottom rim above the tab bar.
+  engine::Ref<TabsWindow> menuTabs;
+  glm::vec2 hintHighPosition{0.0f};
+  glm::vec2 hintLowPosition{0.0f};
 
   // A step is in progress.
   bool TutorialActive() const { return active_; }
@@ -69,6 +79,9 @@ class TutorialManager : public engine::Singleton<TutorialManager> {
   void HideFingerOn(const engine::RectTransform* target);
   // Shows the finger at the target and the hint, or hides them.
   void Place();
+  void PlaceHint();
+  // The hint's line lies under aim, within the hand's reach from below.
+  bool HintBelow(const engine::Rect& aim) const;
   void CompleteStepIf(int step);
 
   int tutorStepId_ = 0;

@@ -1,13 +1,17 @@
 #include "game/ui/tutorial_manager.h"
 
-#include <gtest/gtest.h>
-
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "engine/core/application.h"
 #include "engine/platform/preferences.h"
 #include "engine/platform/storage.h"
 #include "engine/scene/game_object.h"
+#include "engine/scene/scene_manager.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
+#include "engine/ui/ui_queries.h"
 #include "game/core/save_data.h"
 #include "game/core/save_manager.h"
 #include "game/progression/quests_manager.h"
@@ -192,6 +196,40 @@ TEST_F(TutorialMenuTest, AnOpenWindowPutsTheFingerAndTheHintAsideUntilItCloses) 
   EXPECT_TRUE(Active("TutorialFinger"));
   EXPECT_TRUE(Active("TutorialHint"));
   EXPECT_EQ(Tutorial().TutorialStepId(), 12);
+}
+
+engine::Rect WorldRectOf(const std::string& name) {
+  return static_cast<const engine::RectTransform*>(engine::GameObject::Find(name)->transform())
+      ->worldRect();
+}
+
+// Every other visible label the hint's line runs into, by name.
+std::vector<std::string> LabelsUnderTheHint() {
+  const engine::Rect hint = WorldRectOf("TutorialHint");
+  std::vector<engine::Text*> labels;
+  for (const auto& root : engine::SceneManager::GetActiveScene()->rootObjects())
+    root->GetComponentsInChildren(labels);
+  std::vector<std::string> under;
+  for (const engine::Text* label : labels) {
+    const engine::GameObject* object = label->gameObject();
+    if (object->name() == "TutorialHint" || label->text().empty() || !engine::IsVisible(object))
+      continue;
+    if (static_cast<const engine::RectTransform*>(object->transform())->worldRect().Overlaps(hint))
+      under.push_back(object->name());
+  }
+  return under;
+}
+
+TEST_F(TutorialMenuTest, TheHintRunsIntoNoLabelAndTheHandLeavesItsWordsInSight) {
+  LoadAtStep(4);
+  ASSERT_TRUE(Active("TutorialHint"));
+  EXPECT_EQ(LabelsUnderTheHint(), std::vector<std::string>()) << "the battle tab";
+  Tap("TabUpgrades");
+  ASSERT_EQ(Tutorial().Target()->gameObject()->name(), "UpgradeFoodButton");
+  engine::Application::StepFrames(2);
+  EXPECT_EQ(LabelsUnderTheHint(), std::vector<std::string>()) << "the upgrades tab";
+  ASSERT_TRUE(Active("TutorialFinger"));
+  EXPECT_FALSE(WorldRectOf("TutorialFinger").Overlaps(WorldRectOf("TutorialHint")));
 }
 
 }  // namespace

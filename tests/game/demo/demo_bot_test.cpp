@@ -23,6 +23,7 @@
 #include "game/core/save_manager.h"
 #include "game/core/saved_time.h"
 #include "game/core/unit_data.h"
+#include "game/progression/bonus_card.h"
 #include "game/progression/bonus_cards_manager.h"
 #include "game/progression/card_information_window.h"
 #include "game/progression/dungeons_manager.h"
@@ -297,6 +298,24 @@ TEST_F(DemoBotTest, CollectsAFinishedQuestAndUpgradesACardAsFarAsItsDuplicatesPa
   EXPECT_EQ(card.CardsCollected, 0);
   EXPECT_FALSE(BonusCardsManager::Instance()->cardInformationWindow->gameObject()->activeSelf())
       << "the battle started under the card details";
+}
+
+TEST_F(DemoBotTest, LeavesACardTileItCannotTapAndStillBuysACard) {
+  SaveData save = CampaignSave();
+  save.battleNumber = 3;
+  save.rated = true;
+  save.crystalsCount = 100;
+  for (const BonusCardData& card : CurrentConfig().core.BonusCards)
+    save.BonusCardInGamesDatas.emplace_back(card.Name, false, 0, 0);
+  save.BonusCardInGamesDatas.at(0) = {CurrentConfig().core.BonusCards.at(0).Name, true, 0, 2};
+  ASSERT_NO_FATAL_FAILURE(LaunchDemo(save));
+  // As a tile scrolled out of the grid's view: it takes no tap.
+  BonusCardsManager::Instance()->ActiveCards().at(0)->gameObject()->SetActive(false);
+
+  for (int frame = 0; frame < 1200 && !InBattle(); ++frame) Application::StepFrames(1);
+  ASSERT_TRUE(InBattle());
+  EXPECT_EQ(CurrencyManager::Instance()->CrystalsCount(), 0) << "gave up shopping at the tile";
+  EXPECT_EQ(BonusCardsManager::Instance()->CardInGameDatas().at(0).Level, 0);
 }
 
 TEST_F(DemoBotTest, LogsALostDungeonAndThenEntersTheDifficultyBelowIt) {

@@ -33,13 +33,17 @@
 #include "game/core/dungeon_data.h"
 #include "game/core/game_manager.h"
 #include "game/core/unit_data.h"
+#include "game/progression/bonus_card.h"
 #include "game/progression/bonus_cards_manager.h"
 #include "game/progression/button_press_tracker.h"
+#include "game/progression/card_information_window.h"
 #include "game/progression/dungeon_card.h"
 #include "game/progression/dungeon_enter_window.h"
 #include "game/progression/dungeons_manager.h"
 #include "game/progression/evolution_manager.h"
 #include "game/progression/get_cards_window.h"
+#include "game/progression/quest_view.h"
+#include "game/progression/quests_manager.h"
 #include "game/progression/timeline_view.h"
 #include "game/progression/upgrade_manager.h"
 #include "game/ui/end_battle_window.h"
@@ -63,8 +67,10 @@ struct Run {
   int lossesAway = 0;
   // Battles won at older locations since the bot fell back.
   int winsAway = 0;
-  // Per dungeon card: the lowest difficulty lost since the bot last bought cards.
+  // Per dungeon card: the lowest difficulty lost since the bot last grew stronger by its cards.
   std::vector<std::optional<int>> dungeonLostAt;
+  int questsCollected = 0;
+  int cardUpgrades = 0;
   bool menuShot = false;
   bool battleShot = false;
   bool endShot = false;
@@ -128,6 +134,18 @@ std::optional<PlayedDungeon> CurrentDungeon() {
   if (found == all.end()) return std::nullopt;
   return PlayedDungeon{played, static_cast<std::size_t>(found - all.begin()),
                        dungeons->Difficulty()};
+}
+
+// The quest panel of the battle tab, found by its widget name as a script would.
+engine::Button* QuestPanel() {
+  engine::GameObject* panel = engine::GameObject::Find("QuestPanel");
+  const QuestView* view = panel ? panel->GetComponent<QuestView>() : nullptr;
+  return view ? view->actionBtn.Get() : nullptr;
+}
+
+// The information window of the cards tab while it shows the card of tile.
+bool ShowsCard(const CardInformationWindow& window, const BonusCard& tile) {
+  return IsOpen(&window) && window.card && window.card->cardData() == tile.cardData();
 }
 
 // A tab of the bar the bot could open now: the one showing, or one with no lock over it.
@@ -337,7 +355,9 @@ void DemoBot::LogBattle(int coins, int crystals) const {
                        .crystals = crystals,
                        .locationsCompleted = levels->locationsCompleted(),
                        .age = levels->PlayerAgeIndex(),
-                       .timeline = levels->currentTimeline()};
+                       .timeline = levels->currentTimeline(),
+                       .questsCollected = run.questsCollected,
+                       .cardUpgrades = run.cardUpgrades};
   if (const std::optional<PlayedDungeon> dungeon = InDungeon() ? CurrentDungeon() : std::nullopt) {
     entry.dungeon = true;
     entry.dungeonName = dungeon->data->Name;
@@ -355,7 +375,9 @@ void DemoBot::Shop() {
     return;
   }
   const Purchase purchase = shoppingDone_ ? Purchase{} : ChoosePurchase();
-  const Step step = Perform(purchase);
+  // The card details lie over the tabs: closed first unless an upgrade is pressed in them.
+  const bool upgrading = purchase.kind == Purchase::Kind::CardUpgrade;
+  const Step step = !upgrading && CloseCardInformation() ? Step::Pressed : Perform(purchase);
   if (step == Step::Refused && ++refusedPresses_ >= kShoppingAttempts) shoppingDone_ = true;
   if (step == Step::Pressed) refusedPresses_ = 0;
 }
@@ -372,6 +394,10 @@ DemoBot::Step DemoBot::Perform(const Purchase& purchase) {
       return BuyCards(purchase);
     case Purchase::Kind::Dungeon:
       return EnterDungeon(purchase);
+    case Purchase::Kind::Quest:
+      return CollectQuest();
+    case Purchase::Kind::CardUpgrade:
+      return UpgradeCard(purchase);
     case Purchase::Kind::Unit:
     case Purchase::Kind::Food:
     case Purchase::Kind::Health:
@@ -385,20 +411,36 @@ Purchase DemoBot::ChoosePurchase() const {
   const UIManager* ui = UIManager::Instance();
   const TabsWindow* bar = ui ? ui->mainTabsWindow.Get() : nullptr;
   // A tab the tutorial still locks is left alone, as a player would.
-  if (TabReachable(bar, TabType::MainCards)) {
-    if (const Purchase cards = ChooseCardPurchase(); cards.kind != Purchase::Kind::None)
-      return cards;
-  }
+  if (const Purchase reward = ChooseReward(TabReachable(bar, TabType::MainCards));
+      reward.kind != Purchase::Kind::None)
+    return reward;
   return TabReachable(bar, TabType::MainDungeons) ? ChooseDungeon() : Purchase{};
 }
 
-Purchase DemoBot::ChooseCardPurchase() const {
+Purchase DemoBot::ChooseReward(bool cardsOpen) const {
   const CurrencyManager* currency = CurrencyManager::Instance();
-  const BonusCardsManager* cards = BonusCardsManager::Instance();
+  BonusCardsManager* cards = BonusCardsManager::Instance();
   if (!currency || !cards) return {};
-  return NextCardPurchase({.crystals = currency->CrystalsCount(),
-                           .cardPrice = cards->bonusCardPrice,
-                           .tenCardsPrice = cards->bunchBonusCardsPrice});
+  const QuestsManager* quests = QuestsManager::Instance();
+  std::vector<OwnedCard> owned;
+  for (const engine::Ref<BonusCard>& tile : cards->ActiveCards()) {
+    const std::size_t slot = owned.size();
+    OwnedCard& card = owned.emplace_back();
+    const BonusCardInGameData* record =
+        tile && tile->cardData() ? cards->GetCardInGameData(tile->cardData()->Name) : nullptr;
+    card.reachable =
+        record && (slot >= tileRefusals_.size() || tileRefusals_[slot] < kTileAttempts);
+    if (!record) continue;
+    card.level = record->Level;
+    card.collected = record->CardsCollected;
+  }
+  return NextReward(
+      {.questReady = quests && quests->IsAnyQuestActive() && quests->IsActiveQuestComplete(),
+       .cardsOpen = cardsOpen,
+       .owned = owned,
+       .shop = {.crystals = currency->CrystalsCount(),
+                .cardPrice = cards->bonusCardPrice,
+                .tenCardsPrice = cards->bunchBonusCardsPrice}});
 }
 
 Purchase DemoBot::ChooseDungeon() const {
@@ -502,6 +544,57 @@ DemoBot::Step DemoBot::BuyCards(const Purchase& purchase) {
   // Stronger units: a dungeon lost before may be won now.
   CurrentRun().dungeonLostAt.clear();
   engine::Log::Info("Demo: bought {}", ten ? "10 cards" : "1 card");
+  return Step::Pressed;
+}
+
+DemoBot::Step DemoBot::CollectQuest() {
+  const UIManager* ui = UIManager::Instance();
+  const QuestsManager* quests = QuestsManager::Instance();
+  if (!ui || !quests) return Step::Refused;
+  if (const Step step = ShowTab(ui->mainTabsWindow.Get(), TabType::MainBattle); step != Step::Ready)
+    return step;
+  const QuestScriptable* quest = quests->GetQuest(quests->activeQuestType());
+  const int collected = quests->QuestsCompleted();
+  if (!Tap(QuestPanel()) || quests->QuestsCompleted() == collected) return Step::Refused;
+  ++CurrentRun().questsCollected;
+  engine::Log::Info("Demo: collected a quest's {} crystals",
+                    quest ? static_cast<int>(quest->Reward) : 0);
+  return Step::Pressed;
+}
+
+bool DemoBot::CloseCardInformation() {
+  const BonusCardsManager* cards = BonusCardsManager::Instance();
+  const CardInformationWindow* window = cards ? cards->cardInformationWindow.Get() : nullptr;
+  return IsOpen(window) && Tap(window->closeBtn.Get());
+}
+
+DemoBot::Step DemoBot::UpgradeCard(const Purchase& purchase) {
+  const UIManager* ui = UIManager::Instance();
+  BonusCardsManager* cards = BonusCardsManager::Instance();
+  if (!ui || !cards || !cards->cardInformationWindow) return Step::Refused;
+  if (const Step step = ShowTab(ui->mainTabsWindow.Get(), TabType::MainCards); step != Step::Ready)
+    return step;
+  const auto& tiles = cards->ActiveCards();
+  const auto slot = static_cast<std::size_t>(purchase.slot);
+  const BonusCard* tile = slot < tiles.size() ? tiles[slot].Get() : nullptr;
+  const CardInformationWindow& window = *cards->cardInformationWindow;
+  if (!tile || !tile->cardData()) return Step::Refused;
+  if (IsOpen(&window) && !ShowsCard(window, *tile))
+    return Tap(window.closeBtn.Get()) ? Step::Pressed : Step::Refused;
+  if (!IsOpen(&window)) {
+    if (Tap(tile->actionBtn.Get())) return Step::Pressed;
+    if (tileRefusals_.size() <= slot) tileRefusals_.resize(slot + 1);
+    ++tileRefusals_[slot];
+    return Step::Refused;
+  }
+  const BonusCardInGameData* record = cards->GetCardInGameData(tile->cardData()->Name);
+  const int level = record ? record->Level : 0;
+  if (!Tap(window.upgradeBtn.Get()) || !record || record->Level == level) return Step::Refused;
+  ++CurrentRun().cardUpgrades;
+  // Stronger units: a dungeon lost before may be won now.
+  CurrentRun().dungeonLostAt.clear();
+  engine::Log::Info("Demo: upgraded card \"{}\" to level {}", tile->cardData()->Name,
+                    record->Level + 1);
   return Step::Pressed;
 }
 

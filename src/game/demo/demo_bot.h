@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/core/event.h"
 #include "engine/scene/behaviour.h"
@@ -16,11 +17,12 @@ class TabsWindow;
 // Plays the game by itself, one press at a time, through the same buttons a player taps: from
 // the menu it starts a battle, in battle it saves food for the strongest unit unless the enemy
 // presses, at the end it collects the reward, and back in the menu it evolves as soon as it can
-// pay, buys what the coins afford, then cards with its crystals, enters a dungeon while it holds
-// a key, falls back to an older location to earn coins after two defeats at the newest and
-// travels to the next timeline once every location is won. Saves screenshots of its first menu,
-// battle and end window when asked, logs every battle it plays out when asked (DemoLog), and
-// quits after a number of battles when asked (engine::LaunchOptions).
+// pay, buys what the coins afford, collects a finished daily quest, upgrades the cards its
+// duplicates pay for, buys cards with its crystals, enters a dungeon while it holds a key, falls
+// back to an older location to earn coins after two defeats at the newest and travels to the next
+// timeline once every location is won. Saves screenshots of its first menu, battle and end window
+// when asked, logs every battle it plays out when asked (DemoLog), and quits after a number of
+// battles when asked (engine::LaunchOptions).
 class DemoBot : public engine::Behaviour {
  public:
   // Real seconds between two presses, so someone watching can follow.
@@ -32,6 +34,9 @@ class DemoBot : public engine::Behaviour {
   // Presses refused in a row (one an action gap) before the bot stops shopping until the next
   // menu.
   static constexpr int kShoppingAttempts = 10;
+  // Presses a card tile refused before the bot takes it for one scrolled out of the grid's view
+  // and leaves its upgrade until the next menu.
+  static constexpr int kTileAttempts = 3;
 
   // Adds the bot to the scene being built, when the launch asked for the demo.
   static void AddToScene();
@@ -72,16 +77,24 @@ class DemoBot : public engine::Behaviour {
   Step Evolve(const Purchase& purchase);
   // Buying cards is pressed on the cards tab; the reveal it opens is closed as an interruption.
   Step BuyCards(const Purchase& purchase);
+  // Taps the quest panel on the battle tab.
+  Step CollectQuest();
+  // Opens the card's details from its grid tile and presses the upgrade there.
+  Step UpgradeCard(const Purchase& purchase);
+  // True when a press closed the open card details.
+  bool CloseCardInformation();
   // Opens the dungeon's entry pop-up, steps to the difficulty and enters.
   Step EnterDungeon(const Purchase& purchase);
   Step StartBattle();
   // One press toward the location the campaign calls for; Ready once it is chosen.
   Step ChooseLocation();
   Step ShowTab(TabsWindow* bar, TabType type);
-  // What the coins buy, then what the crystals buy, then a dungeon; nothing: the battle.
+  // What the coins buy, then a quest, card upgrades and what the crystals buy, then a dungeon;
+  // nothing: the battle.
   Purchase ChoosePurchase() const;
   Purchase ChooseCoinPurchase() const;
-  Purchase ChooseCardPurchase() const;
+  // Cards only while their tab can be opened.
+  Purchase ChooseReward(bool cardsOpen) const;
   Purchase ChooseDungeon() const;
   void TakeShot(const std::string& name, bool& taken) const;
   // The battle just played out, in the demo log when one was asked for.
@@ -99,6 +112,8 @@ class DemoBot : public engine::Behaviour {
   // The dungeon card whose entry pop-up the bot opened in this scene.
   int enterWindowFor_ = -1;
   bool shoppingDone_ = false;
+  // Per tile of the cards grid: presses refused in this menu.
+  std::vector<int> tileRefusals_;
 };
 
 }  // namespace game

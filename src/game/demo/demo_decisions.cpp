@@ -46,6 +46,18 @@ Purchase NextCardPurchase(const CardShop& shop) {
   return {};
 }
 
+Purchase NextReward(const RewardsGlance& glance) {
+  if (glance.questReady) return {Purchase::Kind::Quest};
+  if (!glance.cardsOpen) return {};
+  const auto upgradable = std::ranges::find_if(glance.owned, [](const OwnedCard& card) {
+    // Level + 2 duplicates pay for the next level.
+    return card.reachable && card.collected >= card.level + 2;
+  });
+  if (upgradable != glance.owned.end())
+    return {Purchase::Kind::CardUpgrade, static_cast<int>(upgradable - glance.owned.begin())};
+  return NextCardPurchase(glance.shop);
+}
+
 Purchase NextDungeon(const DungeonGlance& glance) {
   if (glance.keys <= 0) return {};
   for (std::size_t i = glance.dungeons.size(); i-- > 0;) {

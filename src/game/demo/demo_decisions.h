@@ -51,9 +51,21 @@ struct ShopOffers {
 };
 
 struct Purchase {
-  enum class Kind { None, Unit, Food, Health, Evolve, Travel, Card, TenCards, Dungeon };
+  enum class Kind {
+    None,
+    Unit,
+    Food,
+    Health,
+    Evolve,
+    Travel,
+    Card,
+    TenCards,
+    Dungeon,
+    Quest,
+    CardUpgrade
+  };
   Kind kind = Kind::None;
-  // The roster slot of a unit, or the dungeon card of a dungeon.
+  // The roster slot of a unit, the dungeon card of a dungeon, or the grid tile of a card upgrade.
   int slot = -1;
   // A dungeon's difficulty, 0-based.
   int difficulty = -1;
@@ -79,6 +91,32 @@ struct CardShop {
 // Crystals buy nothing but cards, so they go as soon as they pay for one: ten at once when they
 // pay for the bunch, which is cheaper a card, else one.
 Purchase NextCardPurchase(const CardShop& shop);
+
+// An owned card of the collection grid, in grid order.
+struct OwnedCard {
+  // 0-based.
+  int level = 0;
+  // Duplicates held toward the next level.
+  int collected = 0;
+  // Its tile can be tapped: it lies in the grid's view.
+  bool reachable = true;
+};
+
+// What battles bring besides coins, as the menu shows it.
+struct RewardsGlance {
+  // The quest panel shows a quest whose goal is reached.
+  bool questReady = false;
+  // The cards tab can be opened (the tutorial may still lock it).
+  bool cardsOpen = false;
+  std::span<const OwnedCard> owned;
+  CardShop shop;
+};
+
+// The next thing to take besides coin purchases. A finished quest's crystals come first: they
+// may pay for a card. Then every level the duplicates pay, the first card of the grid first:
+// duplicates buy nothing else, so upgrading spends nothing a purchase could use, and a card
+// bought next may bring the duplicates for another level. Then cards with the crystals.
+Purchase NextReward(const RewardsGlance& glance);
 
 // One card of the dungeons tab, in card order.
 struct DungeonOffer {

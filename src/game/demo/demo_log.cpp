@@ -30,6 +30,8 @@ bool DemoLog::Append(const std::filesystem::path& file, const Entry& entry, bool
   line["locationsCompleted"] = entry.locationsCompleted;
   line["age"] = entry.age;
   line["timeline"] = entry.timeline;
+  line["questsCollected"] = entry.questsCollected;
+  line["cardUpgrades"] = entry.cardUpgrades;
   out << line.dump() << '\n' << std::flush;
   if (out) return true;
   engine::Log::Error("Demo: cannot write the battle log {}", file.string());

@@ -29,6 +29,9 @@ class DemoLog {
     int locationsCompleted = 0;
     int age = 0;
     int timeline = 0;
+    // Since the run began: daily quests collected and card levels bought with duplicates.
+    int questsCollected = 0;
+    int cardUpgrades = 0;
   };
 
   // Adds entry to the log at file; a fresh run replaces what an earlier one left. False, with

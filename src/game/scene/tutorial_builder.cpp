@@ -107,7 +107,7 @@ Actions StepActions(TutorialManager& t, const TutorialTargets& s) {
       {"UnlockTabs",
        [&t, bar, tab] {
          if (bar) bar->UnlockUpgrades();
-         t.PointAt(tab(TabType::MainUpgrades), "The Upgrades tab is open now: tap it in the menu");
+         t.PointAt(tab(TabType::MainUpgrades), "The Upgrades tab is open now: tap it");
        }},
       {"PointAtFoodUpgrade", [&t] { t.ShowUpgradeFoodFinger(); }},
       {"FinishFoodUpgrade",

@@ -152,9 +152,6 @@ void TutorialManager::LateUpdate() {
   Place();
 }
 
-// Follows the target as layouts move it, and hides while the target is off screen. A pop-up
-// window has the player's attention, and the guide would cover its title: it waits for the window
-// to close, unless the target lies inside it.
 bool TutorialManager::HintBelow(const engine::Rect& aim) const {
   const engine::Text* line = hint.Get();
   if (!line || !line->gameObject()->activeInHierarchy()) return false;
@@ -174,13 +171,17 @@ void TutorialManager::PlaceHint() {
   rect->SetAnchoredPosition(low ? hintLowPosition : hintHighPosition);
 }
 
+// Follows the target as layouts move it, and hides, with its line, while the target is off
+// screen (a menu tab during a battle). A pop-up window has the player's attention, and the guide
+// would cover its title: it waits for the window to close, unless the target lies inside it.
 void TutorialManager::Place() {
   engine::RectTransform* target = target_.Get();
   const bool covered = (target || !hintText_.empty()) && CoveredByPopUp(target);
-  if (hint) hint->gameObject()->SetActive(!hintText_.empty() && !covered);
+  const bool targetAway = target && !target->gameObject()->activeInHierarchy();
+  if (hint) hint->gameObject()->SetActive(!hintText_.empty() && !covered && !targetAway);
   PlaceHint();
   if (!finger) return;
-  const bool shown = target && target->gameObject()->activeInHierarchy() && !covered;
+  const bool shown = target && !targetAway && !covered;
   finger->gameObject()->SetActive(shown);
   if (!shown) return;
   const engine::Rect aim = target->worldRect();

@@ -15,6 +15,7 @@
 #include "game/battle/battle_scene_fixture.h"
 #include "game/battle/buy_unit_card.h"
 #include "game/battle/game_modes_manager.h"
+#include "game/core/bonus_card_data.h"
 #include "game/core/currency_manager.h"
 #include "game/core/dungeon_data.h"
 #include "game/core/game_config.h"
@@ -22,7 +23,11 @@
 #include "game/core/save_manager.h"
 #include "game/core/saved_time.h"
 #include "game/core/unit_data.h"
+#include "game/progression/bonus_card.h"
+#include "game/progression/bonus_cards_manager.h"
+#include "game/progression/card_information_window.h"
 #include "game/progression/dungeons_manager.h"
+#include "game/progression/quests_manager.h"
 #include "game/progression/upgrade_manager.h"
 #include "game/ui/rate_us.h"
 #include "game/ui/tabs_window.h"
@@ -268,6 +273,49 @@ TEST_F(DemoBotTest, FallsBackToAnOlderLocationAfterTwoDefeatsAtTheNewest) {
     for (int frame = 0; frame < 600 && InBattle(); ++frame) Application::StepFrames(1);
   }
   EXPECT_EQ(locations, (std::vector<int>{1, 1, 0}));
+}
+
+TEST_F(DemoBotTest, CollectsAFinishedQuestAndUpgradesACardAsFarAsItsDuplicatesPay) {
+  SaveData save = CampaignSave();
+  save.battleNumber = 3;
+  save.rated = true;
+  // A "Spawn units" quest at its goal of 10: 60 crystals, not enough for a card.
+  save.activeQuest = static_cast<int>(QuestType::SpawnAnyUnit);
+  save.questOrder = 1;
+  save.activeQuestProgress = 10;
+  // Five duplicates: level 1 costs 2, level 2 costs 3.
+  for (const BonusCardData& card : CurrentConfig().core.BonusCards)
+    save.BonusCardInGamesDatas.emplace_back(card.Name, false, 0, 0);
+  save.BonusCardInGamesDatas.at(1) = {CurrentConfig().core.BonusCards.at(1).Name, true, 0, 5};
+  ASSERT_NO_FATAL_FAILURE(LaunchDemo(save));
+
+  for (int frame = 0; frame < 1200 && !InBattle(); ++frame) Application::StepFrames(1);
+  ASSERT_TRUE(InBattle());
+  EXPECT_EQ(CurrencyManager::Instance()->CrystalsCount(), 60);
+  EXPECT_EQ(QuestsManager::Instance()->QuestsCompleted(), 1);
+  const BonusCardInGameData& card = BonusCardsManager::Instance()->CardInGameDatas().at(1);
+  EXPECT_EQ(card.Level, 2);
+  EXPECT_EQ(card.CardsCollected, 0);
+  EXPECT_FALSE(BonusCardsManager::Instance()->cardInformationWindow->gameObject()->activeSelf())
+      << "the battle started under the card details";
+}
+
+TEST_F(DemoBotTest, LeavesACardTileItCannotTapAndStillBuysACard) {
+  SaveData save = CampaignSave();
+  save.battleNumber = 3;
+  save.rated = true;
+  save.crystalsCount = 100;
+  for (const BonusCardData& card : CurrentConfig().core.BonusCards)
+    save.BonusCardInGamesDatas.emplace_back(card.Name, false, 0, 0);
+  save.BonusCardInGamesDatas.at(0) = {CurrentConfig().core.BonusCards.at(0).Name, true, 0, 2};
+  ASSERT_NO_FATAL_FAILURE(LaunchDemo(save));
+  // As a tile scrolled out of the grid's view: it takes no tap.
+  BonusCardsManager::Instance()->ActiveCards().at(0)->gameObject()->SetActive(false);
+
+  for (int frame = 0; frame < 1200 && !InBattle(); ++frame) Application::StepFrames(1);
+  ASSERT_TRUE(InBattle());
+  EXPECT_EQ(CurrencyManager::Instance()->CrystalsCount(), 0) << "gave up shopping at the tile";
+  EXPECT_EQ(BonusCardsManager::Instance()->CardInGameDatas().at(0).Level, 0);
 }
 
 TEST_F(DemoBotTest, LogsALostDungeonAndThenEntersTheDifficultyBelowIt) {

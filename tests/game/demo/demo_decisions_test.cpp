@@ -135,6 +135,40 @@ TEST(NextCardPurchase, SpendsTheCrystalsOnTenCardsWhenTheyPayForTheBunchElseOnOn
   }
 }
 
+TEST(NextReward, CollectsTheQuestThenUpgradesWhatTheDuplicatesPayThenBuysCards) {
+  using Kind = Purchase::Kind;
+  const CardShop broke{0, 100, 950};
+  const CardShop oneCard{150, 100, 950};
+  // Level 0 needs 2 duplicates, level 1 needs 3.
+  const std::vector<OwnedCard> shortOfDuplicates = {{0, 1, true}, {1, 2, true}};
+  const std::vector<OwnedCard> secondPays = {{0, 1, true}, {1, 3, true}, {0, 2, true}};
+  const std::vector<OwnedCard> firstOutOfView = {{0, 5, false}, {0, 2, true}};
+  struct Case {
+    const char* what;
+    RewardsGlance glance;
+    Purchase purchase;
+  };
+  const Case cases[] = {
+      {"nothing to take", {false, true, shortOfDuplicates, broke}, {}},
+      {"a finished quest", {true, true, shortOfDuplicates, broke}, {Kind::Quest}},
+      {"the quest before an upgrade and a card", {true, true, secondPays, oneCard}, {Kind::Quest}},
+      {"the quest with the cards tab locked", {true, false, secondPays, oneCard}, {Kind::Quest}},
+      {"the first card whose duplicates pay",
+       {false, true, secondPays, broke},
+       {Kind::CardUpgrade, 1}},
+      {"an upgrade before a purchase", {false, true, secondPays, oneCard}, {Kind::CardUpgrade, 1}},
+      {"a tile out of view is left", {false, true, firstOutOfView, broke}, {Kind::CardUpgrade, 1}},
+      {"one duplicate short: a card", {false, true, shortOfDuplicates, oneCard}, {Kind::Card}},
+      {"no cards owned: a card", {false, true, {}, oneCard}, {Kind::Card}},
+      {"the cards tab locked", {false, false, secondPays, oneCard}, {}},
+  };
+  for (const Case& c : cases) {
+    const Purchase got = NextReward(c.glance);
+    EXPECT_EQ(got, c.purchase) << c.what << ": kind " << static_cast<int>(got.kind) << " slot "
+                               << got.slot;
+  }
+}
+
 TEST(NextDungeon, EntersTheLastOpenDungeonAtTheNextDifficultyBelowAnyLostThere) {
   using Kind = Purchase::Kind;
   const std::vector<DungeonOffer> fresh = {{true, -1, {}}, {false, -1, {}}};

@@ -198,6 +198,18 @@ TEST_F(TutorialMenuTest, AnOpenWindowPutsTheFingerAndTheHintAsideUntilItCloses) 
   EXPECT_EQ(Tutorial().TutorialStepId(), 12);
 }
 
+TEST_F(TutorialMenuTest, AGuideToAMenuTabWaitsWithItsLineWhileABattleHidesTheTabs) {
+  LoadAtStep(4);
+  ASSERT_EQ(Tutorial().Target()->gameObject()->name(), "TabUpgrades");
+  EXPECT_TRUE(Active("TutorialHint"));
+  Tap("BattleButton");
+  engine::Application::StepSeconds(1);
+  ASSERT_FALSE(Active("TabUpgrades"));
+  EXPECT_FALSE(Active("TutorialFinger"));
+  EXPECT_FALSE(Active("TutorialHint"));
+  EXPECT_EQ(Tutorial().TutorialStepId(), 4);
+}
+
 engine::Rect WorldRectOf(const std::string& name) {
   return static_cast<const engine::RectTransform*>(engine::GameObject::Find(name)->transform())
       ->worldRect();

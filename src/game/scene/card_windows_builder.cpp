@@ -97,8 +97,9 @@ GetCardsWindow* BuildReveal(engine::Transform* canvas) {
   grid->SetConstraint(engine::GridLayoutGroup::Constraint::FixedColumnCount, kRevealColumns);
   grid->SetChildAlignment(engine::TextAnchor::MiddleCenter);
   window->cardsLayout = layout;
+  // On the panel's cream face, clear of its bottom frame and of the tiles above.
   window->closeBtn = MakeButton("CardRevealClose", panel, "art/ui/button_orange.svg", "Close",
-                                kBottom, {0, 36}, kWideButton);
+                                kBottom, {0, 50}, kWideButton);
   window->escapeBtn = window->closeBtn;
   window->revealSound = engine::AudioClipCache::Get(engine::Assets::Path("sound/card_reveal.wav"));
   window->revealSource = window->gameObject()->AddComponent<engine::AudioSource>();

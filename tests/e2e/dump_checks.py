@@ -22,3 +22,13 @@ def fail(why):
 def expect(what, got, wanted):
     if got != wanted:
         fail(f"{what} is {got!r}, expected {wanted!r}")
+
+
+# The overlays the tutorial keeps on the menu's tabs, in the bar's order.
+TAB_LOCKS = ["TabUpgradesLock", "TabCardsLock", "TabShopLock", "TabDungeonsLock"]
+
+
+def locked_tabs(dump):
+    """The tab locks the dump shows."""
+    w = widgets(dump)
+    return [name for name in TAB_LOCKS if w[name]["visible"]]

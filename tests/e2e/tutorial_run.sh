@@ -13,14 +13,7 @@ cp data/general.json shots/saved.json
 
 PYTHONPATH="$here" python3 - <<'PY'
 import json
-from dump_checks import expect, load, widgets
-
-LOCKS = ["TabUpgradesLock", "TabCardsLock", "TabShopLock", "TabDungeonsLock"]
-
-
-def locked(dump):
-    w = widgets(dump)
-    return [name for name in LOCKS if w[name]["visible"]]
+from dump_checks import TAB_LOCKS, expect, load, locked_tabs, widgets
 
 
 def tutorial(name, step, target):
@@ -34,7 +27,7 @@ start = tutorial("start", 0, "BattleButton")
 w = widgets(start)
 expect("start: finger shown", w["TutorialFinger"]["visible"], True)
 expect("start: hint", w["TutorialHint"]["text"], "Tap BATTLE to start your first fight")
-expect("start: locked tabs", locked(start), LOCKS)
+expect("start: locked tabs", locked_tabs(start), TAB_LOCKS)
 expect("start: quests off", start["quests"]["active"], "None")
 
 card = tutorial("card", 2, "UnitCard0")
@@ -43,7 +36,7 @@ spawned = tutorial("spawned", 4, "TabUpgrades")
 expect("spawned: finger hidden in battle", widgets(spawned)["TutorialFinger"]["visible"], False)
 
 restarted = tutorial("restarted", 4, "TabUpgrades")
-expect("restarted: locked tabs", locked(restarted), LOCKS[1:])
+expect("restarted: locked tabs", locked_tabs(restarted), TAB_LOCKS[1:])
 expect("restarted: finger on the tab", widgets(restarted)["TutorialFinger"]["visible"], True)
 tutorial("upgrades", 5, "UpgradeFoodButton")
 

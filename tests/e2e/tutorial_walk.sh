@@ -81,14 +81,7 @@ cp data/general.json shots/saved.json
 
 PYTHONPATH="$here" python3 - <<'PY'
 import json
-from dump_checks import expect, load, widgets
-
-LOCKS = ["TabUpgradesLock", "TabCardsLock", "TabShopLock", "TabDungeonsLock"]
-
-
-def locked(dump):
-    w = widgets(dump)
-    return [name for name in LOCKS if w[name]["visible"]]
+from dump_checks import TAB_LOCKS, expect, load, locked_tabs, widgets
 
 
 def shown(dump, name):
@@ -102,11 +95,11 @@ def step(name, number, target, finger=None, locks=None):
     if finger is not None:
         expect(f"{name}: finger shown", shown(dump, "TutorialFinger"), finger)
     if locks is not None:
-        expect(f"{name}: locked tabs", locked(dump), locks)
+        expect(f"{name}: locked tabs", locked_tabs(dump), locks)
     return dump
 
 
-start = step("step00", 0, "BattleButton", True, LOCKS)
+start = step("step00", 0, "BattleButton", True, TAB_LOCKS)
 expect("step00: quests off", start["quests"]["active"], "None")
 step("step01", 1, None, False)
 step("step02", 2, "UnitCard0", True)
@@ -117,7 +110,7 @@ won = step("won", 4, "TabUpgrades", False)
 expect("won: hint hidden behind the end window", shown(won, "TutorialHint"), False)
 expect("won: the first battle won", won["bases"]["enemy"]["dead"], True)
 
-step("step04", 4, "TabUpgrades", True, LOCKS[1:])
+step("step04", 4, "TabUpgrades", True, TAB_LOCKS[1:])
 step("step05", 5, "UpgradeFoodButton", True)
 step("step06", 6, None, False)
 step("step07", 7, "TabUpgrades", True)
@@ -127,7 +120,7 @@ expect("step09: the quest is in at once", evolve["quests"]["active"], "SpawnAnyU
 expect("step09: hint", widgets(evolve)["TutorialHint"]["text"],
        "Evolve once you have the coins; now finish the daily quest")
 
-restarted = step("step09-restarted", 9, "EvolveButton", False, LOCKS[1:])
+restarted = step("step09-restarted", 9, "EvolveButton", False, TAB_LOCKS[1:])
 expect("step09-restarted: the quest", restarted["quests"]["active"], "SpawnAnyUnit")
 expect("step09-restarted: quest panel", shown(restarted, "QuestPanel"), True)
 
@@ -155,7 +148,7 @@ expect("step15: the new location won", newest["save"]["locationsCompleted"], 2)
 done = load("done")
 expect("done: tutorial", done["tutorial"],
        {"active": False, "step": 16, "completed": True, "target": None})
-expect("done: locked tabs", locked(done), [])
+expect("done: locked tabs", locked_tabs(done), [])
 expect("done: finger hidden", shown(done, "TutorialFinger"), False)
 expect("done: hint hidden", shown(done, "TutorialHint"), False)
 

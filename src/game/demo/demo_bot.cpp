@@ -46,6 +46,7 @@
 #include "game/progression/quests_manager.h"
 #include "game/progression/timeline_view.h"
 #include "game/progression/upgrade_manager.h"
+#include "game/rewards/my_ads_manager.h"
 #include "game/ui/end_battle_window.h"
 #include "game/ui/rate_us.h"
 #include "game/ui/tabs_window.h"
@@ -71,6 +72,7 @@ struct Run {
   std::vector<std::optional<int>> dungeonLostAt;
   int questsCollected = 0;
   int cardUpgrades = 0;
+  int adsWatched = 0;
   bool menuShot = false;
   bool battleShot = false;
   bool endShot = false;
@@ -141,6 +143,11 @@ engine::Button* QuestPanel() {
   engine::GameObject* panel = engine::GameObject::Find("QuestPanel");
   const QuestView* view = panel ? panel->GetComponent<QuestView>() : nullptr;
   return view ? view->actionBtn.Get() : nullptr;
+}
+
+// The rewarded ad's overlay while an ad plays; it covers the whole game.
+bool AdPlaying() {
+  return engine::GameObject::Find("AdOverlay") != nullptr;
 }
 
 // The information window of the cards tab while it shows the card of tile.
@@ -254,7 +261,8 @@ void DemoBot::UpdateClocks() {
 void DemoBot::Act() {
   const GameManager* game = GameManager::Instance();
   GameModeMainData* mode = CurrentMode();
-  if (!game || !game->LoadFinished() || !mode || CloseInterruptions()) return;
+  // A playing ad is watched to its end: closing it early would pay nothing.
+  if (!game || !game->LoadFinished() || !mode || AdPlaying() || CloseInterruptions()) return;
   // The first menu is shot before any press leaves it, the tutorial's included.
   if (!mode->LevelData.BattleStart) TakeShot("menu.png", CurrentRun().menuShot);
   if (FollowTutorial()) return;
@@ -396,6 +404,8 @@ DemoBot::Step DemoBot::Perform(const Purchase& purchase) {
       return EnterDungeon(purchase);
     case Purchase::Kind::Quest:
       return CollectQuest();
+    case Purchase::Kind::FreeCrystalsAd:
+      return WatchFreeCrystalsAd();
     case Purchase::Kind::CardUpgrade:
       return UpgradeCard(purchase);
     case Purchase::Kind::Unit:
@@ -411,17 +421,19 @@ Purchase DemoBot::ChoosePurchase() const {
   const UIManager* ui = UIManager::Instance();
   const TabsWindow* bar = ui ? ui->mainTabsWindow.Get() : nullptr;
   // A tab the tutorial still locks is left alone, as a player would.
-  if (const Purchase reward = ChooseReward(TabReachable(bar, TabType::MainCards));
+  if (const Purchase reward =
+          ChooseReward(TabReachable(bar, TabType::MainCards), TabReachable(bar, TabType::MainShop));
       reward.kind != Purchase::Kind::None)
     return reward;
   return TabReachable(bar, TabType::MainDungeons) ? ChooseDungeon() : Purchase{};
 }
 
-Purchase DemoBot::ChooseReward(bool cardsOpen) const {
+Purchase DemoBot::ChooseReward(bool cardsOpen, bool shopOpen) const {
   const CurrencyManager* currency = CurrencyManager::Instance();
   BonusCardsManager* cards = BonusCardsManager::Instance();
   if (!currency || !cards) return {};
   const QuestsManager* quests = QuestsManager::Instance();
+  const MyAdsManager* ads = MyAdsManager::Instance();
   std::vector<OwnedCard> owned;
   for (const engine::Ref<BonusCard>& tile : cards->ActiveCards()) {
     const std::size_t slot = owned.size();
@@ -440,7 +452,11 @@ Purchase DemoBot::ChooseReward(bool cardsOpen) const {
        .owned = owned,
        .shop = {.crystals = currency->CrystalsCount(),
                 .cardPrice = cards->bonusCardPrice,
-                .tenCardsPrice = cards->bunchBonusCardsPrice}});
+                .tenCardsPrice = cards->bunchBonusCardsPrice},
+       .ad = {.questWantsAds = quests && quests->IsAnyQuestActive() &&
+                               quests->activeQuestType() == QuestType::WatchAds,
+              .offered = shopOpen && ads && ads->RewardedAdsReady() && ads->FreeCrystalsAvailable(),
+              .pressed = adPressed_}});
 }
 
 Purchase DemoBot::ChooseDungeon() const {
@@ -559,6 +575,26 @@ DemoBot::Step DemoBot::CollectQuest() {
   ++CurrentRun().questsCollected;
   engine::Log::Info("Demo: collected a quest's {} crystals",
                     quest ? static_cast<int>(quest->Reward) : 0);
+  return Step::Pressed;
+}
+
+DemoBot::Step DemoBot::WatchFreeCrystalsAd() {
+  const UIManager* ui = UIManager::Instance();
+  if (!ui) return Step::Refused;
+  const Step shown = ShowTab(ui->mainTabsWindow.Get(), TabType::MainShop);
+  if (shown == Step::Pressed) return shown;
+  // Whatever comes of it, the ad waits for the next menu: a refusal is not pressed over and over.
+  adPressed_ = true;
+  if (shown == Step::Refused) return shown;
+  engine::GameObject* found = engine::GameObject::Find("FreeCrystalsButton");
+  if (!Tap(found ? found->GetComponent<engine::Button>() : nullptr)) return Step::Refused;
+  // The display fails at once, or the ad plays on until the overlay goes.
+  if (!AdPlaying()) {
+    engine::Log::Info("Demo: the free-crystals ad did not play");
+    return Step::Pressed;
+  }
+  ++CurrentRun().adsWatched;
+  engine::Log::Info("Demo: watching free-crystals ad {}", CurrentRun().adsWatched);
   return Step::Pressed;
 }
 

@@ -17,7 +17,8 @@ class TabsWindow;
 // Plays the game by itself, one press at a time, through the same buttons a player taps: from
 // the menu it starts a battle, in battle it saves food for the strongest unit unless the enemy
 // presses, at the end it collects the reward, and back in the menu it evolves as soon as it can
-// pay, buys what the coins afford, collects a finished daily quest, upgrades the cards its
+// pay, buys what the coins afford, collects a finished daily quest, watches the shop's ad while
+// the quest asks for ads, upgrades the cards its
 // duplicates pay for, buys cards with its crystals, enters a dungeon while it holds a key, falls
 // back to an older location to earn coins after two defeats at the newest and travels to the next
 // timeline once every location is won. Saves screenshots of its first menu, battle and end window
@@ -79,6 +80,9 @@ class DemoBot : public engine::Behaviour {
   Step BuyCards(const Purchase& purchase);
   // Taps the quest panel on the battle tab.
   Step CollectQuest();
+  // Opens the shop tab and presses its free-crystals ad, once a menu; the ad that plays is left
+  // to run to its end.
+  Step WatchFreeCrystalsAd();
   // Opens the card's details from its grid tile and presses the upgrade there.
   Step UpgradeCard(const Purchase& purchase);
   // True when a press closed the open card details.
@@ -93,8 +97,8 @@ class DemoBot : public engine::Behaviour {
   // nothing: the battle.
   Purchase ChoosePurchase() const;
   Purchase ChooseCoinPurchase() const;
-  // Cards only while their tab can be opened.
-  Purchase ChooseReward(bool cardsOpen) const;
+  // Cards only while their tab can be opened, the ad only while the shop's can.
+  Purchase ChooseReward(bool cardsOpen, bool shopOpen) const;
   Purchase ChooseDungeon() const;
   void TakeShot(const std::string& name, bool& taken) const;
   // The battle just played out, in the demo log when one was asked for.
@@ -112,6 +116,8 @@ class DemoBot : public engine::Behaviour {
   // The dungeon card whose entry pop-up the bot opened in this scene.
   int enterWindowFor_ = -1;
   bool shoppingDone_ = false;
+  // The free-crystals ad was pressed for in this menu.
+  bool adPressed_ = false;
   // Per tile of the cards grid: presses refused in this menu.
   std::vector<int> tileRefusals_;
 };

@@ -48,6 +48,8 @@ Purchase NextCardPurchase(const CardShop& shop) {
 
 Purchase NextReward(const RewardsGlance& glance) {
   if (glance.questReady) return {Purchase::Kind::Quest};
+  if (glance.ad.questWantsAds && glance.ad.offered && !glance.ad.pressed)
+    return {Purchase::Kind::FreeCrystalsAd};
   if (!glance.cardsOpen) return {};
   const auto upgradable = std::ranges::find_if(glance.owned, [](const OwnedCard& card) {
     // Level + 2 duplicates pay for the next level.

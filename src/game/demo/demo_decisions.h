@@ -62,7 +62,8 @@ struct Purchase {
     TenCards,
     Dungeon,
     Quest,
-    CardUpgrade
+    CardUpgrade,
+    FreeCrystalsAd
   };
   Kind kind = Kind::None;
   // The roster slot of a unit, the dungeon card of a dungeon, or the grid tile of a card upgrade.
@@ -102,6 +103,17 @@ struct OwnedCard {
   bool reachable = true;
 };
 
+// The shop's free-crystals ad, as the menu shows it.
+struct FreeCrystalsAd {
+  // The active daily quest asks for watching ads.
+  bool questWantsAds = false;
+  // The shop tab can be opened, an ad is loaded and the allowance is not used up.
+  bool offered = false;
+  // The button was pressed already in this menu: an ad that did not play is not pressed for again
+  // until the next menu.
+  bool pressed = false;
+};
+
 // What battles bring besides coins, as the menu shows it.
 struct RewardsGlance {
   // The quest panel shows a quest whose goal is reached.
@@ -110,10 +122,13 @@ struct RewardsGlance {
   bool cardsOpen = false;
   std::span<const OwnedCard> owned;
   CardShop shop;
+  FreeCrystalsAd ad;
 };
 
 // The next thing to take besides coin purchases. A finished quest's crystals come first: they
-// may pay for a card. Then every level the duplicates pay, the first card of the grid first:
+// may pay for a card. Then, only while the quest asks for ads, the shop's ad, once a menu: its
+// crystals may pay for a card too, and without it the quest sequence goes no further. Then every
+// level the duplicates pay, the first card of the grid first:
 // duplicates buy nothing else, so upgrading spends nothing a purchase could use, and a card
 // bought next may bring the duplicates for another level. Then cards with the crystals.
 Purchase NextReward(const RewardsGlance& glance);
@@ -139,7 +154,7 @@ struct DungeonGlance {
 // which pays the most) that has a difficulty left to play. That is the one after the best
 // completed, opening the next, or below a difficulty lost there: a lost dungeon keeps its key, and
 // the same difficulty would be lost again until the player grows stronger. Without a key none:
-// the bot watches no ad.
+// the bot watches no ad for an entry.
 Purchase NextDungeon(const DungeonGlance& glance);
 
 // Where the player stands in the campaign before a battle.

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <vector>
 
@@ -29,6 +30,7 @@
 #include "game/progression/dungeons_manager.h"
 #include "game/progression/quests_manager.h"
 #include "game/progression/upgrade_manager.h"
+#include "game/rewards/my_ads_manager.h"
 #include "game/ui/rate_us.h"
 #include "game/ui/tabs_window.h"
 #include "game/ui/ui_manager.h"
@@ -53,10 +55,12 @@ class DemoBotTest : public game_test::BattleSceneTest {
 
   // A returning player's save, launched with the demo, up to the end of the loading screen:
   // the first moment the bot may press anything.
-  void LaunchDemo(SaveData save, int battles = 0, std::filesystem::path log = {}) {
+  void LaunchDemo(SaveData save, int battles = 0, std::filesystem::path log = {},
+                  engine::AdsMode ads = engine::AdsMode::Fill) {
     save.tutorCompleted = true;
     engine::LaunchOptions options;
     options.demo = true;
+    options.adsMode = ads;
     options.demoBattles = battles;
     options.demoLog = std::move(log);
     engine::LaunchOptions::Set(options);
@@ -79,6 +83,37 @@ class DemoBotTest : public game_test::BattleSceneTest {
     return save;
   }
   static bool InBattle() { return Mode().LevelData.BattleStart; }
+  static bool AdPlaying() { return engine::GameObject::Find("AdOverlay") != nullptr; }
+  // A returning player's save whose daily quest asks for two ads, none watched yet.
+  static SaveData WatchAdsSave() {
+    SaveData save = CampaignSave();
+    save.battleNumber = 3;
+    save.rated = true;
+    save.activeQuest = static_cast<int>(QuestType::WatchAds);
+    save.questOrder = 3;
+    save.activeQuestProgress = 0;
+    return save;
+  }
+  // A run of two battles, each lost as soon as the bot starts it, on the ads quest: it must end
+  // without an ad watched.
+  void PlayTwoBattlesWithTheAdsQuest(engine::AdsMode ads) {
+    ASSERT_NO_FATAL_FAILURE(LaunchDemo(WatchAdsSave(), 2, {}, ads));
+    for (int frame = 0; frame < 6000 && !Application::quitRequested(); ++frame) {
+      Application::StepFrames(1);
+      if (InBattle()) LoseAndCollect();
+    }
+    ASSERT_TRUE(Application::quitRequested()) << "the run hung";
+    EXPECT_EQ(DemoBot::BattlesPlayed(), 2);
+    EXPECT_EQ(MyAdsManager::Instance()->freeCrystalsAdsWatchCount(), 0);
+    EXPECT_EQ(QuestsManager::Instance()->activeQuestType(), QuestType::WatchAds);
+  }
+  // Ends the battle the bot is in and steps until it has collected and is back in the menu.
+  static void LoseAndCollect() {
+    Levels().EndLevel(false);
+    EndBattle(0);
+    Application::StepSeconds(DemoBot::kEndWindowPause + 1);
+    for (int frame = 0; frame < 600 && InBattle(); ++frame) Application::StepFrames(1);
+  }
   static int Coins() { return CurrencyManager::Instance()->CoinsCount(); }
   // The battle's spawned units on the player's side, besides the base.
   static int PlayerUnits() {
@@ -298,6 +333,42 @@ TEST_F(DemoBotTest, CollectsAFinishedQuestAndUpgradesACardAsFarAsItsDuplicatesPa
   EXPECT_EQ(card.CardsCollected, 0);
   EXPECT_FALSE(BonusCardsManager::Instance()->cardInformationWindow->gameObject()->activeSelf())
       << "the battle started under the card details";
+}
+
+TEST_F(DemoBotTest, WatchesTheShopsAdOnceAMenuUntilTheAdsQuestIsDone) {
+  ASSERT_NO_FATAL_FAILURE(LaunchDemo(WatchAdsSave()));
+  // Scene managers are built afresh at every load.
+  const auto quests = [] { return QuestsManager::Instance(); };
+  // The first ad may still be loading at the first menu: the bot fights instead of waiting.
+  std::vector<int> adsPerMenu;
+  for (int menu = 0; menu < 4 && quests()->QuestsCompleted() == 0; ++menu) {
+    int started = 0;
+    bool wasPlaying = false;
+    for (int frame = 0; frame < 3000 && !InBattle(); ++frame) {
+      Application::StepFrames(1);
+      if (AdPlaying() && !wasPlaying) ++started;
+      wasPlaying = AdPlaying();
+    }
+    ASSERT_TRUE(InBattle());
+    adsPerMenu.push_back(started);
+    LoseAndCollect();
+  }
+  EXPECT_LE(std::ranges::max(adsPerMenu), 1) << "more than one ad in a menu";
+  // Watched to the end: an ad closed early pays neither the quest nor the crystals.
+  EXPECT_EQ(MyAdsManager::Instance()->freeCrystalsAdsWatchCount(), 2);
+  EXPECT_EQ(quests()->QuestsCompleted(), 1);
+  EXPECT_EQ(quests()->activeQuestType(), QuestType::CollectCoins);
+}
+
+TEST_F(DemoBotTest, SkipsAnAdWhoseDisplayFailsAndStillPlaysItsBattles) {
+  ASSERT_NO_FATAL_FAILURE(PlayTwoBattlesWithTheAdsQuest(engine::AdsMode::Fail));
+  // The press was made, once a menu, and answered by the failed display.
+  EXPECT_EQ(MyAdsManager::Instance()->rewardPlacement(), "FreeCrystals");
+}
+
+TEST_F(DemoBotTest, SkipsTheAdWhenNoneLoadsAndStillPlaysItsBattles) {
+  ASSERT_NO_FATAL_FAILURE(PlayTwoBattlesWithTheAdsQuest(engine::AdsMode::None));
+  EXPECT_EQ(MyAdsManager::Instance()->rewardPlacement(), "") << "pressed with no ad loaded";
 }
 
 TEST_F(DemoBotTest, LeavesACardTileItCannotTapAndStillBuysACard) {

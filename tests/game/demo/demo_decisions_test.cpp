@@ -135,7 +135,7 @@ TEST(NextCardPurchase, SpendsTheCrystalsOnTenCardsWhenTheyPayForTheBunchElseOnOn
   }
 }
 
-TEST(NextReward, CollectsTheQuestThenUpgradesWhatTheDuplicatesPayThenBuysCards) {
+TEST(NextReward, CollectsTheQuestThenWatchesTheAdItAsksForThenUpgradesThenBuysCards) {
   using Kind = Purchase::Kind;
   const CardShop broke{0, 100, 950};
   const CardShop oneCard{150, 100, 950};
@@ -143,24 +143,54 @@ TEST(NextReward, CollectsTheQuestThenUpgradesWhatTheDuplicatesPayThenBuysCards) 
   const std::vector<OwnedCard> shortOfDuplicates = {{0, 1, true}, {1, 2, true}};
   const std::vector<OwnedCard> secondPays = {{0, 1, true}, {1, 3, true}, {0, 2, true}};
   const std::vector<OwnedCard> firstOutOfView = {{0, 5, false}, {0, 2, true}};
+  const FreeCrystalsAd noAd{};
+  const FreeCrystalsAd wantsAds{true, true, false};
   struct Case {
     const char* what;
     RewardsGlance glance;
     Purchase purchase;
   };
   const Case cases[] = {
-      {"nothing to take", {false, true, shortOfDuplicates, broke}, {}},
-      {"a finished quest", {true, true, shortOfDuplicates, broke}, {Kind::Quest}},
-      {"the quest before an upgrade and a card", {true, true, secondPays, oneCard}, {Kind::Quest}},
-      {"the quest with the cards tab locked", {true, false, secondPays, oneCard}, {Kind::Quest}},
+      {"nothing to take", {false, true, shortOfDuplicates, broke, noAd}, {}},
+      {"a finished quest", {true, true, shortOfDuplicates, broke, noAd}, {Kind::Quest}},
+      {"the quest before an upgrade and a card",
+       {true, true, secondPays, oneCard, noAd},
+       {Kind::Quest}},
+      {"the quest with the cards tab locked",
+       {true, false, secondPays, oneCard, noAd},
+       {Kind::Quest}},
       {"the first card whose duplicates pay",
-       {false, true, secondPays, broke},
+       {false, true, secondPays, broke, noAd},
        {Kind::CardUpgrade, 1}},
-      {"an upgrade before a purchase", {false, true, secondPays, oneCard}, {Kind::CardUpgrade, 1}},
-      {"a tile out of view is left", {false, true, firstOutOfView, broke}, {Kind::CardUpgrade, 1}},
-      {"one duplicate short: a card", {false, true, shortOfDuplicates, oneCard}, {Kind::Card}},
-      {"no cards owned: a card", {false, true, {}, oneCard}, {Kind::Card}},
-      {"the cards tab locked", {false, false, secondPays, oneCard}, {}},
+      {"an upgrade before a purchase",
+       {false, true, secondPays, oneCard, noAd},
+       {Kind::CardUpgrade, 1}},
+      {"a tile out of view is left",
+       {false, true, firstOutOfView, broke, noAd},
+       {Kind::CardUpgrade, 1}},
+      {"one duplicate short: a card",
+       {false, true, shortOfDuplicates, oneCard, noAd},
+       {Kind::Card}},
+      {"no cards owned: a card", {false, true, {}, oneCard, noAd}, {Kind::Card}},
+      {"the cards tab locked", {false, false, secondPays, oneCard, noAd}, {}},
+      {"the ad the quest asks for, before an upgrade and a card",
+       {false, true, secondPays, oneCard, wantsAds},
+       {Kind::FreeCrystalsAd}},
+      {"the ad with the cards tab locked",
+       {false, false, secondPays, oneCard, wantsAds},
+       {Kind::FreeCrystalsAd}},
+      {"a finished quest before the ad",
+       {true, true, secondPays, oneCard, wantsAds},
+       {Kind::Quest}},
+      {"no ad for another quest",
+       {false, true, shortOfDuplicates, broke, {false, true, false}},
+       {}},
+      {"no ad loaded or none left: cards",
+       {false, true, shortOfDuplicates, oneCard, {true, false, false}},
+       {Kind::Card}},
+      {"the ad pressed already in this menu",
+       {false, true, shortOfDuplicates, broke, {true, true, true}},
+       {}},
   };
   for (const Case& c : cases) {
     const Purchase got = NextReward(c.glance);

@@ -18,12 +18,11 @@ class TabsWindow;
 // the menu it starts a battle, in battle it saves food for the strongest unit unless the enemy
 // presses, at the end it collects the reward, and back in the menu it evolves as soon as it can
 // pay, buys what the coins afford, collects a finished daily quest, watches the shop's ad while
-// the quest asks for ads, upgrades the cards its
-// duplicates pay for, buys cards with its crystals, enters a dungeon while it holds a key, falls
-// back to an older location to earn coins after two defeats at the newest and travels to the next
-// timeline once every location is won. Saves screenshots of its first menu, battle and end window
-// when asked, logs every battle it plays out when asked (DemoLog), and quits after a number of
-// battles when asked (engine::LaunchOptions).
+// the quest asks for ads, upgrades the cards its duplicates pay for, buys cards with its crystals,
+// enters a dungeon while it holds a key, falls back to an older location to earn coins after two
+// defeats at the newest and travels to the next timeline once every location is won. Saves
+// screenshots of its first menu, battle and end window when asked, logs every battle it plays out
+// when asked (DemoLog), and quits after a number of battles when asked (engine::LaunchOptions).
 class DemoBot : public engine::Behaviour {
  public:
   // Real seconds between two presses, so someone watching can follow.
@@ -93,8 +92,8 @@ class DemoBot : public engine::Behaviour {
   // One press toward the location the campaign calls for; Ready once it is chosen.
   Step ChooseLocation();
   Step ShowTab(TabsWindow* bar, TabType type);
-  // What the coins buy, then a quest, card upgrades and what the crystals buy, then a dungeon;
-  // nothing: the battle.
+  // What the coins buy, then a quest, the quest's ad, card upgrades and what the crystals buy,
+  // then a dungeon; nothing: the battle.
   Purchase ChoosePurchase() const;
   Purchase ChooseCoinPurchase() const;
   // Cards only while their tab can be opened, the ad only while the shop's can.

@@ -170,6 +170,9 @@ bool QuestsManager::Paused() const {
 }
 
 void QuestsManager::Init() {
+  // Off or paused too: an evolution writes the state back, which must be the saved one, or it
+  // would wipe the day's rewards (and with them the pause) and the sequence's place.
+  ReadSavedCounters();
   if (questsEnable_ && !Paused()) {
     LoadQuests();
     return;
@@ -180,18 +183,23 @@ void QuestsManager::Init() {
   onQuestUpdated_.Invoke();
 }
 
+void QuestsManager::ReadSavedCounters() {
+  const SaveData* save = Save();
+  if (!save) return;
+  // An edited or outdated save must not point outside the sequence or the roster choices.
+  const int positions = std::max(1, static_cast<int>(quests.size()));
+  questOrder_ = std::clamp(save->questOrder, 0, positions - 1);
+  questCompleteCounter_ = std::max(0, save->questCompleted);
+  specificUnitIndex_ = std::clamp(save->specificUnitIndex, 0, kSpecificUnitChoices - 1);
+  dailyCompletedQuestsCounter_ = std::clamp(save->dailyCompletedQuests, 0, kRewardsPerPause);
+  activeQuestProgress_ = std::isfinite(save->activeQuestProgress)
+                             ? std::max(0.0f, std::floor(save->activeQuestProgress))
+                             : 0.0f;
+}
+
 void QuestsManager::LoadQuests() {
-  if (const SaveData* save = Save()) {
-    // An edited or outdated save must not point outside the sequence or the roster choices.
-    const int positions = std::max(1, static_cast<int>(quests.size()));
-    activeQuestType_ = static_cast<QuestType>(save->activeQuest);
-    questOrder_ = std::clamp(save->questOrder, 0, positions - 1);
-    questCompleteCounter_ = std::max(0, save->questCompleted);
-    specificUnitIndex_ = std::clamp(save->specificUnitIndex, 0, kSpecificUnitChoices - 1);
-    activeQuestProgress_ = std::isfinite(save->activeQuestProgress)
-                               ? std::max(0.0f, std::floor(save->activeQuestProgress))
-                               : 0.0f;
-  }
+  ReadSavedCounters();
+  if (const SaveData* save = Save()) activeQuestType_ = static_cast<QuestType>(save->activeQuest);
   SetQuest();
   // The goal belongs to the quest just set; a progress saved past it (designer data changed)
   // still reads as complete, never beyond.

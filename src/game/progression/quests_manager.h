@@ -52,7 +52,7 @@ class QuestsManager : public engine::Singleton<QuestsManager> {
   // A whole number between 0 and the goal.
   float ActiveQuestProgress() const { return activeQuestProgress_; }
   bool IsActiveQuestComplete() const;
-  // Rewards collected since the last pause began; 0 at the start of every run.
+  // Rewards collected since the last pause began, carried over starts by the save.
   int dailyCompletedQuestsCounter() const { return dailyCompletedQuestsCounter_; }
   // The first record of that type; nullptr when there is none.
   const QuestScriptable* GetQuest(QuestType type) const;
@@ -93,6 +93,8 @@ class QuestsManager : public engine::Singleton<QuestsManager> {
   // A pause began less than twelve hours ago.
   bool Paused() const;
   void StartPause();
+  // Every counter of the sequence from the save, without choosing a quest.
+  void ReadSavedCounters();
   void MoveToNextQuest(QuestType completed);
   void CompleteTutorialStep(int step) const;
 

@@ -196,7 +196,7 @@ TEST_F(QuestsManagerTest, FourRewardsPauseQuestsUntilAStartTwelveHoursLater) {
   // The rewards of the day carry over a restart through the save.
   Restart(hours{1});
   EXPECT_EQ(quests->activeQuestType(), QuestType::WatchAds);
-  EXPECT_EQ(quests->dailyCompletedQuestsCounter(), 0) << "not loaded";
+  EXPECT_EQ(quests->dailyCompletedQuestsCounter(), 2);
   Collect();
   EXPECT_EQ(quests->dailyCompletedQuestsCounter(), 3);
   EXPECT_TRUE(Save().DailyQuestsCompleteTime.empty());
@@ -210,6 +210,28 @@ TEST_F(QuestsManagerTest, FourRewardsPauseQuestsUntilAStartTwelveHoursLater) {
   Restart(hours{11} + minutes{54});
   EXPECT_EQ(quests->activeQuestType(), QuestType::None);
   Restart(minutes{6});
+  EXPECT_EQ(quests->activeQuestType(), QuestType::SpendFood);
+  EXPECT_EQ(quests->QuestsCompleted(), 4);
+}
+
+TEST_F(QuestsManagerTest, AnEvolutionKeepsTheDaysRewardsAndAPausesSequence) {
+  // Evolving writes the quest state back into the record, on a fresh start as well.
+  Launch();
+  Collect();
+  Collect();
+  Restart(hours{1});
+  quests->ResetQuests();
+  EXPECT_EQ(Save().dailyCompletedQuests, 2);
+  Collect();
+  Collect();
+  EXPECT_EQ(quests->activeQuestType(), QuestType::None) << "the fourth reward of the day";
+
+  // Inside the pause the sequence's place and the goals' growth stay as saved.
+  Restart(hours{1});
+  quests->ResetQuests();
+  EXPECT_EQ(Save().questOrder, 5);
+  EXPECT_EQ(Save().questCompleted, 4);
+  Restart(hours{12});
   EXPECT_EQ(quests->activeQuestType(), QuestType::SpendFood);
   EXPECT_EQ(quests->QuestsCompleted(), 4);
 }
@@ -275,8 +297,7 @@ TEST_F(QuestsManagerTest, SwitchedOffQuestsLoadNothingAndResetWritesTheStateAsIt
   EXPECT_EQ(Save().questCompleted, 7);
   EXPECT_EQ(Save().activeQuestProgress, 1);
   EXPECT_EQ(Save().activeQuest, static_cast<int>(QuestType::WatchAds));
-  // The rewards of the day start every run at 0.
-  EXPECT_EQ(Save().dailyCompletedQuests, 0);
+  EXPECT_EQ(Save().dailyCompletedQuests, 2);
   Application::Shutdown();
 
   Launch(record);

@@ -13,19 +13,10 @@ namespace engine {
 
 namespace {
 
-// Below this a matrix term counts as zero: the quad is axis-aligned and takes the copy path.
-constexpr float kAxisEpsilon = 1e-5f;
-
 SDL_Color ToSdl(glm::vec4 color) {
   const glm::vec4 c = glm::clamp(color, 0.0f, 1.0f) * 255.0f + 0.5f;
   return {static_cast<Uint8>(c.r), static_cast<Uint8>(c.g), static_cast<Uint8>(c.b),
           static_cast<Uint8>(c.a)};
-}
-
-bool IsAxisAligned(const glm::mat4& world) {
-  const float size = std::abs(world[0][0]) + std::abs(world[1][1]);
-  return std::abs(world[1][0]) <= kAxisEpsilon * size &&
-         std::abs(world[0][1]) <= kAxisEpsilon * size;
 }
 
 // uv of the same part of a texture once it is mirrored.

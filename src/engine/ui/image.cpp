@@ -130,7 +130,7 @@ bool Image::CoversCanvas() const {
   const Rect area = DrawnRect();
   const glm::mat4& world = transform()->localToWorldMatrix();
   // Turned, the picture's corners leave gaps.
-  if (world[1][0] != 0 || world[0][1] != 0) return false;
+  if (!IsAxisAligned(world)) return false;
   const glm::vec2 a = LocalToCanvas(world, area.min());
   const glm::vec2 b = LocalToCanvas(world, area.max());
   const glm::vec2 low = glm::min(a, b);

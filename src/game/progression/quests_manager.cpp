@@ -170,14 +170,15 @@ bool QuestsManager::Paused() const {
 }
 
 void QuestsManager::Init() {
-  // Off or paused too: an evolution writes the state back, which must be the saved one, or it
-  // would wipe the day's rewards (and with them the pause) and the sequence's place.
-  ReadSavedCounters();
   if (questsEnable_ && !Paused()) {
     LoadQuests();
     return;
   }
   // Off, or still paused: the saved quest stays untouched in the record until a later start.
+  // The counters are read all the same: an evolution writes the state back, which must be the
+  // saved one, or it would wipe the day's rewards (and with them the pause) and the sequence's
+  // place.
+  ReadSavedCounters();
   paused_ = questsEnable_;
   activeQuestType_ = QuestType::None;
   onQuestUpdated_.Invoke();

@@ -69,6 +69,7 @@ const auto& SaveMembers() {
       M("dailyCompletedQuests", &S::dailyCompletedQuests, 0),
       M("activeQuestProgress", &S::activeQuestProgress, 0.0f),
       M("DailyQuestsCompleteTime", &S::DailyQuestsCompleteTime, ""),
+      M("adlessQuestSeconds", &S::adlessQuestSeconds, 0.0f),
       M("keysCount", &S::keysCount, 0),
       M("freeCrystalsAdsCount", &S::freeCrystalsAdsCount, 0),
       M("freeCrystalsWatchCount", &S::freeCrystalsWatchCount, 0),

@@ -92,6 +92,7 @@ std::vector<std::string> SaveLimits::Apply(SaveData& data) const {
   c.Int("dailyCompletedQuests", data.dailyCompletedQuests, 0, kMaxCount);
   c.Progress("activeQuestProgress", data.activeQuestProgress);
   c.Time("DailyQuestsCompleteTime", data.DailyQuestsCompleteTime);
+  c.Progress("adlessQuestSeconds", data.adlessQuestSeconds);
   c.Int("keysCount", data.keysCount, 0, kMaxCount);
   c.Int("freeCrystalsAdsCount", data.freeCrystalsAdsCount, 0, kMaxCount);
   c.Int("freeCrystalsWatchCount", data.freeCrystalsWatchCount, 0, kMaxCount);

@@ -68,7 +68,7 @@ class GameManager : public engine::Singleton<GameManager> {
   static void LoadingShownSinceLaunch() { loadingShownAt_ = 0; }
   void OpenSettings();
   void SendPlayTimeEvent();
-  float PlayTime() const { return playTime; }
+  double PlayTime() const { return playTime; }
   bool LoadFinished() const { return loadFinished_; }
 
  protected:
@@ -84,12 +84,12 @@ class GameManager : public engine::Singleton<GameManager> {
   static float LoadingShownFor();
 
   // When the last reload put the loading screen up, in Time::realtimeSinceStartup.
-  static inline float loadingShownAt_ = 0;
+  static inline double loadingShownAt_ = 0;
 
   static inline engine::Event<> onSceneReload_;
   engine::Event<> onLoadEnd_;
   std::vector<engine::Subscription> dumpMembers_;
-  float playTime = 0;
+  double playTime = 0;
   bool paused = false;
   bool loadFinished_ = false;
   bool managersReady_ = false;

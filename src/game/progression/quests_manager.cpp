@@ -13,7 +13,6 @@
 #include "game/battle/game_mode_main_data.h"
 #include "game/battle/game_modes_manager.h"
 #include "game/battle/level_manager.h"
-#include "game/combat/sound_manager.h"
 #include "game/core/age_data.h"
 #include "game/core/config_loader.h"
 #include "game/core/currency_manager.h"
@@ -22,6 +21,7 @@
 #include "game/core/save_manager.h"
 #include "game/core/saved_time.h"
 #include "game/services/analytics_manager.h"
+#include "game/services/sound_manager.h"
 #include "game/ui/tutorial_manager.h"
 #include "game/ui/ui_manager.h"
 
@@ -34,10 +34,10 @@ SaveData* Save() {
   return saves ? &saves->GameData() : nullptr;
 }
 
-// A dungeon's zombie battle is no part of the daily quests. Only while it runs: the menu after a
-// dungeon keeps the zombie mode until the next battle starts, and its ads still count.
+// A dungeon's zombie battle is no part of the daily quests. Only while it runs: the end window
+// after a dungeon is still in the zombie mode until the reload, and its ads still count.
 bool InZombieBattle() {
-  if (GameModesManager::CurrentModeType != GameMode::Zombie) return false;
+  if (CurrentModeType() != GameMode::Zombie) return false;
   GameModesManager* modes = GameModesManager::Instance();
   const GameModeMainData* mode = modes ? modes->CurrentGameMode() : nullptr;
   return mode && mode->LevelData.BattleStart;

@@ -3,7 +3,6 @@
 #include <array>
 
 #include "game/battle/level_manager.h"
-#include "game/combat/sound_manager.h"
 #include "game/core/currency_manager.h"
 #include "game/core/game_manager.h"
 #include "game/progression/bonus_cards_manager.h"
@@ -13,6 +12,7 @@
 #include "game/rewards/my_ads_manager.h"
 #include "game/services/ads_manager.h"
 #include "game/services/analytics_manager.h"
+#include "game/services/sound_manager.h"
 #include "game/ui/rate_us.h"
 #include "game/ui/settings_window.h"
 #include "game/ui/tutorial_manager.h"

@@ -285,6 +285,9 @@ void BonusCardsManager::UpgradeCard(const BonusCardData& cardData) {
   RecalculateBonuses();
   UpdateCards();
   SaveCardsData();
+  // The duplicates are spent now: a reload before the next write (a lost dungeon) must not give
+  // them back and take the level away.
+  if (SaveManager* saves = SaveManager::Instance()) saves->SaveData();
   ClickSound();
   AnalyticsManager::CustomEvent("upgrade-card", {{"card-level", record->Level}}, false);
 }

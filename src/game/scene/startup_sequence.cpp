@@ -75,8 +75,10 @@ void LinkGameManager(GameManager& manager) {
   links.clickSound = [] {
     if (SoundManager* sound = SoundManager::Instance()) sound->ClickSound();
   };
-  links.reportPlayTime = [](float playTime) {
-    AnalyticsManager::CustomEvent("play-time", {{"play-time", playTime}}, false);
+  links.reportPlayTime = [](double playTime) {
+    // The event carries a float: a report, not a clock that must keep moving.
+    AnalyticsManager::CustomEvent("play-time", {{"play-time", static_cast<float>(playTime)}},
+                                  false);
   };
 }
 

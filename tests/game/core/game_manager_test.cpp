@@ -167,10 +167,10 @@ TEST_F(GameSceneTest, PlayTimeIsReportedEveryMinuteAndFreezesWhilePaused) {
   EXPECT_EQ(CountEvents(AnalyticsLines(), "play-time"), 2);
   manager->GamePause();
   engine::Application::StepFrames(1);
-  const float frozen = manager->PlayTime();
+  const double frozen = manager->PlayTime();
   engine::Application::StepSeconds(180);
   EXPECT_EQ(engine::Time::timeScale(), 0.0f);
-  EXPECT_FLOAT_EQ(manager->PlayTime(), frozen);
+  EXPECT_DOUBLE_EQ(manager->PlayTime(), frozen);
   EXPECT_EQ(CountEvents(AnalyticsLines(), "play-time"), 2);
   manager->GameUnpause();
   engine::Application::StepSeconds(60);

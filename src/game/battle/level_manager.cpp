@@ -113,7 +113,7 @@ int CountUnits(const std::vector<engine::Ref<engine::Transform>>& side) {
 
 nlohmann::ordered_json DumpState(const LevelManager& levels) {
   nlohmann::ordered_json state;
-  const bool zombie = GameModesManager::CurrentModeType == GameMode::Zombie;
+  const bool zombie = CurrentModeType() == GameMode::Zombie;
   state["mode"] = zombie ? "Zombie" : "Default";
   state["playerAge"] = levels.PlayerAgeIndex();
   state["location"] = levels.CurrentLevelIndex();
@@ -240,7 +240,7 @@ void LevelManager::Init() {
 }
 
 void LevelManager::InitLevel() {
-  if (GameModesManager::CurrentModeType != GameMode::Default) return;
+  if (CurrentModeType() != GameMode::Default) return;
   const AgeData* enemy = EnemyAge();
   const AgeData* player = PlayerAge();
   if (BattleField* field = CurrentBattleField(); field && enemy && player)
@@ -281,7 +281,8 @@ void LevelManager::ChangeLevel(int step) {
   onChangeAge_.Invoke();
 }
 
-void LevelManager::StartLevel() {
+void LevelManager::StartLevel(GameMode mode) {
+  if (GameModesManager* modes = GameModesManager::Instance()) modes->SetCurrentModeType(mode);
   StartLevelAction();
 }
 
@@ -313,7 +314,7 @@ void LevelManager::StartLevelAction() {
   if (BattleField* field = CurrentBattleField()) field->gameObject()->SetActive(true);
 
   const CoreScriptable* core = Core();
-  if (GameModesManager::CurrentModeType == GameMode::Zombie) {
+  if (CurrentModeType() == GameMode::Zombie) {
     ++dungeonBattleCounter_;
     // The dungeon fights with the whole first roster, bought or not.
     if (core && !core->AgeDatas.empty()) {

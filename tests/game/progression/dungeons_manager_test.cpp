@@ -241,7 +241,7 @@ TEST_F(DungeonsManagerTest, EnteringWithAKeyStartsAZombieBattleAndCompletingPays
   ASSERT_TRUE(Interactable("DungeonEnterButton"));
   Press("DungeonEnterButton");
   Application::StepSeconds(0.5f);
-  EXPECT_EQ(GameModesManager::CurrentModeType, GameMode::Zombie);
+  EXPECT_EQ(CurrentModeType(), GameMode::Zombie);
   EXPECT_EQ(Dungeons().Difficulty(), 2);
   EXPECT_FALSE(Shown("DungeonEnterWindow"));
   // Entry spends no key.
@@ -261,7 +261,7 @@ TEST_F(DungeonsManagerTest, EnteringWithAKeyStartsAZombieBattleAndCompletingPays
 
   // The reload lands on the dungeons tab in the default mode.
   Application::StepSeconds(4);
-  EXPECT_EQ(GameModesManager::CurrentModeType, GameMode::Default);
+  EXPECT_EQ(CurrentModeType(), GameMode::Default);
   EXPECT_TRUE(Shown("DungeonCard0"));
   EXPECT_EQ(Dungeons().KeysCount(), 1);
 }
@@ -310,9 +310,9 @@ TEST_F(DungeonsManagerTest, WithNoKeyTheAdEntersWhenWatchedAndIsRefusedWithoutAn
     Press("DungeonEnterAdButton");
     EXPECT_FALSE(Shown("DungeonEnterWindow"));
     // The ad plays to its end before the dungeon opens.
-    EXPECT_EQ(GameModesManager::CurrentModeType, GameMode::Default);
+    EXPECT_EQ(CurrentModeType(), GameMode::Default);
     Application::StepSeconds(7);
-    EXPECT_EQ(GameModesManager::CurrentModeType, GameMode::Zombie);
+    EXPECT_EQ(CurrentModeType(), GameMode::Zombie);
     // A battle entered through an ad with no key leaves none.
     Dungeons().CompleteDungeon(Crypt(), false);
     EXPECT_EQ(Dungeons().KeysCount(), 0);

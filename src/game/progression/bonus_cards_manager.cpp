@@ -106,6 +106,16 @@ BonusCardInGameData* BonusCardsManager::GetCardInGameData(std::string_view name)
   return found == cardInGameDatas.end() ? nullptr : &*found;
 }
 
+namespace {
+int UpgradeCost(const BonusCardInGameData& record) {
+  return record.Level + 2;
+}
+}  // namespace
+
+bool BonusCardsManager::CanUpgrade(const BonusCardInGameData& record) {
+  return record.Level < SaveLimits::kMaxCardLevel && record.CardsCollected >= UpgradeCost(record);
+}
+
 float BonusCardsManager::CardBonus(const BonusCardData& cardData, int level) {
   return cardData.BonusValue *
          std::max(1.0f, cardData.UpgradeBonusModifier * static_cast<float>(level));
@@ -293,10 +303,9 @@ void BonusCardsManager::Buy(int price, int draws, bool tutorialStep) {
 void BonusCardsManager::UpgradeCard(const BonusCardData& cardData) {
   BonusCardInGameData* record = GetCardInGameData(cardData.Name);
   if (!record) return;
-  const int cost = record->Level + 2;
-  if (record->CardsCollected < cost) return;
+  if (!CanUpgrade(*record)) return;
+  record->CardsCollected -= UpgradeCost(*record);
   record->Level += 1;
-  record->CardsCollected -= cost;
   RecalculateBonuses();
   UpdateCards();
   SaveCardsData();

@@ -26,9 +26,6 @@ class QuestsManager : public engine::Singleton<QuestsManager> {
   static constexpr int kRewardsPerPause = 4;
   // A SpawnSpecificUnit quest asks for the first, second or third unit of the age in turn.
   static constexpr int kSpecificUnitChoices = 3;
-  // The tutorial steps that wait for a quest's goal and for its collection.
-  static constexpr int kGoalTutorialStep = 9;
-  static constexpr int kRewardTutorialStep = 10;
   // Seconds of play without an ad that can be shown before a "Watch ads" quest gives way to the
   // next quest: an offline player is not stuck at it for good.
   static constexpr float kAdlessWaitSeconds = 120;
@@ -111,7 +108,6 @@ class QuestsManager : public engine::Singleton<QuestsManager> {
   bool WaitingWithoutAds() const;
   // The "Watch ads" quest ends unpaid; the sequence goes on.
   void GiveWayToNextQuest();
-  void CompleteTutorialStep(int step) const;
 
   QuestType activeQuestType_ = QuestType::SpawnAnyUnit;
   int questCompleteCounter_ = 0;

@@ -30,7 +30,6 @@ namespace game {
 namespace {
 
 // The tutorial step that waits for the first card bought.
-constexpr int kBuyCardTutorialStep = 13;
 constexpr int kBunchDraws = 10;
 
 const char* BonusTypeName(BonusType type) {
@@ -105,6 +104,16 @@ BonusCardInGameData* BonusCardsManager::GetCardInGameData(std::string_view name)
   const auto found = std::find_if(cardInGameDatas.begin(), cardInGameDatas.end(),
                                   [name](const BonusCardInGameData& r) { return r.Name == name; });
   return found == cardInGameDatas.end() ? nullptr : &*found;
+}
+
+namespace {
+int UpgradeCost(const BonusCardInGameData& record) {
+  return record.Level + 2;
+}
+}  // namespace
+
+bool BonusCardsManager::CanUpgrade(const BonusCardInGameData& record) {
+  return record.Level < SaveLimits::kMaxCardLevel && record.CardsCollected >= UpgradeCost(record);
 }
 
 float BonusCardsManager::CardBonus(const BonusCardData& cardData, int level) {
@@ -329,20 +338,15 @@ void BonusCardsManager::Buy(int price, int draws, bool tutorialStep) {
     refresh();
   }
   ClickSound();
-  TutorialManager* tutorial = TutorialManager::Instance();
-  if (tutorialStep && tutorial && tutorial->TutorialActive() &&
-      tutorial->TutorialStepId() == kBuyCardTutorialStep) {
-    tutorial->StepComplete();
-  }
+  if (tutorialStep) TutorialManager::CompleteStep(TutorialStepType::PointAtBuyCard);
 }
 
 void BonusCardsManager::UpgradeCard(const BonusCardData& cardData) {
   BonusCardInGameData* record = GetCardInGameData(cardData.Name);
   if (!record) return;
-  const int cost = record->Level + 2;
-  if (record->CardsCollected < cost) return;
+  if (!CanUpgrade(*record)) return;
+  record->CardsCollected -= UpgradeCost(*record);
   record->Level += 1;
-  record->CardsCollected -= cost;
   RecalculateBonuses();
   UpdateCards();
   SaveCardsData();

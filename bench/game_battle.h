@@ -43,8 +43,7 @@ class GameBattle {
       ok_ = true;
       return;
     }
-    game::GameModesManager::CurrentModeType = game::GameMode::Default;
-    game::LevelManager::Instance()->StartLevel();
+    game::LevelManager::Instance()->StartLevel(game::GameMode::Default);
     engine::Application::StepFrames(1);
     ok_ = true;
   }

@@ -24,7 +24,6 @@
 #include "game/battle/units_manager.h"
 #include "game/combat/dungeon_zombie_ai.h"
 #include "game/combat/enemy_ai.h"
-#include "game/combat/sound_manager.h"
 #include "game/combat/unit.h"
 #include "game/core/core_scriptable.h"
 #include "game/core/currency_manager.h"
@@ -38,6 +37,7 @@
 #include "game/progression/quests_manager.h"
 #include "game/progression/upgrade_manager.h"
 #include "game/services/analytics_manager.h"
+#include "game/services/sound_manager.h"
 #include "game/ui/end_battle_window.h"
 #include "game/ui/tutorial_manager.h"
 #include "game/ui/ui_manager.h"
@@ -52,8 +52,6 @@ constexpr int kStartingFoodShortfall = 3;
 constexpr float kUnsoldCardOpacity = 0.6f;
 constexpr const char* kBoughtValue = "bought";
 constexpr const char* kSilentAge = "Space";
-constexpr int kBattleStartTutorialStep = 0;
-constexpr int kLocationWonTutorialStep = 14;
 
 CoreScriptable* Core() {
   GameManager* game = GameManager::Instance();
@@ -97,12 +95,6 @@ void PlayClick() {
     sound->Play(sound->clickFxSound, sound->ClickSource);
 }
 
-void CompleteTutorialStep(int step) {
-  TutorialManager* tutorial = TutorialManager::Instance();
-  if (tutorial && tutorial->TutorialActive() && tutorial->TutorialStepId() == step)
-    tutorial->StepComplete();
-}
-
 void SavePreferences() {
   if (const engine::Result<void> saved = engine::Preferences::Save(); !saved)
     engine::Log::Error("preferences not saved: {}", saved.Error());
@@ -121,7 +113,7 @@ int CountUnits(const std::vector<engine::Ref<engine::Transform>>& side) {
 
 nlohmann::ordered_json DumpState(const LevelManager& levels) {
   nlohmann::ordered_json state;
-  const bool zombie = GameModesManager::CurrentModeType == GameMode::Zombie;
+  const bool zombie = CurrentModeType() == GameMode::Zombie;
   state["mode"] = zombie ? "Zombie" : "Default";
   state["playerAge"] = levels.PlayerAgeIndex();
   state["location"] = levels.CurrentLevelIndex();
@@ -248,7 +240,7 @@ void LevelManager::Init() {
 }
 
 void LevelManager::InitLevel() {
-  if (GameModesManager::CurrentModeType != GameMode::Default) return;
+  if (CurrentModeType() != GameMode::Default) return;
   const AgeData* enemy = EnemyAge();
   const AgeData* player = PlayerAge();
   if (BattleField* field = CurrentBattleField(); field && enemy && player)
@@ -289,7 +281,8 @@ void LevelManager::ChangeLevel(int step) {
   onChangeAge_.Invoke();
 }
 
-void LevelManager::StartLevel() {
+void LevelManager::StartLevel(GameMode mode) {
+  if (GameModesManager* modes = GameModesManager::Instance()) modes->SetCurrentModeType(mode);
   StartLevelAction();
 }
 
@@ -321,7 +314,7 @@ void LevelManager::StartLevelAction() {
   if (BattleField* field = CurrentBattleField()) field->gameObject()->SetActive(true);
 
   const CoreScriptable* core = Core();
-  if (GameModesManager::CurrentModeType == GameMode::Zombie) {
+  if (CurrentModeType() == GameMode::Zombie) {
     ++dungeonBattleCounter_;
     // The dungeon fights with the whole first roster, bought or not.
     if (core && !core->AgeDatas.empty()) {
@@ -358,7 +351,7 @@ void LevelManager::StartLevelAction() {
     const AgeData* enemy = EnemyAge();
     if (!enemy || enemy->ageName != kSilentAge) sound->PlayAmbient();
   }
-  CompleteTutorialStep(kBattleStartTutorialStep);
+  TutorialManager::CompleteStep(TutorialStepType::PointAtBattleButton);
 }
 
 void LevelManager::AddUnitCard(const UnitData& unit, int slot) {
@@ -409,7 +402,7 @@ void LevelManager::CompleteLevel() {
   if (!AllLocationsComplete()) ++locationsCompleted_;
   if (AllLocationsComplete()) AllLocationsCompleted();
   InitLevel();
-  CompleteTutorialStep(kLocationWonTutorialStep);
+  TutorialManager::CompleteStep(TutorialStepType::PointAtNextLocation);
   if (SaveData* save = Save()) save->locationsCompleted = locationsCompleted_;
 }
 

@@ -11,20 +11,18 @@
 #include "game/battle/level_manager.h"
 #include "game/combat/health_controller.h"
 #include "game/combat/home.h"
-#include "game/combat/sound_manager.h"
 #include "game/combat/unit.h"
 #include "game/core/age_data.h"
 #include "game/core/enums.h"
 #include "game/core/templates.h"
 #include "game/core/unit_data.h"
 #include "game/progression/quests_manager.h"
+#include "game/services/sound_manager.h"
 #include "game/ui/tutorial_manager.h"
 
 namespace game {
 
 namespace {
-
-constexpr int kSpawnTutorialStep = 2;
 
 // A copy of the unit's template under the mode's units parent, at point plus a random offset of
 // length 1, with its stats and side filled in before it starts.
@@ -52,12 +50,6 @@ void AdvanceSpawnQuests(const UnitData& unit) {
   if (age && index >= 0 && index < static_cast<int>(age->unitDatas.size()) &&
       age->unitDatas[index].Name == unit.Name)
     quests->QuestStepComplete(1);
-}
-
-void CompleteSpawnTutorialStep() {
-  TutorialManager* tutorial = TutorialManager::Instance();
-  if (tutorial && tutorial->TutorialActive() && tutorial->TutorialStepId() == kSpawnTutorialStep)
-    tutorial->StepComplete();
 }
 
 nlohmann::ordered_json DumpUnit(const Unit& unit) {
@@ -114,9 +106,9 @@ void UnitsManager::BuyUnit(const UnitData& unit) {
   if (d.FoodGenerator) d.FoodGenerator->ReduceFood(static_cast<float>(unit.FoodPrice));
   Unit* spawned = Track(Spawn(unit, d.UnitsParent, d.PlayerSpawnPoint.Get(), true));
   if (spawned) playerUnits_.emplace_back(spawned->transform());
-  if (GameModesManager::CurrentModeType == GameMode::Default) {
+  if (CurrentModeType() == GameMode::Default) {
     AdvanceSpawnQuests(unit);
-    CompleteSpawnTutorialStep();
+    TutorialManager::CompleteStep(TutorialStepType::PointAtFirstUnitCard);
   }
   if (SoundManager* sound = SoundManager::Instance()) sound->ClickSound();
 }
@@ -133,7 +125,7 @@ Unit* UnitsManager::EnemyUnit(const UnitData& unit, std::function<void()> onUnit
   }
   Unit* spawned = Track(Spawn(unit, d.UnitsParent, point, false));
   if (!spawned) return nullptr;
-  if (onUnitDieAction && GameModesManager::CurrentModeType == GameMode::Zombie)
+  if (onUnitDieAction && CurrentModeType() == GameMode::Zombie)
     spawned->DieAction = std::move(onUnitDieAction);
   enemyUnits_.emplace_back(spawned->transform());
   return spawned;

@@ -85,7 +85,7 @@ void GameManager::GameStart() {
 }
 
 float GameManager::LoadingShownFor() {
-  return engine::Time::realtimeSinceStartup() - loadingShownAt_;
+  return static_cast<float>(engine::Time::realtimeSinceStartup() - loadingShownAt_);
 }
 
 engine::Routine GameManager::WaitForAdsManagerInit() {
@@ -162,6 +162,7 @@ void GameManager::ReloadScene() {
   loadingShownAt_ = engine::Time::realtimeSinceStartup();
   engine::TweenManager::CompleteAll();
   engine::TweenManager::KillAll();
+  onSceneReload_.Invoke();
   engine::SceneManager::LoadScene(engine::SceneManager::GetActiveScene()->buildIndex());
 }
 

@@ -34,6 +34,9 @@ class GameManager : public engine::Singleton<GameManager> {
 
   // Raised when the loading screen has left the screen.
   engine::Event<>& OnLoadEnd() { return onLoadEnd_; }
+  // Raised as ReloadScene asks for the reload, while the old scene still runs: what it hands the
+  // next scene is written then.
+  static engine::Event<>& OnSceneReload() { return onSceneReload_; }
 
   CoreScriptable* CoreSettings = nullptr;
   engine::Ref<engine::Transform> loadingWindow;
@@ -65,7 +68,7 @@ class GameManager : public engine::Singleton<GameManager> {
   static void LoadingShownSinceLaunch() { loadingShownAt_ = 0; }
   void OpenSettings();
   void SendPlayTimeEvent();
-  float PlayTime() const { return playTime; }
+  double PlayTime() const { return playTime; }
   bool LoadFinished() const { return loadFinished_; }
 
  protected:
@@ -81,11 +84,12 @@ class GameManager : public engine::Singleton<GameManager> {
   static float LoadingShownFor();
 
   // When the last reload put the loading screen up, in Time::realtimeSinceStartup.
-  static inline float loadingShownAt_ = 0;
+  static inline double loadingShownAt_ = 0;
 
+  static inline engine::Event<> onSceneReload_;
   engine::Event<> onLoadEnd_;
   std::vector<engine::Subscription> dumpMembers_;
-  float playTime = 0;
+  double playTime = 0;
   bool paused = false;
   bool loadFinished_ = false;
   bool managersReady_ = false;

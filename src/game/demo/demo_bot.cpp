@@ -115,7 +115,7 @@ int NewestLocation(const LevelManager& levels) {
 }
 
 bool InDungeon() {
-  return GameModesManager::CurrentModeType == GameMode::Zombie;
+  return CurrentModeType() == GameMode::Zombie;
 }
 
 // The dungeon being played and its place in the card order (the configuration's order).
@@ -202,7 +202,7 @@ void DemoBot::BattleOver(bool win) const {
     return;
   }
   const LevelManager* levels = LevelManager::Instance();
-  if (!levels || GameModesManager::CurrentModeType != GameMode::Default) return;
+  if (!levels || CurrentModeType() != GameMode::Default) return;
   // Raised before the win opens the next location: the newest is still the one fought for.
   const bool atNewest = levels->CurrentLevelIndex() == NewestLocation(*levels);
   Run& run = CurrentRun();
@@ -299,7 +299,7 @@ bool DemoBot::CloseInterruptions() {
 bool DemoBot::FollowTutorial() {
   const TutorialManager* tutorial = TutorialManager::Instance();
   if (!tutorial || !tutorial->TutorialActive() || !tutorial->Target()) return false;
-  const int step = tutorial->TutorialStepId();
+  const int step = tutorial->StepIndex();
   if (step == tutorialStepFollowed_) return false;
   // Starting a battle is where the bot's own turn in the menu ends anyway, after it has evolved
   // and bought what it can; pressing it first would send the same army out after every load.

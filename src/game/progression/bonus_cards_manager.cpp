@@ -7,7 +7,6 @@
 #include "engine/platform/log.h"
 #include "engine/platform/random.h"
 #include "engine/scene/game_object.h"
-#include "game/combat/sound_manager.h"
 #include "game/core/cards_level_data.h"
 #include "game/core/config_loader.h"
 #include "game/core/core_scriptable.h"
@@ -23,6 +22,7 @@
 #include "game/progression/price_availabilty.h"
 #include "game/progression/total_boosts_window.h"
 #include "game/services/analytics_manager.h"
+#include "game/services/sound_manager.h"
 #include "game/ui/tutorial_manager.h"
 
 namespace game {
@@ -30,7 +30,6 @@ namespace game {
 namespace {
 
 // The tutorial step that waits for the first card bought.
-constexpr int kBuyCardTutorialStep = 13;
 constexpr int kBunchDraws = 10;
 
 const char* BonusTypeName(BonusType type) {
@@ -107,6 +106,16 @@ BonusCardInGameData* BonusCardsManager::GetCardInGameData(std::string_view name)
   return found == cardInGameDatas.end() ? nullptr : &*found;
 }
 
+namespace {
+int UpgradeCost(const BonusCardInGameData& record) {
+  return record.Level + 2;
+}
+}  // namespace
+
+bool BonusCardsManager::CanUpgrade(const BonusCardInGameData& record) {
+  return record.Level < SaveLimits::kMaxCardLevel && record.CardsCollected >= UpgradeCost(record);
+}
+
 float BonusCardsManager::CardBonus(const BonusCardData& cardData, int level) {
   return cardData.BonusValue *
          std::max(1.0f, cardData.UpgradeBonusModifier * static_cast<float>(level));
@@ -148,6 +157,7 @@ void BonusCardsManager::Init() {
       RecalculateBonuses();
     }
   }
+  ArrangeGrid();
   if (totalBoostsWindow) totalBoostsWindow->Init();
   if (cardInformationWindow) cardInformationWindow->Init();
   UpdatePriceAvailability();
@@ -164,32 +174,87 @@ void BonusCardsManager::PlaceCard(const BonusCardData& cardData) {
   activeCards.emplace_back(card);
 }
 
+BonusCard* BonusCardsManager::LockedTile(const BonusCardData& cardData) {
+  for (const engine::Ref<BonusCard>& tile : lockedCards)
+    if (tile && tile->cardData() == &cardData) return tile.Get();
+  engine::GameObject* object = Templates::Instantiate(core().BonusCardRef, cardsLayout.Get());
+  BonusCard* tile = object ? object->GetComponent<BonusCard>() : nullptr;
+  if (tile) tile->ShowLocked(cardData);
+  return tile;
+}
+
+void BonusCardsManager::ArrangeGrid() {
+  if (!cardsLayout) return;
+  std::vector<const BonusCardData*> order;
+  for (const BonusCardInGameData& record : cardInGameDatas)
+    if (const BonusCardData* card = core().GetBonusCardData(record.Name)) order.push_back(card);
+  std::stable_sort(order.begin(), order.end(), [](const BonusCardData* a, const BonusCardData* b) {
+    return a->Rarity < b->Rarity;
+  });
+  std::vector<engine::Ref<BonusCard>> locked;
+  int position = 0;
+  for (const BonusCardData* card : order) {
+    const auto owned =
+        std::find_if(activeCards.begin(), activeCards.end(),
+                     [card](const auto& tile) { return tile && tile->cardData() == card; });
+    BonusCard* tile = owned != activeCards.end() ? owned->Get() : nullptr;
+    if (!tile) {
+      tile = LockedTile(*card);
+      if (!tile) continue;
+      tile->SetWidgetName("CardTileLocked" + std::to_string(locked.size()));
+      locked.emplace_back(tile);
+    }
+    tile->transform()->SetSiblingIndex(position++);
+  }
+  // Silhouettes of cards that have joined the collection since.
+  for (const engine::Ref<BonusCard>& tile : lockedCards)
+    if (tile && std::find(locked.begin(), locked.end(), tile) == locked.end())
+      engine::GameObject::Destroy(tile->gameObject());
+  lockedCards = std::move(locked);
+}
+
 void BonusCardsManager::AddNewCard(const BonusCardData& newCardData) {
   PlaceCard(newCardData);
+  ArrangeGrid();
   RecalculateBonuses();
   AnalyticsManager::CustomEvent(
       "buy-card", {{"cards-count", static_cast<int>(activeCardsDatas.size())}}, false);
 }
 
-double BonusCardsManager::PoolWeight() const {
+std::size_t BonusCardsManager::PoolSize() const {
   const game::CardsLevelData* level = CardsLevelData();
   if (!level) return 0;
-  const std::size_t pool =
-      std::min(cardInGameDatas.size(), static_cast<std::size_t>(level->AvailableCardsCount));
+  return std::min(cardInGameDatas.size(), static_cast<std::size_t>(level->AvailableCardsCount));
+}
+
+double BonusCardsManager::PoolWeight() const {
+  const game::CardsLevelData* level = CardsLevelData();
   double total = 0;
-  for (std::size_t i = 0; i < pool; ++i) {
+  for (std::size_t i = 0; i < PoolSize(); ++i) {
     if (const BonusCardData* card = core().GetBonusCardData(cardInGameDatas[i].Name))
       total += level->RarityDropChance(card->Rarity);
   }
   return total;
 }
 
+std::array<double, kRarityCount> BonusCardsManager::NextDrawChances() const {
+  std::array<double, kRarityCount> chances{};
+  const double total = PoolWeight();
+  if (total <= 0) return chances;
+  const game::CardsLevelData* level = CardsLevelData();
+  for (std::size_t i = 0; i < PoolSize(); ++i) {
+    if (const BonusCardData* card = core().GetBonusCardData(cardInGameDatas[i].Name))
+      chances[static_cast<std::size_t>(card->Rarity)] +=
+          100 * level->RarityDropChance(card->Rarity) / total;
+  }
+  return chances;
+}
+
 BonusCardInGameData* BonusCardsManager::GetRandomAvailableCard() {
   const game::CardsLevelData* level = CardsLevelData();
   const double total = PoolWeight();
   if (!level || total <= 0) return nullptr;
-  const std::size_t pool =
-      std::min(cardInGameDatas.size(), static_cast<std::size_t>(level->AvailableCardsCount));
+  const std::size_t pool = PoolSize();
   // A point on [0, total) falls in each card's stretch with probability weight / total, for
   // fractional weights too; the closing end of Value() lands on the last card that weighs.
   const double x = static_cast<double>(engine::Random::Value()) * total;
@@ -273,23 +338,21 @@ void BonusCardsManager::Buy(int price, int draws, bool tutorialStep) {
     refresh();
   }
   ClickSound();
-  TutorialManager* tutorial = TutorialManager::Instance();
-  if (tutorialStep && tutorial && tutorial->TutorialActive() &&
-      tutorial->TutorialStepId() == kBuyCardTutorialStep) {
-    tutorial->StepComplete();
-  }
+  if (tutorialStep) TutorialManager::CompleteStep(TutorialStepType::PointAtBuyCard);
 }
 
 void BonusCardsManager::UpgradeCard(const BonusCardData& cardData) {
   BonusCardInGameData* record = GetCardInGameData(cardData.Name);
   if (!record) return;
-  const int cost = record->Level + 2;
-  if (record->CardsCollected < cost) return;
+  if (!CanUpgrade(*record)) return;
+  record->CardsCollected -= UpgradeCost(*record);
   record->Level += 1;
-  record->CardsCollected -= cost;
   RecalculateBonuses();
   UpdateCards();
   SaveCardsData();
+  // The duplicates are spent now: a reload before the next write (a lost dungeon) must not give
+  // them back and take the level away.
+  if (SaveManager* saves = SaveManager::Instance()) saves->SaveData();
   ClickSound();
   AnalyticsManager::CustomEvent("upgrade-card", {{"card-level", record->Level}}, false);
 }

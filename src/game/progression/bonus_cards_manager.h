@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <functional>
 #include <string_view>
 #include <vector>
@@ -65,11 +66,15 @@ class BonusCardsManager : public engine::Singleton<BonusCardsManager> {
   BonusCardInGameData* GetCardInGameData(std::string_view name);
   // The records in catalogue order.
   const std::vector<BonusCardInGameData>& CardInGameDatas() const { return cardInGameDatas; }
-  // The tiles of the collection grid, in the order the cards joined it.
+  // The tiles of the owned cards, in the order the cards joined the collection.
   const std::vector<engine::Ref<BonusCard>>& ActiveCards() const { return activeCards; }
+  // The silhouettes of the cards not owned yet, in grid order.
+  const std::vector<engine::Ref<BonusCard>>& LockedCards() const { return lockedCards; }
 
   // A card's bonus in percent at a 0-based level: the base value, grown by the modifier times
   // the level once that product passes 1.
+  // Enough duplicates for the next level, and the card below the last level.
+  static bool CanUpgrade(const BonusCardInGameData& record);
   static float CardBonus(const BonusCardData& cardData, int level);
 
   void Init();
@@ -98,6 +103,10 @@ class BonusCardsManager : public engine::Singleton<BonusCardsManager> {
   // A card of the current level's pool, each weighing its rarity's chance; nullptr when the pool
   // weighs nothing.
   BonusCardInGameData* GetRandomAvailableCard();
+  // Each rarity's chance of the next draw in percent, indexed by Rarity: its pooled cards' share
+  // of the pool's weight. They sum to 100 while the pool weighs anything; a rarity with no card
+  // in the pool has 0.
+  std::array<double, kRarityCount> NextDrawChances() const;
 
  protected:
   void OnAwake() override;
@@ -106,12 +115,19 @@ class BonusCardsManager : public engine::Singleton<BonusCardsManager> {
  private:
   // The pool's total weight; a purchase is only taken when it is above 0.
   double PoolWeight() const;
+  // How many of the records the current cards level draws from.
+  std::size_t PoolSize() const;
   void Buy(int price, int draws, bool tutorialStep);
   void PlaceCard(const BonusCardData& cardData);
+  // The grid shows the whole catalogue in rarity order, catalogue order within a rarity: owned
+  // cards as their tiles, the others as silhouettes.
+  void ArrangeGrid();
+  BonusCard* LockedTile(const BonusCardData& cardData);
   void ClickSound() const;
 
   engine::Event<> onBoostChange_;
   std::vector<engine::Ref<BonusCard>> activeCards;
+  std::vector<engine::Ref<BonusCard>> lockedCards;
   std::vector<const BonusCardData*> activeCardsDatas;
   std::vector<ActiveStatsChangers> activeBonuses;
   std::vector<BonusCardInGameData> cardInGameDatas;

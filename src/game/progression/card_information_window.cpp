@@ -2,7 +2,6 @@
 
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
-#include "game/combat/sound_manager.h"
 #include "game/core/bonus_card_data.h"
 #include "game/core/bonus_card_in_game_data.h"
 #include "game/core/core_scriptable.h"
@@ -10,6 +9,7 @@
 #include "game/progression/bonus_cards_manager.h"
 #include "game/progression/bonus_line.h"
 #include "game/progression/image_availability.h"
+#include "game/services/sound_manager.h"
 
 namespace game {
 
@@ -73,7 +73,7 @@ void CardInformationWindow::UpdateInformation(const BonusCardData& cardData) {
   const BonusCardInGameData* record = manager->GetCardInGameData(cardData.Name);
   if (!record) return;
   if (upgradeBtnAvailability) {
-    if (record->CardsCollected >= record->Level + 2) {
+    if (BonusCardsManager::CanUpgrade(*record)) {
       upgradeBtnAvailability->Available();
     } else {
       upgradeBtnAvailability->Unavailable();

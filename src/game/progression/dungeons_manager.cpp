@@ -13,7 +13,6 @@
 #include "engine/scene/game_object.h"
 #include "game/battle/game_modes_manager.h"
 #include "game/battle/level_manager.h"
-#include "game/combat/sound_manager.h"
 #include "game/core/core_scriptable.h"
 #include "game/core/currency_manager.h"
 #include "game/core/game_manager.h"
@@ -23,6 +22,7 @@
 #include "game/core/templates.h"
 #include "game/progression/dungeon_card.h"
 #include "game/progression/dungeon_enter_window.h"
+#include "game/services/sound_manager.h"
 #include "game/ui/ui_manager.h"
 
 namespace game {
@@ -87,10 +87,6 @@ void DungeonsManager::Init() {
   keysCount = std::clamp(save ? save->keysCount : 0, 0, maxKeysCount);
   MakeCards();
   if (keysCount != maxKeysCount) CheckRefill();
-  if (GameModesManager::CurrentModeType == GameMode::Zombie) {
-    GameModesManager::CurrentModeType = GameMode::Default;
-    if (LevelManager* levels = LevelManager::Instance()) levels->InitLevel();
-  }
   dump_ = engine::DumpRegistry::Add("dungeons", [this] {
     nlohmann::ordered_json cards = nlohmann::ordered_json::array();
     for (const engine::Ref<DungeonCard>& card : cards_) {
@@ -176,8 +172,7 @@ void DungeonsManager::EnterDungeon(const DungeonData& dungeonData, int chosen) {
   playedDungeon_ = &dungeonData;
   difficulty = std::clamp(chosen, 0, kMaxDifficulty);
   if (UIManager* ui = UIManager::Instance()) ui->DisableMenuUI();
-  GameModesManager::CurrentModeType = GameMode::Zombie;
-  if (LevelManager* levels = LevelManager::Instance()) levels->StartLevel();
+  if (LevelManager* levels = LevelManager::Instance()) levels->StartLevel(GameMode::Zombie);
   ClickSound();
 }
 

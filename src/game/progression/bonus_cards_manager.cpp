@@ -17,6 +17,7 @@
 #include "game/core/templates.h"
 #include "game/progression/bonus_card.h"
 #include "game/progression/card_information_window.h"
+#include "game/progression/card_upgrade.h"
 #include "game/progression/cards_drop_chance_window.h"
 #include "game/progression/get_cards_window.h"
 #include "game/progression/price_availabilty.h"
@@ -283,7 +284,7 @@ void BonusCardsManager::Buy(int price, int draws, bool tutorialStep) {
 void BonusCardsManager::UpgradeCard(const BonusCardData& cardData) {
   BonusCardInGameData* record = GetCardInGameData(cardData.Name);
   if (!record) return;
-  const int cost = record->Level + 2;
+  const int cost = CardUpgradeCost(record->Level);
   if (record->CardsCollected < cost) return;
   record->Level += 1;
   record->CardsCollected -= cost;

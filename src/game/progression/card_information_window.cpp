@@ -8,6 +8,7 @@
 #include "game/progression/bonus_card.h"
 #include "game/progression/bonus_cards_manager.h"
 #include "game/progression/bonus_line.h"
+#include "game/progression/card_upgrade.h"
 #include "game/progression/image_availability.h"
 #include "game/services/sound_manager.h"
 
@@ -73,7 +74,7 @@ void CardInformationWindow::UpdateInformation(const BonusCardData& cardData) {
   const BonusCardInGameData* record = manager->GetCardInGameData(cardData.Name);
   if (!record) return;
   if (upgradeBtnAvailability) {
-    if (record->CardsCollected >= record->Level + 2) {
+    if (CardUpgradeAffordable(record->Level, record->CardsCollected)) {
       upgradeBtnAvailability->Available();
     } else {
       upgradeBtnAvailability->Unavailable();

@@ -15,6 +15,8 @@ class GameObject;
 
 namespace game {
 
+struct UnitData;
+
 // The daily quest: at most one at a time, taken from a fixed sequence, its goal growing with the
 // quests ever completed. Progress comes from battles and ads; the player collects the crystal
 // reward from the quest panel. After four rewards quests pause until a start at least twelve
@@ -97,6 +99,10 @@ class QuestsManager : public engine::Singleton<QuestsManager> {
   void ReadSavedCounters();
   void MoveToNextQuest(QuestType completed);
   void CompleteTutorialStep(int step) const;
+  // The battle's happenings each quest counts, heard from the subsystems that raise them.
+  void ListenToBattle();
+  void AdvanceIfActive(QuestType type, float value);
+  void AdvanceSpawnQuests(const UnitData& unit);
 
   QuestType activeQuestType_ = QuestType::SpawnAnyUnit;
   int questCompleteCounter_ = 0;
@@ -109,6 +115,7 @@ class QuestsManager : public engine::Singleton<QuestsManager> {
   bool paused_ = false;
   engine::Event<> onQuestUpdated_;
   engine::Subscription dump_;
+  std::vector<engine::Subscription> battleHappenings_;
 };
 
 }  // namespace game

@@ -172,25 +172,40 @@ void BonusCardsManager::AddNewCard(const BonusCardData& newCardData) {
       "buy-card", {{"cards-count", static_cast<int>(activeCardsDatas.size())}}, false);
 }
 
-double BonusCardsManager::PoolWeight() const {
+std::size_t BonusCardsManager::PoolSize() const {
   const game::CardsLevelData* level = CardsLevelData();
   if (!level) return 0;
-  const std::size_t pool =
-      std::min(cardInGameDatas.size(), static_cast<std::size_t>(level->AvailableCardsCount));
+  return std::min(cardInGameDatas.size(), static_cast<std::size_t>(level->AvailableCardsCount));
+}
+
+double BonusCardsManager::PoolWeight() const {
+  const game::CardsLevelData* level = CardsLevelData();
   double total = 0;
-  for (std::size_t i = 0; i < pool; ++i) {
+  for (std::size_t i = 0; i < PoolSize(); ++i) {
     if (const BonusCardData* card = core().GetBonusCardData(cardInGameDatas[i].Name))
       total += level->RarityDropChance(card->Rarity);
   }
   return total;
 }
 
+std::array<double, kRarityCount> BonusCardsManager::NextDrawChances() const {
+  std::array<double, kRarityCount> chances{};
+  const double total = PoolWeight();
+  if (total <= 0) return chances;
+  const game::CardsLevelData* level = CardsLevelData();
+  for (std::size_t i = 0; i < PoolSize(); ++i) {
+    if (const BonusCardData* card = core().GetBonusCardData(cardInGameDatas[i].Name))
+      chances[static_cast<std::size_t>(card->Rarity)] +=
+          100 * level->RarityDropChance(card->Rarity) / total;
+  }
+  return chances;
+}
+
 BonusCardInGameData* BonusCardsManager::GetRandomAvailableCard() {
   const game::CardsLevelData* level = CardsLevelData();
   const double total = PoolWeight();
   if (!level || total <= 0) return nullptr;
-  const std::size_t pool =
-      std::min(cardInGameDatas.size(), static_cast<std::size_t>(level->AvailableCardsCount));
+  const std::size_t pool = PoolSize();
   // A point on [0, total) falls in each card's stretch with probability weight / total, for
   // fractional weights too; the closing end of Value() lands on the last card that weighs.
   const double x = static_cast<double>(engine::Random::Value()) * total;

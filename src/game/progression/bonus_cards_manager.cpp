@@ -108,6 +108,10 @@ BonusCardInGameData* BonusCardsManager::GetCardInGameData(std::string_view name)
   return found == cardInGameDatas.end() ? nullptr : &*found;
 }
 
+bool BonusCardsManager::CanUpgrade(const BonusCardInGameData& record) {
+  return CardUpgradeAffordable(record.Level, record.CardsCollected);
+}
+
 float BonusCardsManager::CardBonus(const BonusCardData& cardData, int level) {
   return cardData.BonusValue *
          std::max(1.0f, cardData.UpgradeBonusModifier * static_cast<float>(level));
@@ -299,10 +303,9 @@ void BonusCardsManager::Buy(int price, int draws, bool tutorialStep) {
 void BonusCardsManager::UpgradeCard(const BonusCardData& cardData) {
   BonusCardInGameData* record = GetCardInGameData(cardData.Name);
   if (!record) return;
-  const int cost = CardUpgradeCost(record->Level);
-  if (record->CardsCollected < cost) return;
+  if (!CanUpgrade(*record)) return;
+  record->CardsCollected -= CardUpgradeCost(record->Level);
   record->Level += 1;
-  record->CardsCollected -= cost;
   RecalculateBonuses();
   UpdateCards();
   SaveCardsData();

@@ -71,6 +71,8 @@ class BonusCardsManager : public engine::Singleton<BonusCardsManager> {
 
   // A card's bonus in percent at a 0-based level: the base value, grown by the modifier times
   // the level once that product passes 1.
+  // Enough duplicates for the next level, and the card below the last level.
+  static bool CanUpgrade(const BonusCardInGameData& record);
   static float CardBonus(const BonusCardData& cardData, int level);
 
   void Init();

@@ -8,7 +8,6 @@
 #include "game/progression/bonus_card.h"
 #include "game/progression/bonus_cards_manager.h"
 #include "game/progression/bonus_line.h"
-#include "game/progression/card_upgrade.h"
 #include "game/progression/image_availability.h"
 #include "game/services/sound_manager.h"
 
@@ -74,7 +73,7 @@ void CardInformationWindow::UpdateInformation(const BonusCardData& cardData) {
   const BonusCardInGameData* record = manager->GetCardInGameData(cardData.Name);
   if (!record) return;
   if (upgradeBtnAvailability) {
-    if (CardUpgradeAffordable(record->Level, record->CardsCollected)) {
+    if (BonusCardsManager::CanUpgrade(*record)) {
       upgradeBtnAvailability->Available();
     } else {
       upgradeBtnAvailability->Unavailable();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/core/saturating_math.h"
+#include "game/core/save_limits.h"
 
 namespace game {
 
@@ -10,8 +11,9 @@ inline int CardUpgradeCost(int level) {
   return SaturatingAdd(level, 2);
 }
 
+// Enough duplicates, and the card below its last level.
 inline bool CardUpgradeAffordable(int level, int collected) {
-  return collected >= CardUpgradeCost(level);
+  return level < SaveLimits::kMaxCardLevel && collected >= CardUpgradeCost(level);
 }
 
 }  // namespace game

@@ -25,15 +25,22 @@ TEST(CardUpgradeCost, IsTheLevelPlusTwoAndStopsAtTheTopOfTheRange) {
 }
 
 // The details window's offer, the tile's mark and the manager's price must agree on the last
-// duplicate short and the exact count, at every level: each used to carry its own copy.
+// duplicate short and the exact count, at every level up to the last: each used to carry its own
+// copy.
 TEST_F(CardScreensTest, OfferMarkAndPriceAgreeAtTheBoundaryOfEveryLevel) {
   struct Case {
     int level;
     int collected;
     bool affordable;
   };
-  const Case cases[] = {{0, 1, false}, {0, 2, true},  {1, 2, false},
-                        {1, 3, true},  {4, 5, false}, {4, 6, true}};
+  const Case cases[] = {{0, 1, false},
+                        {0, 2, true},
+                        {1, 2, false},
+                        {1, 3, true},
+                        {4, 5, false},
+                        {4, 6, true},
+                        {SaveLimits::kMaxCardLevel - 1, SaveLimits::kMaxCardLevel + 1, true},
+                        {SaveLimits::kMaxCardLevel, SaveLimits::kMaxCardLevel + 2, false}};
   Core().BonusCards = {TestCard("Hide", Rarity::Common)};
   Start(0, [](SaveData& save) { save.BonusCardInGamesDatas = {{"Hide", true, 0, 0}}; });
   CardInformationWindow& window = *windows.information;

@@ -1,5 +1,6 @@
 #include "game/progression/dungeons_manager.h"
 
+#include <algorithm>
 #include <chrono>
 #include <optional>
 #include <string>
@@ -109,8 +110,8 @@ TEST_F(DungeonsManagerTest, KeysRefillAtStartUpOnlyOnceSixHoursHavePassedSinceTh
     }
     LaunchOnDungeonsTab(save);
     EXPECT_EQ(Dungeons().KeysCount(), c.keysAfter);
-    // Without a refill the record keeps what it read.
-    EXPECT_EQ(Save().keysCount, c.restamped ? c.keysAfter : c.keys);
+    // Without a refill the record keeps what it read, brought into range by the save check.
+    EXPECT_EQ(Save().keysCount, c.restamped ? c.keysAfter : std::min(c.keys, 2));
     if (c.restamped)
       EXPECT_EQ(Save().keysReplanishedTime, SavedTime::StampNow());
     else

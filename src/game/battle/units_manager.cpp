@@ -22,8 +22,6 @@ namespace game {
 
 namespace {
 
-constexpr int kSpawnTutorialStep = 2;
-
 // A copy of the unit's template under the mode's units parent, at point plus a random offset of
 // length 1, with its stats and side filled in before it starts.
 Unit* Spawn(const UnitData& data, const engine::Ref<engine::Transform>& parent,
@@ -37,12 +35,6 @@ Unit* Spawn(const UnitData& data, const engine::Ref<engine::Transform>& parent,
   }
   if (point) object->transform()->SetPosition(point->position() + engine::Random::OnUnitSphere());
   return unit;
-}
-
-void CompleteSpawnTutorialStep() {
-  TutorialManager* tutorial = TutorialManager::Instance();
-  if (tutorial && tutorial->TutorialActive() && tutorial->TutorialStepId() == kSpawnTutorialStep)
-    tutorial->StepComplete();
 }
 
 nlohmann::ordered_json DumpUnit(const Unit& unit) {
@@ -101,7 +93,7 @@ void UnitsManager::BuyUnit(const UnitData& unit) {
   if (spawned) playerUnits_.emplace_back(spawned->transform());
   if (CurrentModeType() == GameMode::Default) {
     onPlayerUnitSpawned_.Invoke(unit);
-    CompleteSpawnTutorialStep();
+    TutorialManager::CompleteStep(TutorialStepType::PointAtFirstUnitCard);
   }
   if (SoundManager* sound = SoundManager::Instance()) sound->ClickSound();
 }

@@ -5,8 +5,10 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <utility>
 
 #include "engine/automation/dump_registry.h"
+#include "engine/core/time.h"
 #include "engine/platform/culture.h"
 #include "engine/platform/log.h"
 #include "engine/scene/game_object.h"
@@ -23,6 +25,7 @@
 #include "game/core/saturating_math.h"
 #include "game/core/save_manager.h"
 #include "game/core/saved_time.h"
+#include "game/rewards/my_ads_manager.h"
 #include "game/services/analytics_manager.h"
 #include "game/services/sound_manager.h"
 #include "game/ui/tutorial_manager.h"
@@ -90,13 +93,16 @@ void QuestsManager::OnAwake() {
         pausedUntil = engine::DateTime::FromUtc(end).ToIso8601();
       }
     }
-    return nlohmann::ordered_json{{"active", TypeName(activeQuestType_)},
-                                  {"order", questOrder_},
-                                  {"progress", activeQuestProgress_},
-                                  {"goal", GetQuestGoal(activeQuestType_)},
-                                  {"completedToday", dailyCompletedQuestsCounter_},
-                                  {"pausedUntil", pausedUntil},
-                                  {"specificUnitIndex", specificUnitIndex_}};
+    return nlohmann::ordered_json{
+        {"active", TypeName(activeQuestType_)},
+        {"order", questOrder_},
+        {"progress", activeQuestProgress_},
+        {"goal", GetQuestGoal(activeQuestType_)},
+        {"completedToday", dailyCompletedQuestsCounter_},
+        {"pausedUntil", pausedUntil},
+        {"specificUnitIndex", specificUnitIndex_},
+        {"adlessSecondsLeft", AdlessSecondsLeft() ? nlohmann::ordered_json(*AdlessSecondsLeft())
+                                                  : nlohmann::ordered_json()}};
   });
 }
 
@@ -122,6 +128,51 @@ void QuestsManager::AdvanceSpawnQuests(const UnitData& unit) {
   if (activeQuestType_ != QuestType::SpawnSpecificUnit) return;
   const std::string wanted = SpecificUnitName(specificUnitIndex_);
   if (!wanted.empty() && wanted == unit.Name) QuestStepComplete(1);
+}
+
+void QuestsManager::Update() {
+  const bool waiting = WaitingWithoutAds();
+  // An ad loaded or lost: the panel shows the progress or the wait.
+  if (std::exchange(waitingShown_, waiting) != waiting) onQuestUpdated_.Invoke();
+  // Paused play does not count.
+  if (!waiting || engine::Time::timeScale() <= 0) return;
+  const auto shownSeconds = [this] { return std::ceil(kAdlessWaitSeconds - adlessWaited_); };
+  const float before = shownSeconds();
+  adlessWaited_ += engine::Time::unscaledDeltaTime();
+  if (SaveData* save = Save()) save->adlessQuestSeconds = adlessWaited_;
+  if (adlessWaited_ >= kAdlessWaitSeconds) {
+    GiveWayToNextQuest();
+  } else if (shownSeconds() != before) {
+    onQuestUpdated_.Invoke();
+  }
+}
+
+bool QuestsManager::WaitingWithoutAds() const {
+  if (!IsAnyQuestActive() || activeQuestType_ != QuestType::WatchAds || IsActiveQuestComplete())
+    return false;
+  const MyAdsManager* ads = MyAdsManager::Instance();
+  return lastAdMissed_ || !ads || !ads->RewardedAdsReady();
+}
+
+std::optional<float> QuestsManager::AdlessSecondsLeft() const {
+  if (!WaitingWithoutAds()) return std::nullopt;
+  return std::max(0.0f, kAdlessWaitSeconds - adlessWaited_);
+}
+
+void QuestsManager::RewardedAdFinished(bool rewarded) {
+  lastAdMissed_ = !rewarded;
+}
+
+void QuestsManager::GiveWayToNextQuest() {
+  engine::Log::Info("No ad to watch for {0} s: the quest gives way to the next",
+                    static_cast<int>(kAdlessWaitSeconds));
+  adlessWaited_ = 0;
+  lastAdMissed_ = false;
+  activeQuestProgress_ = 0;
+  questOrder_ = questOrder_ + 1 >= static_cast<int>(quests.size()) ? 0 : questOrder_ + 1;
+  SetQuest();
+  onQuestUpdated_.Invoke();
+  SaveQuests();
 }
 
 bool QuestsManager::IsAnyQuestActive() const {
@@ -221,6 +272,7 @@ void QuestsManager::ReadSavedCounters() {
   questCompleteCounter_ = std::max(0, save->questCompleted);
   specificUnitIndex_ = std::clamp(save->specificUnitIndex, 0, kSpecificUnitChoices - 1);
   dailyCompletedQuestsCounter_ = std::clamp(save->dailyCompletedQuests, 0, kRewardsPerPause);
+  adlessWaited_ = std::clamp(save->adlessQuestSeconds, 0.0f, kAdlessWaitSeconds);
   activeQuestProgress_ = std::isfinite(save->activeQuestProgress)
                              ? std::max(0.0f, std::floor(save->activeQuestProgress))
                              : 0.0f;
@@ -300,6 +352,7 @@ void QuestsManager::QuestCompleteReward() {
 
 void QuestsManager::MoveToNextQuest(QuestType completed) {
   const SaveData* save = Save();
+  adlessWaited_ = 0;
   questCompleteCounter_ += 1;
   questOrder_ += 1;
   dailyCompletedQuestsCounter_ = (save ? save->dailyCompletedQuests : 0) + 1;
@@ -329,6 +382,7 @@ void QuestsManager::SaveQuests() {
   save->specificUnitIndex = specificUnitIndex_;
   save->dailyCompletedQuests = dailyCompletedQuestsCounter_;
   save->activeQuestProgress = activeQuestProgress_;
+  save->adlessQuestSeconds = adlessWaited_;
 }
 
 void QuestsManager::ResetQuests() {

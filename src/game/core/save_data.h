@@ -42,6 +42,8 @@ struct SaveData {
   int dailyCompletedQuests;
   float activeQuestProgress;
   std::string DailyQuestsCompleteTime;
+  // Seconds of play a "Watch ads" quest has waited with no ad to show.
+  float adlessQuestSeconds;
   int keysCount;
   int freeCrystalsAdsCount;
   int freeCrystalsWatchCount;

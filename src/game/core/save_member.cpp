@@ -68,6 +68,7 @@ const std::array<SaveMemberOf<SaveData>, kSaveMemberCount>& SaveMembers() {
         {Fixed(0), CountOf(&L::rewardsPerPause)}),
       M("activeQuestProgress", &S::activeQuestProgress, 0.0f, kCount),
       M("DailyQuestsCompleteTime", &S::DailyQuestsCompleteTime, ""),
+      M("adlessQuestSeconds", &S::adlessQuestSeconds, 0.0f, kCount),
       M("keysCount", &S::keysCount, 0, {Fixed(0), CountOf(&L::keys)}),
       M("freeCrystalsAdsCount", &S::freeCrystalsAdsCount, 0,
         {Fixed(0), CountOf(&L::freeCrystalsAds)}),

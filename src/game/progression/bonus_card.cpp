@@ -72,6 +72,27 @@ void BonusCard::UpdateDisplay() {
   if (newCardMark) newCardMark->SetActive(inGameCardData->New);
 }
 
+void BonusCard::ShowLocked(const BonusCardData& cardData) {
+  // The silhouette keeps the picture's outline; the frame keeps a hint of the rarity's colour.
+  constexpr glm::vec4 kSilhouette{0.08f, 0.06f, 0.1f, 0.85f};
+  constexpr float kFrameBrightness = 0.4f;
+  constexpr float kFrameAlpha = 0.75f;
+  cardData_ = &cardData;
+  if (actionBtn) actionBtn->onClick.RemoveAllListeners();
+  if (iconImg) {
+    iconImg->SetSprite(engine::SpriteCache::Load(cardData.Icon));
+    iconImg->SetColor(kSilhouette);
+  }
+  if (BonusCardsManager* manager = BonusCardsManager::Instance(); manager && rarityImg) {
+    const Color c = manager->core().GetRarityColor(cardData.Rarity);
+    rarityImg->SetColor({glm::vec3(c.r, c.g, c.b) * kFrameBrightness, kFrameAlpha});
+  }
+  if (cardLevelTxt) cardLevelTxt->SetText("");
+  for (const engine::Ref<engine::GameObject>& part :
+       {filledPart, newCardMark, upgradeAvailableMark})
+    if (part) part->SetActive(false);
+}
+
 void BonusCard::SetWidgetName(const std::string& name) {
   gameObject()->SetName(name);
   Rename(cardLevelTxt, name + "Level");

@@ -30,7 +30,6 @@ namespace game {
 namespace {
 
 // The tutorial step that waits for the first card bought.
-constexpr int kBuyCardTutorialStep = 13;
 constexpr int kBunchDraws = 10;
 
 const char* BonusTypeName(BonusType type) {
@@ -158,6 +157,7 @@ void BonusCardsManager::Init() {
       RecalculateBonuses();
     }
   }
+  ArrangeGrid();
   if (totalBoostsWindow) totalBoostsWindow->Init();
   if (cardInformationWindow) cardInformationWindow->Init();
   UpdatePriceAvailability();
@@ -174,8 +174,48 @@ void BonusCardsManager::PlaceCard(const BonusCardData& cardData) {
   activeCards.emplace_back(card);
 }
 
+BonusCard* BonusCardsManager::LockedTile(const BonusCardData& cardData) {
+  for (const engine::Ref<BonusCard>& tile : lockedCards)
+    if (tile && tile->cardData() == &cardData) return tile.Get();
+  engine::GameObject* object = Templates::Instantiate(core().BonusCardRef, cardsLayout.Get());
+  BonusCard* tile = object ? object->GetComponent<BonusCard>() : nullptr;
+  if (tile) tile->ShowLocked(cardData);
+  return tile;
+}
+
+void BonusCardsManager::ArrangeGrid() {
+  if (!cardsLayout) return;
+  std::vector<const BonusCardData*> order;
+  for (const BonusCardInGameData& record : cardInGameDatas)
+    if (const BonusCardData* card = core().GetBonusCardData(record.Name)) order.push_back(card);
+  std::stable_sort(order.begin(), order.end(), [](const BonusCardData* a, const BonusCardData* b) {
+    return a->Rarity < b->Rarity;
+  });
+  std::vector<engine::Ref<BonusCard>> locked;
+  int position = 0;
+  for (const BonusCardData* card : order) {
+    const auto owned =
+        std::find_if(activeCards.begin(), activeCards.end(),
+                     [card](const auto& tile) { return tile && tile->cardData() == card; });
+    BonusCard* tile = owned != activeCards.end() ? owned->Get() : nullptr;
+    if (!tile) {
+      tile = LockedTile(*card);
+      if (!tile) continue;
+      tile->SetWidgetName("CardTileLocked" + std::to_string(locked.size()));
+      locked.emplace_back(tile);
+    }
+    tile->transform()->SetSiblingIndex(position++);
+  }
+  // Silhouettes of cards that have joined the collection since.
+  for (const engine::Ref<BonusCard>& tile : lockedCards)
+    if (tile && std::find(locked.begin(), locked.end(), tile) == locked.end())
+      engine::GameObject::Destroy(tile->gameObject());
+  lockedCards = std::move(locked);
+}
+
 void BonusCardsManager::AddNewCard(const BonusCardData& newCardData) {
   PlaceCard(newCardData);
+  ArrangeGrid();
   RecalculateBonuses();
   AnalyticsManager::CustomEvent(
       "buy-card", {{"cards-count", static_cast<int>(activeCardsDatas.size())}}, false);
@@ -298,11 +338,7 @@ void BonusCardsManager::Buy(int price, int draws, bool tutorialStep) {
     refresh();
   }
   ClickSound();
-  TutorialManager* tutorial = TutorialManager::Instance();
-  if (tutorialStep && tutorial && tutorial->TutorialActive() &&
-      tutorial->TutorialStepId() == kBuyCardTutorialStep) {
-    tutorial->StepComplete();
-  }
+  if (tutorialStep) TutorialManager::CompleteStep(TutorialStepType::PointAtBuyCard);
 }
 
 void BonusCardsManager::UpgradeCard(const BonusCardData& cardData) {

@@ -5,8 +5,10 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <utility>
 
 #include "engine/automation/dump_registry.h"
+#include "engine/core/time.h"
 #include "engine/platform/culture.h"
 #include "engine/platform/log.h"
 #include "engine/scene/game_object.h"
@@ -20,6 +22,7 @@
 #include "game/core/saturating_math.h"
 #include "game/core/save_manager.h"
 #include "game/core/saved_time.h"
+#include "game/rewards/my_ads_manager.h"
 #include "game/services/analytics_manager.h"
 #include "game/services/sound_manager.h"
 #include "game/ui/tutorial_manager.h"
@@ -86,14 +89,62 @@ void QuestsManager::OnAwake() {
         pausedUntil = engine::DateTime::FromUtc(end).ToIso8601();
       }
     }
-    return nlohmann::ordered_json{{"active", TypeName(activeQuestType_)},
-                                  {"order", questOrder_},
-                                  {"progress", activeQuestProgress_},
-                                  {"goal", GetQuestGoal(activeQuestType_)},
-                                  {"completedToday", dailyCompletedQuestsCounter_},
-                                  {"pausedUntil", pausedUntil},
-                                  {"specificUnitIndex", specificUnitIndex_}};
+    return nlohmann::ordered_json{
+        {"active", TypeName(activeQuestType_)},
+        {"order", questOrder_},
+        {"progress", activeQuestProgress_},
+        {"goal", GetQuestGoal(activeQuestType_)},
+        {"completedToday", dailyCompletedQuestsCounter_},
+        {"pausedUntil", pausedUntil},
+        {"specificUnitIndex", specificUnitIndex_},
+        {"adlessSecondsLeft", AdlessSecondsLeft() ? nlohmann::ordered_json(*AdlessSecondsLeft())
+                                                  : nlohmann::ordered_json()}};
   });
+}
+
+void QuestsManager::Update() {
+  const bool waiting = WaitingWithoutAds();
+  // An ad loaded or lost: the panel shows the progress or the wait.
+  if (std::exchange(waitingShown_, waiting) != waiting) onQuestUpdated_.Invoke();
+  // Paused play does not count.
+  if (!waiting || engine::Time::timeScale() <= 0) return;
+  const auto shownSeconds = [this] { return std::ceil(kAdlessWaitSeconds - adlessWaited_); };
+  const float before = shownSeconds();
+  adlessWaited_ += engine::Time::unscaledDeltaTime();
+  if (SaveData* save = Save()) save->adlessQuestSeconds = adlessWaited_;
+  if (adlessWaited_ >= kAdlessWaitSeconds) {
+    GiveWayToNextQuest();
+  } else if (shownSeconds() != before) {
+    onQuestUpdated_.Invoke();
+  }
+}
+
+bool QuestsManager::WaitingWithoutAds() const {
+  if (!IsAnyQuestActive() || activeQuestType_ != QuestType::WatchAds || IsActiveQuestComplete())
+    return false;
+  const MyAdsManager* ads = MyAdsManager::Instance();
+  return lastAdMissed_ || !ads || !ads->RewardedAdsReady();
+}
+
+std::optional<float> QuestsManager::AdlessSecondsLeft() const {
+  if (!WaitingWithoutAds()) return std::nullopt;
+  return std::max(0.0f, kAdlessWaitSeconds - adlessWaited_);
+}
+
+void QuestsManager::RewardedAdFinished(bool rewarded) {
+  lastAdMissed_ = !rewarded;
+}
+
+void QuestsManager::GiveWayToNextQuest() {
+  engine::Log::Info("No ad to watch for {0} s: the quest gives way to the next",
+                    static_cast<int>(kAdlessWaitSeconds));
+  adlessWaited_ = 0;
+  lastAdMissed_ = false;
+  activeQuestProgress_ = 0;
+  questOrder_ = questOrder_ + 1 >= static_cast<int>(quests.size()) ? 0 : questOrder_ + 1;
+  SetQuest();
+  onQuestUpdated_.Invoke();
+  SaveQuests();
 }
 
 bool QuestsManager::IsAnyQuestActive() const {
@@ -200,6 +251,7 @@ void QuestsManager::ReadSavedCounters() {
   questCompleteCounter_ = std::max(0, save->questCompleted);
   specificUnitIndex_ = std::clamp(save->specificUnitIndex, 0, kSpecificUnitChoices - 1);
   dailyCompletedQuestsCounter_ = std::clamp(save->dailyCompletedQuests, 0, kRewardsPerPause);
+  adlessWaited_ = std::clamp(save->adlessQuestSeconds, 0.0f, kAdlessWaitSeconds);
   activeQuestProgress_ = std::isfinite(save->activeQuestProgress)
                              ? std::max(0.0f, std::floor(save->activeQuestProgress))
                              : 0.0f;
@@ -258,7 +310,7 @@ void QuestsManager::QuestStepComplete(float value) {
   const float goal = GetQuestGoal(activeQuestType_);
   activeQuestProgress_ = std::floor(std::clamp(activeQuestProgress_ + value, 0.0f, goal));
   onQuestUpdated_.Invoke();
-  if (activeQuestProgress_ >= goal) CompleteTutorialStep(kGoalTutorialStep);
+  if (activeQuestProgress_ >= goal) TutorialManager::CompleteStep(TutorialStepType::EnableQuests);
   if (SaveData* save = Save()) save->activeQuestProgress = activeQuestProgress_;
 }
 
@@ -272,13 +324,14 @@ void QuestsManager::QuestCompleteReward() {
   if (CurrencyManager* currency = CurrencyManager::Instance())
     currency->SetCrystalsCount(SaturatingAdd(currency->CrystalsCount(), reward));
   if (UIManager* ui = UIManager::Instance()) ui->PlayCrystalsParticle();
-  CompleteTutorialStep(kRewardTutorialStep);
+  TutorialManager::CompleteStep(TutorialStepType::PointAtQuestReward);
   if (SoundManager* sound = SoundManager::Instance()) sound->ClickSound();
   AnalyticsManager::CustomEvent("quest-complete", {{"count", questCompleteCounter_}}, false);
 }
 
 void QuestsManager::MoveToNextQuest(QuestType completed) {
   const SaveData* save = Save();
+  adlessWaited_ = 0;
   questCompleteCounter_ += 1;
   questOrder_ += 1;
   dailyCompletedQuestsCounter_ = (save ? save->dailyCompletedQuests : 0) + 1;
@@ -308,16 +361,11 @@ void QuestsManager::SaveQuests() {
   save->specificUnitIndex = specificUnitIndex_;
   save->dailyCompletedQuests = dailyCompletedQuestsCounter_;
   save->activeQuestProgress = activeQuestProgress_;
+  save->adlessQuestSeconds = adlessWaited_;
 }
 
 void QuestsManager::ResetQuests() {
   SaveQuests();
-}
-
-void QuestsManager::CompleteTutorialStep(int step) const {
-  TutorialManager* tutorial = TutorialManager::Instance();
-  if (tutorial && tutorial->TutorialActive() && tutorial->TutorialStepId() == step)
-    tutorial->StepComplete();
 }
 
 void QuestsManager::EnableQuests() {

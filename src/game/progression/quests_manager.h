@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -25,9 +26,9 @@ class QuestsManager : public engine::Singleton<QuestsManager> {
   static constexpr int kRewardsPerPause = 4;
   // A SpawnSpecificUnit quest asks for the first, second or third unit of the age in turn.
   static constexpr int kSpecificUnitChoices = 3;
-  // The tutorial steps that wait for a quest's goal and for its collection.
-  static constexpr int kGoalTutorialStep = 9;
-  static constexpr int kRewardTutorialStep = 10;
+  // Seconds of play without an ad that can be shown before a "Watch ads" quest gives way to the
+  // next quest: an offline player is not stuck at it for good.
+  static constexpr float kAdlessWaitSeconds = 120;
 
   // Takes the quest records from the scene settings; the scene may set others before Init.
   QuestsManager();
@@ -54,6 +55,12 @@ class QuestsManager : public engine::Singleton<QuestsManager> {
   bool IsActiveQuestComplete() const;
   // Rewards collected since the last pause began, carried over starts by the save.
   int dailyCompletedQuestsCounter() const { return dailyCompletedQuestsCounter_; }
+  // While the active "Watch ads" quest cannot move (no ad loaded, or the last one failed): the
+  // seconds left before it gives way to the next quest. Empty otherwise.
+  std::optional<float> AdlessSecondsLeft() const;
+  // Told by the ad rules whenever a rewarded ad ends: one that ended without its reward keeps
+  // the adless wait running until an ad is watched.
+  void RewardedAdFinished(bool rewarded);
   // The first record of that type; nullptr when there is none.
   const QuestScriptable* GetQuest(QuestType type) const;
 
@@ -86,6 +93,7 @@ class QuestsManager : public engine::Singleton<QuestsManager> {
 
  protected:
   void OnAwake() override;
+  void Update() override;
 
  private:
   // Hours since the last pause began, logged; 0 when the stamp does not read.
@@ -96,7 +104,10 @@ class QuestsManager : public engine::Singleton<QuestsManager> {
   // Every counter of the sequence from the save, without choosing a quest.
   void ReadSavedCounters();
   void MoveToNextQuest(QuestType completed);
-  void CompleteTutorialStep(int step) const;
+  // No ad can be shown for the active "Watch ads" quest.
+  bool WaitingWithoutAds() const;
+  // The "Watch ads" quest ends unpaid; the sequence goes on.
+  void GiveWayToNextQuest();
 
   QuestType activeQuestType_ = QuestType::SpawnAnyUnit;
   int questCompleteCounter_ = 0;
@@ -107,6 +118,12 @@ class QuestsManager : public engine::Singleton<QuestsManager> {
   bool questsEnable_ = true;
   // The pause keeps quests off until a later start; only for the dump.
   bool paused_ = false;
+  // Kept in the save, so the wait carries over the scene reloads between battles.
+  float adlessWaited_ = 0;
+  // A rewarded ad of this scene ended without its reward, and none has been watched since.
+  bool lastAdMissed_ = false;
+  // What the panel was last told: waiting without ads, or not.
+  bool waitingShown_ = false;
   engine::Event<> onQuestUpdated_;
   engine::Subscription dump_;
 };

@@ -166,8 +166,9 @@ void MyAdsManager::ShowRewarded(std::function<void()> rewardedAction,
 }
 
 void MyAdsManager::OnFinishAds(bool Success) {
-  if (!Success) return;
   QuestsManager* quests = QuestsManager::Instance();
+  if (quests) quests->RewardedAdFinished(Success);
+  if (!Success) return;
   if (quests && quests->QuestsEnable() && quests->activeQuestType() == QuestType::WatchAds)
     quests->QuestStepComplete(1);
   if (rewardAction_) {

@@ -76,6 +76,7 @@ const std::map<std::string, ExpectedRange, std::less<>>& Expected() {
       {"specificUnitIndex", {0, 2}},
       {"dailyCompletedQuests", {0, 4}},
       {"activeQuestProgress", {0, SaveLimits::kMaxCount}},
+      {"adlessQuestSeconds", {0, SaveLimits::kMaxCount}},
       {"keysCount", {0, 2}},
       {"freeCrystalsAdsCount", {0, 2}},
       {"freeCrystalsWatchCount", {0, SaveLimits::kMaxCount}},

@@ -236,8 +236,15 @@ std::string QuestsManager::GetQuestName() const {
 }
 
 double QuestsManager::HoursSincePause() const {
-  const SaveData* save = Save();
-  const double hours = save ? SavedTime::HoursSince(save->DailyQuestsCompleteTime) : 0;
+  SaveData* save = Save();
+  if (!save) return 0;
+  const SavedTime::Waited waited = SavedTime::SinceStart(save->DailyQuestsCompleteTime);
+  if (waited.restarted) {
+    engine::Log::Error("quests pause time unreadable or ahead of the clock: the pause restarts");
+    // At once: a reload before the next write would find the old stamp and start over again.
+    if (SaveManager* saves = SaveManager::Instance()) saves->SaveData();
+  }
+  const double hours = waited.seconds / 60 / 60;
   engine::Log::Info("Time from complete prev quests: {0}h",
                     engine::Culture::Current().FormatFloat(static_cast<float>(hours)));
   return hours;

@@ -82,6 +82,7 @@ const std::array<SaveMemberOf<SaveData>, kSaveMemberCount>& SaveMembers() {
       M("rated", &S::rated, false),
       M("rateUsTime", &S::rateUsTime, ""),
       M("BonusCardInGamesDatas", &S::BonusCardInGamesDatas, {}),
+      M("gameClockTime", &S::gameClockTime, ""),
   });
   return members;
 }

@@ -17,6 +17,7 @@
 #include "game/core/currency_manager.h"
 #include "game/core/game_manager.h"
 #include "game/core/helper.h"
+#include "game/core/saturating_math.h"
 #include "game/core/save_manager.h"
 #include "game/core/saved_time.h"
 #include "game/core/templates.h"
@@ -57,12 +58,6 @@ const char* TypeName(DungeonType type) {
       return "Myths";
   }
   return "";
-}
-
-int SaturatingAdd(int a, int b) {
-  const long long sum = static_cast<long long>(a) + b;
-  return static_cast<int>(
-      std::clamp<long long>(sum, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
 // The preferences go to storage at once, so progress survives a crash before the next save.

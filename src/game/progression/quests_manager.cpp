@@ -12,9 +12,12 @@
 #include "engine/platform/culture.h"
 #include "engine/platform/log.h"
 #include "engine/scene/game_object.h"
+#include "game/battle/food_generator.h"
 #include "game/battle/game_mode_main_data.h"
 #include "game/battle/game_modes_manager.h"
 #include "game/battle/level_manager.h"
+#include "game/battle/units_manager.h"
+#include "game/combat/unit.h"
 #include "game/core/age_data.h"
 #include "game/core/config_loader.h"
 #include "game/core/currency_manager.h"
@@ -79,6 +82,7 @@ std::string SpecificUnitName(int index) {
 QuestsManager::QuestsManager() : quests(CurrentConfig().scene.quests) {}
 
 void QuestsManager::OnAwake() {
+  ListenToBattle();
   dump_ = engine::DumpRegistry::Add("quests", [this] {
     nlohmann::ordered_json pausedUntil = nullptr;
     const SaveData* save = Save();
@@ -100,6 +104,30 @@ void QuestsManager::OnAwake() {
         {"adlessSecondsLeft", AdlessSecondsLeft() ? nlohmann::ordered_json(*AdlessSecondsLeft())
                                                   : nlohmann::ordered_json()}};
   });
+}
+
+void QuestsManager::ListenToBattle() {
+  battleHappenings_.push_back(FoodGenerator::OnFoodSpent().Subscribe(
+      [this](float food) { AdvanceIfActive(QuestType::SpendFood, food); }));
+  battleHappenings_.push_back(CurrencyManager::OnInBattleCoinsAdded().Subscribe(
+      [this](int coins) { AdvanceIfActive(QuestType::CollectCoins, static_cast<float>(coins)); }));
+  battleHappenings_.push_back(
+      Unit::OnEnemyKilled().Subscribe([this] { AdvanceIfActive(QuestType::KillEnemy, 1); }));
+  battleHappenings_.push_back(UnitsManager::OnPlayerUnitSpawned().Subscribe(
+      [this](const UnitData& unit) { AdvanceSpawnQuests(unit); }));
+}
+
+void QuestsManager::AdvanceIfActive(QuestType type, float value) {
+  if (IsAnyQuestActive() && activeQuestType_ == type) QuestStepComplete(value);
+}
+
+void QuestsManager::AdvanceSpawnQuests(const UnitData& unit) {
+  if (!IsAnyQuestActive()) return;
+  AdvanceIfActive(QuestType::SpawnAnyUnit, 1);
+  // Read again: finishing the first quest may have made the specific one active.
+  if (activeQuestType_ != QuestType::SpawnSpecificUnit) return;
+  const std::string wanted = SpecificUnitName(specificUnitIndex_);
+  if (!wanted.empty() && wanted == unit.Name) QuestStepComplete(1);
 }
 
 void QuestsManager::Update() {

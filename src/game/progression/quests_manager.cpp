@@ -338,7 +338,8 @@ void QuestsManager::QuestStepComplete(float value) {
   const float goal = GetQuestGoal(activeQuestType_);
   activeQuestProgress_ = std::floor(std::clamp(activeQuestProgress_ + value, 0.0f, goal));
   onQuestUpdated_.Invoke();
-  if (activeQuestProgress_ >= goal) TutorialManager::CompleteStep(TutorialStepType::EnableQuests);
+  if (activeQuestProgress_ >= goal)
+    TutorialManager::CompleteStep(TutorialStepType::FinishDailyQuest);
   if (SaveData* save = Save()) save->activeQuestProgress = activeQuestProgress_;
 }
 
@@ -347,12 +348,12 @@ void QuestsManager::QuestCompleteReward() {
   const QuestScriptable* quest = GetQuest(activeQuestType_);
   const int reward = quest ? static_cast<int>(quest->Reward) : 0;
   MoveToNextQuest(activeQuestType_);
-  // The record holds the collected quest before the crystals' change writes the file, so a
-  // crash right after cannot pay the same quest twice.
+  // The record holds the collected quest and the tutorial's step before the crystals' change
+  // writes the file, so a crash right after neither pays the quest twice nor asks for it again.
+  TutorialManager::CompleteStep(TutorialStepType::PointAtQuestReward);
   if (CurrencyManager* currency = CurrencyManager::Instance())
     currency->SetCrystalsCount(SaturatingAdd(currency->CrystalsCount(), reward));
   if (UIManager* ui = UIManager::Instance()) ui->PlayCrystalsParticle();
-  TutorialManager::CompleteStep(TutorialStepType::PointAtQuestReward);
   if (SoundManager* sound = SoundManager::Instance()) sound->ClickSound();
   AnalyticsManager::CustomEvent("quest-complete", {{"count", questCompleteCounter_}}, false);
 }

@@ -6,7 +6,9 @@
 #include <cmath>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/automation/launch_options.h"
@@ -82,6 +84,8 @@ struct Run {
   int cardUpgrades = 0;
   int adsWatched = 0;
   int foodBoosts = 0;
+  // The (timeline, location) pairs a food boost was taken at: one each.
+  std::set<std::pair<int, int>> boostedAt;
   int crystalsSpent = 0;
   bool menuShot = false;
   bool battleShot = false;
@@ -358,12 +362,16 @@ void DemoBot::PlayBattle(GameModeMainData& mode) {
 
 bool DemoBot::TakeFoodBoost() {
   const LevelManager* levels = LevelManager::Instance();
-  if (boostTaken_ || InDungeon() || !levels || CurrentRun().lossesAtNewest < 1 ||
+  Run& run = CurrentRun();
+  if (boostTaken_ || InDungeon() || !levels || run.lossesAtNewest < 1 ||
       levels->CurrentLevelIndex() != NewestLocation(*levels))
     return false;
+  const std::pair at{levels->currentTimeline(), levels->CurrentLevelIndex()};
+  if (run.boostedAt.contains(at)) return false;
   engine::GameObject* found = engine::GameObject::Find("FoodBoostButton");
   if (!Tap(found ? found->GetComponent<engine::Button>() : nullptr)) return false;
   boostTaken_ = true;
+  run.boostedAt.insert(at);
   engine::Log::Info("Demo: food boost {} taken", ++CurrentRun().foodBoosts);
   return true;
 }

@@ -66,8 +66,9 @@ class DemoBot : public engine::Behaviour {
   // play).
   bool FollowTutorial();
   void PlayBattle(GameModeMainData& mode);
-  // As a player would, not in every battle: the food boost's ad once in a campaign battle at the
-  // newest location after a defeat there, when the button is offered. True when pressed.
+  // As a player would, not in every battle: the food boost's ad in a campaign battle at the
+  // newest location after a defeat there, once a location and timeline, when the button is
+  // offered. True when pressed.
   bool TakeFoodBoost();
   void FinishBattle(EndBattleWindow& window);
   // Notes the outcome at the newest location and logs the battle.

@@ -56,6 +56,9 @@ struct SaveData {
   bool rated;
   std::string rateUsTime;
   std::vector<BonusCardInGameData> BonusCardInGamesDatas;
+  // The latest time the game clock counted (GameClock), so a clock set back cannot count the
+  // same hours twice.
+  std::string gameClockTime;
 
   // Every member at its default.
   SaveData();

@@ -12,9 +12,12 @@
 #include "engine/platform/culture.h"
 #include "engine/platform/log.h"
 #include "engine/scene/game_object.h"
+#include "game/battle/food_generator.h"
 #include "game/battle/game_mode_main_data.h"
 #include "game/battle/game_modes_manager.h"
 #include "game/battle/level_manager.h"
+#include "game/battle/units_manager.h"
+#include "game/combat/unit.h"
 #include "game/core/age_data.h"
 #include "game/core/config_loader.h"
 #include "game/core/currency_manager.h"
@@ -79,6 +82,7 @@ std::string SpecificUnitName(int index) {
 QuestsManager::QuestsManager() : quests(CurrentConfig().scene.quests) {}
 
 void QuestsManager::OnAwake() {
+  ListenToBattle();
   dump_ = engine::DumpRegistry::Add("quests", [this] {
     nlohmann::ordered_json pausedUntil = nullptr;
     const SaveData* save = Save();
@@ -100,6 +104,30 @@ void QuestsManager::OnAwake() {
         {"adlessSecondsLeft", AdlessSecondsLeft() ? nlohmann::ordered_json(*AdlessSecondsLeft())
                                                   : nlohmann::ordered_json()}};
   });
+}
+
+void QuestsManager::ListenToBattle() {
+  battleHappenings_.push_back(FoodGenerator::OnFoodSpent().Subscribe(
+      [this](float food) { AdvanceIfActive(QuestType::SpendFood, food); }));
+  battleHappenings_.push_back(CurrencyManager::OnInBattleCoinsAdded().Subscribe(
+      [this](int coins) { AdvanceIfActive(QuestType::CollectCoins, static_cast<float>(coins)); }));
+  battleHappenings_.push_back(
+      Unit::OnEnemyKilled().Subscribe([this] { AdvanceIfActive(QuestType::KillEnemy, 1); }));
+  battleHappenings_.push_back(UnitsManager::OnPlayerUnitSpawned().Subscribe(
+      [this](const UnitData& unit) { AdvanceSpawnQuests(unit); }));
+}
+
+void QuestsManager::AdvanceIfActive(QuestType type, float value) {
+  if (IsAnyQuestActive() && activeQuestType_ == type) QuestStepComplete(value);
+}
+
+void QuestsManager::AdvanceSpawnQuests(const UnitData& unit) {
+  if (!IsAnyQuestActive()) return;
+  AdvanceIfActive(QuestType::SpawnAnyUnit, 1);
+  // Read again: finishing the first quest may have made the specific one active.
+  if (activeQuestType_ != QuestType::SpawnSpecificUnit) return;
+  const std::string wanted = SpecificUnitName(specificUnitIndex_);
+  if (!wanted.empty() && wanted == unit.Name) QuestStepComplete(1);
 }
 
 void QuestsManager::Update() {
@@ -208,8 +236,15 @@ std::string QuestsManager::GetQuestName() const {
 }
 
 double QuestsManager::HoursSincePause() const {
-  const SaveData* save = Save();
-  const double hours = save ? SavedTime::HoursSince(save->DailyQuestsCompleteTime) : 0;
+  SaveData* save = Save();
+  if (!save) return 0;
+  const SavedTime::Waited waited = SavedTime::SinceStart(save->DailyQuestsCompleteTime);
+  if (waited.restarted) {
+    engine::Log::Error("quests pause time unreadable or ahead of the clock: the pause restarts");
+    // At once: a reload before the next write would find the old stamp and start over again.
+    if (SaveManager* saves = SaveManager::Instance()) saves->SaveData();
+  }
+  const double hours = waited.seconds / 60 / 60;
   engine::Log::Info("Time from complete prev quests: {0}h",
                     engine::Culture::Current().FormatFloat(static_cast<float>(hours)));
   return hours;
@@ -303,7 +338,8 @@ void QuestsManager::QuestStepComplete(float value) {
   const float goal = GetQuestGoal(activeQuestType_);
   activeQuestProgress_ = std::floor(std::clamp(activeQuestProgress_ + value, 0.0f, goal));
   onQuestUpdated_.Invoke();
-  if (activeQuestProgress_ >= goal) TutorialManager::CompleteStep(TutorialStepType::EnableQuests);
+  if (activeQuestProgress_ >= goal)
+    TutorialManager::CompleteStep(TutorialStepType::FinishDailyQuest);
   if (SaveData* save = Save()) save->activeQuestProgress = activeQuestProgress_;
 }
 
@@ -312,12 +348,12 @@ void QuestsManager::QuestCompleteReward() {
   const QuestScriptable* quest = GetQuest(activeQuestType_);
   const int reward = quest ? static_cast<int>(quest->Reward) : 0;
   MoveToNextQuest(activeQuestType_);
-  // The record holds the collected quest before the crystals' change writes the file, so a
-  // crash right after cannot pay the same quest twice.
+  // The record holds the collected quest and the tutorial's step before the crystals' change
+  // writes the file, so a crash right after neither pays the quest twice nor asks for it again.
+  TutorialManager::CompleteStep(TutorialStepType::PointAtQuestReward);
   if (CurrencyManager* currency = CurrencyManager::Instance())
     currency->SetCrystalsCount(SaturatingAdd(currency->CrystalsCount(), reward));
   if (UIManager* ui = UIManager::Instance()) ui->PlayCrystalsParticle();
-  TutorialManager::CompleteStep(TutorialStepType::PointAtQuestReward);
   if (SoundManager* sound = SoundManager::Instance()) sound->ClickSound();
   AnalyticsManager::CustomEvent("quest-complete", {{"count", questCompleteCounter_}}, false);
 }

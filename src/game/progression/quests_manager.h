@@ -16,6 +16,8 @@ class GameObject;
 
 namespace game {
 
+struct UnitData;
+
 // The daily quest: at most one at a time, taken from a fixed sequence, its goal growing with the
 // quests ever completed. Progress comes from battles and ads; the player collects the crystal
 // reward from the quest panel. After four rewards quests pause until a start at least twelve
@@ -104,6 +106,10 @@ class QuestsManager : public engine::Singleton<QuestsManager> {
   // Every counter of the sequence from the save, without choosing a quest.
   void ReadSavedCounters();
   void MoveToNextQuest(QuestType completed);
+  // The battle's happenings each quest counts, heard from the subsystems that raise them.
+  void ListenToBattle();
+  void AdvanceIfActive(QuestType type, float value);
+  void AdvanceSpawnQuests(const UnitData& unit);
   // No ad can be shown for the active "Watch ads" quest.
   bool WaitingWithoutAds() const;
   // The "Watch ads" quest ends unpaid; the sequence goes on.
@@ -126,6 +132,7 @@ class QuestsManager : public engine::Singleton<QuestsManager> {
   bool waitingShown_ = false;
   engine::Event<> onQuestUpdated_;
   engine::Subscription dump_;
+  std::vector<engine::Subscription> battleHappenings_;
 };
 
 }  // namespace game

@@ -25,7 +25,7 @@ constexpr const char* kDefaults =
     R"("keysCount":0,"freeCrystalsAdsCount":0,"freeCrystalsWatchCount":0,)"
     R"("keysReplanishedTime":"","freeCrystalsWatchTime":"","tutorStepsCompleted":0,)"
     R"("tutorCompleted":false,"mainSound":true,"musicSound":true,"rated":false,)"
-    R"("rateUsTime":"","BonusCardInGamesDatas":[]})";
+    R"("rateUsTime":"","BonusCardInGamesDatas":[],"gameClockTime":""})";
 
 TEST(SaveData, DefaultsAreWrittenInTableOrderWithoutIndentation) {
   EXPECT_EQ(SaveData().ToJson(), kDefaults);

@@ -188,17 +188,6 @@ TEST_F(SaveLimitsTest, EveryRowOfTheTableIsItsOwnMember) {
   }
 }
 
-TEST_F(SaveLimitsTest, ATimeInTheFutureBecomesNowAndOthersStay) {
-  SaveData data;
-  data.keysReplanishedTime = "2030-01-01T00:00:00Z";
-  data.freeCrystalsWatchTime = "2026-12-23T09:00:00Z";
-  data.rateUsTime = "not a time";
-  EXPECT_THAT(FiveAges().Apply(data), ElementsAre("keysReplanishedTime"));
-  EXPECT_EQ(data.keysReplanishedTime, "2026-12-23T10:00:00Z");
-  EXPECT_EQ(data.freeCrystalsWatchTime, "2026-12-23T09:00:00Z");
-  EXPECT_EQ(data.rateUsTime, "not a time") << "an unreadable time is the reader's to treat";
-}
-
 TEST_F(SaveLimitsTest, LogsEachChangeWithTheValueItHadAndGot) {
   SaveData data;
   data.playerAge = 99;

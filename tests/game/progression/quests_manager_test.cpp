@@ -17,6 +17,7 @@
 #include "game/battle/battle_field.h"
 #include "game/battle/food_generator.h"
 #include "game/battle/game_modes_manager.h"
+#include "game/battle/units_manager.h"
 #include "game/core/config_loader.h"
 #include "game/core/currency_manager.h"
 #include "game/core/game_manager.h"
@@ -159,6 +160,40 @@ TEST_F(QuestsManagerTest, CollectingPaysOnlyAtTheGoalAndMovesToTheNextQuest) {
   EXPECT_EQ(quests->activeQuestType(), QuestType::SpendFood);
   EXPECT_EQ(quests->QuestsCompleted(), 1);
   EXPECT_EQ(Save().dailyCompletedQuests, 1);
+}
+
+// The battle raises what happened and the quests listen: each happening feeds its own quest
+// and no other.
+TEST_F(QuestsManagerTest, EachBattleHappeningAdvancesOnlyItsOwnQuest) {
+  const struct {
+    QuestType type;
+    float progress;
+  } expected[] = {{QuestType::SpawnAnyUnit, 1},
+                  {QuestType::SpendFood, 4},
+                  {QuestType::CollectCoins, 7},
+                  {QuestType::SpawnSpecificUnit, 0},
+                  {QuestType::WatchAds, 0}};
+  UnitData stranger;
+  stranger.Name = "Stranger";
+  for (const auto& c : expected) {
+    SCOPED_TRACE(static_cast<int>(c.type));
+    std::optional<int> order;
+    for (int i = 0; i < 6 && !order; ++i) {
+      Launch(Record(i));
+      if (quests->activeQuestType() == c.type)
+        order = i;
+      else
+        Application::Shutdown();
+    }
+    ASSERT_TRUE(order);
+    auto* food = engine::GameObject::Create("Food")->AddComponent<FoodGenerator>();
+    food->foodCount = 100;
+    food->ReduceFood(4);
+    currency->AddInBattleCoins(7);
+    UnitsManager::OnPlayerUnitSpawned().Invoke(stranger);
+    EXPECT_EQ(quests->ActiveQuestProgress(), c.progress);
+    Application::Shutdown();
+  }
 }
 
 TEST_F(QuestsManagerTest, TheSequenceSkipsKillingAndWrapsAfterItsLastQuest) {

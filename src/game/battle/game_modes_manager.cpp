@@ -5,7 +5,9 @@
 namespace game {
 
 GameModeMainData* GameModesManager::CurrentGameMode() {
-  const auto found = std::ranges::find(gameModes, CurrentModeType, &GameModeMainData::GameMode);
+  const auto found = std::find_if(
+      gameModes.begin(), gameModes.end(),
+      [this](const GameModeMainData& mode) { return mode.GameMode == CurrentModeType; });
   return found == gameModes.end() ? nullptr : &*found;
 }
 

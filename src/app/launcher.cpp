@@ -86,6 +86,7 @@ void ApplyOptions(const RunOptions& options) {
   // Headless, the game's clock moves with the frames, so a run repeats exactly.
   if (headless) engine::Clock::Freeze();
   if (options.clock) engine::Clock::Set(*options.clock);
+  if (options.uptime) engine::Time::StartClocksAt(*options.uptime);
   engine::LaunchOptions::Set({.adsMode = options.adsMode,
                               .demo = options.demo,
                               .headless = headless,
@@ -192,7 +193,7 @@ int RunFrames(const RunOptions& options, const LaunchTarget& target, std::option
   startup.Check();
   // The player has waited since launch, not since the first frame; a headless run keeps to its
   // frames so it repeats exactly.
-  if (!headless) engine::Time::SetStartupSeconds(static_cast<float>(SecondsSinceLaunch()));
+  if (!headless) engine::Time::SetStartupSeconds(SecondsSinceLaunch());
   std::int64_t frames = 0;
   double seconds = 0;
   int exitCode = kExitOk;
@@ -277,7 +278,7 @@ int RunLauncher(int argc, const char* const* argv, const LaunchTarget& target) {
 
   // What the scene starts before its first frame keeps real time from launch.
   if (options.windowMode != WindowMode::Headless)
-    engine::Time::SetStartupSeconds(static_cast<float>(SecondsSinceLaunch()));
+    engine::Time::SetStartupSeconds(SecondsSinceLaunch());
   StartGame(target);
   const int exitCode = RunFrames(options, target, std::move(script));
   if (const engine::Window* window = engine::Window::Current(); window && !window->headless())

@@ -122,6 +122,12 @@ std::string ApplySeconds(RunOptions& o, std::string_view value) {
   return fmt::format("--seconds needs a number above 0, not '{}'", value);
 }
 
+std::string ApplyUptime(RunOptions& o, std::string_view value) {
+  o.uptime = ParseNumber<double>(value);
+  if (o.uptime && std::isfinite(*o.uptime) && *o.uptime >= 0) return "";
+  return fmt::format("--uptime needs a number of seconds from 0 up, not '{}'", value);
+}
+
 // WIDTHxHEIGHT, each from 16 to 8192 pixels (what a software framebuffer holds comfortably).
 std::string ApplySize(RunOptions& o, std::string_view value) {
   constexpr int kLeast = 16, kMost = 8192;
@@ -164,6 +170,8 @@ std::span<const Flag> Flags() {
       {"--demo-log", "", "FILE", "the demo writes a JSON line per battle to FILE", ApplyDemoLog},
       {"--frames", "", "N", "quit after N frames", ApplyFrames},
       {"--seconds", "", "S", "quit after S seconds of frames", ApplySeconds},
+      {"--uptime", "", "S", "start the engine's clocks as if the game had run S seconds already",
+       ApplyUptime},
       {"--size", "", "WxH", "headless: a framebuffer of W x H pixels (default 1280x720)",
        ApplySize},
   };

@@ -41,6 +41,8 @@ struct RunOptions {
   // The run ends after this many frames or real seconds (whichever comes first, script or not).
   std::optional<std::int64_t> frames;
   std::optional<double> seconds;
+  // The engine's clocks start here, as in a process that has already run this many seconds.
+  std::optional<double> uptime;
   // Headless: the framebuffer's size in pixels, to see the picture at another aspect ratio.
   std::optional<glm::ivec2> size;
 };

@@ -63,6 +63,7 @@ TEST(ParseCommandLine, AcceptsEveryFlagAndStoresItsValue) {
        [](const RunOptions& o) { return o.demo && o.demoLog == "b.jsonl"; }},
       {{"--frames", "120"}, [](const RunOptions& o) { return o.frames == 120; }},
       {{"--seconds", "2.5"}, [](const RunOptions& o) { return o.seconds == 2.5; }},
+      {{"--uptime", "1e7"}, [](const RunOptions& o) { return o.uptime == 1e7; }},
       {{"--size", "1560x720"}, [](const RunOptions& o) { return o.size == glm::ivec2(1560, 720); }},
       {{"--size=16x8192"}, [](const RunOptions& o) { return o.size == glm::ivec2(16, 8192); }},
       {{"--seed", "1", "--seed", "2"}, [](const RunOptions& o) { return o.seed == 2u; }},
@@ -99,6 +100,8 @@ TEST(ParseCommandLine, RefusesBadInputWithOneLineNamingTheFlag) {
       {{"--battles", "0"}, "--battles needs a whole number above 0"},
       {{"--battles", "two"}, "'two'"},
       {{"--seconds", "nan"}, "--seconds"},
+      {{"--uptime", "-1"}, "--uptime needs a number of seconds from 0 up"},
+      {{"--uptime", "inf"}, "'inf'"},
       {{"--size", "1024"}, "--size needs WIDTHxHEIGHT"},
       {{"--size", "1024x"}, "'1024x'"},
       {{"--size", "x768"}, "'x768'"},
@@ -120,10 +123,10 @@ TEST(Usage, ListsEveryFlagWithItsValueName) {
   const std::string usage = Usage("epoch-lanes");
   EXPECT_TRUE(usage.starts_with("usage: epoch-lanes"));
   for (const char* flag :
-       {"--help", "--version", "--windowed", "--fullscreen", "--headless", "--draw",
-        "--data-dir DIR", "--seed N", "--clock UTC", "--culture NAME", "--script FILE",
-        "--ads MODE", "--demo", "--demo-shots DIR", "--battles N", "--demo-log FILE", "--frames N",
-        "--seconds S", "--size WxH"}) {
+       {"--help",          "--version",      "--windowed",  "--fullscreen",     "--headless",
+        "--draw",          "--data-dir DIR", "--seed N",    "--clock UTC",      "--culture NAME",
+        "--script FILE",   "--ads MODE",     "--demo",      "--demo-shots DIR", "--battles N",
+        "--demo-log FILE", "--frames N",     "--seconds S", "--uptime S",       "--size WxH"}) {
     EXPECT_NE(usage.find(flag), std::string::npos) << flag;
   }
 }

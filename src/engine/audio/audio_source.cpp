@@ -82,7 +82,7 @@ void AudioSource::OnDisable() {
 }
 
 float AudioSource::Elapsed() const {
-  return Time::unscaledTime() - startedAt_;
+  return static_cast<float>(Time::unscaledTime() - startedAt_);
 }
 
 }  // namespace engine

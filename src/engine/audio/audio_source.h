@@ -59,7 +59,7 @@ class AudioSource : public Component {
   State state_ = State::Stopped;
   bool playingLoop_ = false;
   // Unscaled time at which the clip would have started had it never paused.
-  float startedAt_ = 0.0f;
+  double startedAt_ = 0.0;
   float pausedElapsed_ = 0.0f;
   ChannelLease lease_;
 };

@@ -10,6 +10,10 @@ void Time::BeginFrame(float unscaledDelta) {
   unscaledTime_ += unscaledDelta;
 }
 
+void Time::StartClocksAt(double seconds) {
+  time_ = unscaledTime_ = seconds < 0 ? 0 : seconds;
+}
+
 void Time::Reset() {
   deltaTime_ = 0;
   unscaledDeltaTime_ = 0;

@@ -4,7 +4,8 @@
 
 namespace engine {
 
-// Frame timing, advanced once per frame by the Application.
+// Frame timing, advanced once per frame by the Application. The clocks are doubles so that a
+// process that runs for months still sees every frame move them; the per-frame steps stay float.
 class Time {
  public:
   // Scaled by timeScale; 0 while the game is paused.
@@ -15,12 +16,15 @@ class Time {
   static void SetFixedDeltaTime(float step) {
     if (step > 0) fixedDeltaTime_ = step;
   }
-  static float time() { return time_; }
-  static float unscaledTime() { return unscaledTime_; }
+  static double time() { return time_; }
+  static double unscaledTime() { return unscaledTime_; }
   // Real seconds since the process started: the frames' time plus what start-up took before
   // the first one (0 where runs must repeat exactly, as headless).
-  static float realtimeSinceStartup() { return startupSeconds_ + unscaledTime_; }
-  static void SetStartupSeconds(float seconds) { startupSeconds_ = seconds < 0 ? 0 : seconds; }
+  static double realtimeSinceStartup() { return startupSeconds_ + unscaledTime_; }
+  static void SetStartupSeconds(double seconds) { startupSeconds_ = seconds < 0 ? 0 : seconds; }
+  // Starts the scaled and unscaled clocks at seconds, as if the process had already run that
+  // long (a long-running process, reproduced without the wait). Negative counts as 0.
+  static void StartClocksAt(double seconds);
   static int64_t frameCount() { return frameCount_; }
   static float timeScale() { return timeScale_; }
   static void SetTimeScale(float scale) { timeScale_ = scale < 0 ? 0 : scale; }
@@ -37,9 +41,9 @@ class Time {
   static inline float unscaledDeltaTime_ = 0;
   static constexpr float kDefaultFixedDeltaTime = 1.0f / 60.0f;
   static inline float fixedDeltaTime_ = kDefaultFixedDeltaTime;
-  static inline float time_ = 0;
-  static inline float unscaledTime_ = 0;
-  static inline float startupSeconds_ = 0;
+  static inline double time_ = 0;
+  static inline double unscaledTime_ = 0;
+  static inline double startupSeconds_ = 0;
   static inline int64_t frameCount_ = 0;
   static inline float timeScale_ = 1;
   static inline int targetFrameRate_ = 60;

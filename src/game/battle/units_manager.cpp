@@ -11,13 +11,13 @@
 #include "game/battle/level_manager.h"
 #include "game/combat/health_controller.h"
 #include "game/combat/home.h"
-#include "game/combat/sound_manager.h"
 #include "game/combat/unit.h"
 #include "game/core/age_data.h"
 #include "game/core/enums.h"
 #include "game/core/templates.h"
 #include "game/core/unit_data.h"
 #include "game/progression/quests_manager.h"
+#include "game/services/sound_manager.h"
 #include "game/ui/tutorial_manager.h"
 
 namespace game {

@@ -17,7 +17,6 @@
 #include "game/combat/coin_controller.h"
 #include "game/combat/health_controller.h"
 #include "game/combat/hit_flash.h"
-#include "game/combat/sound_manager.h"
 #include "game/core/age_data.h"
 #include "game/core/core_scriptable.h"
 #include "game/core/currency_manager.h"
@@ -25,6 +24,7 @@
 #include "game/core/game_manager.h"
 #include "game/core/templates.h"
 #include "game/progression/upgrade_manager.h"
+#include "game/services/sound_manager.h"
 #include "game/ui/ui_manager.h"
 
 namespace game {

@@ -23,7 +23,6 @@
 #include "game/combat/health_controller.h"
 #include "game/combat/hit_flash.h"
 #include "game/combat/physics_layers.h"
-#include "game/combat/sound_manager.h"
 #include "game/combat/target_index.h"
 #include "game/core/active_stats_changers.h"
 #include "game/core/core_scriptable.h"
@@ -32,6 +31,7 @@
 #include "game/core/templates.h"
 #include "game/progression/bonus_cards_manager.h"
 #include "game/progression/quests_manager.h"
+#include "game/services/sound_manager.h"
 
 namespace game {
 

@@ -85,7 +85,7 @@ void GameManager::GameStart() {
 }
 
 float GameManager::LoadingShownFor() {
-  return engine::Time::realtimeSinceStartup() - loadingShownAt_;
+  return static_cast<float>(engine::Time::realtimeSinceStartup() - loadingShownAt_);
 }
 
 engine::Routine GameManager::WaitForAdsManagerInit() {

@@ -65,7 +65,7 @@ class GameManager : public engine::Singleton<GameManager> {
   static void LoadingShownSinceLaunch() { loadingShownAt_ = 0; }
   void OpenSettings();
   void SendPlayTimeEvent();
-  float PlayTime() const { return playTime; }
+  double PlayTime() const { return playTime; }
   bool LoadFinished() const { return loadFinished_; }
 
  protected:
@@ -81,11 +81,11 @@ class GameManager : public engine::Singleton<GameManager> {
   static float LoadingShownFor();
 
   // When the last reload put the loading screen up, in Time::realtimeSinceStartup.
-  static inline float loadingShownAt_ = 0;
+  static inline double loadingShownAt_ = 0;
 
   engine::Event<> onLoadEnd_;
   std::vector<engine::Subscription> dumpMembers_;
-  float playTime = 0;
+  double playTime = 0;
   bool paused = false;
   bool loadFinished_ = false;
   bool managersReady_ = false;

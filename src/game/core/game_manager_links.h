@@ -23,7 +23,7 @@ struct GameManagerLinks {
   std::function<void()> showSettings;
   std::function<void()> clickSound;
   // Sends the "play-time" analytics event with the seconds played.
-  std::function<void(float playTime)> reportPlayTime;
+  std::function<void(double playTime)> reportPlayTime;
 };
 
 }  // namespace game

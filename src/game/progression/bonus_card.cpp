@@ -9,11 +9,11 @@
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
-#include "game/combat/sound_manager.h"
 #include "game/core/bonus_card_data.h"
 #include "game/core/bonus_card_in_game_data.h"
 #include "game/core/core_scriptable.h"
 #include "game/progression/bonus_cards_manager.h"
+#include "game/services/sound_manager.h"
 
 namespace game {
 

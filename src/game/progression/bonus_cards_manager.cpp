@@ -7,7 +7,6 @@
 #include "engine/platform/log.h"
 #include "engine/platform/random.h"
 #include "engine/scene/game_object.h"
-#include "game/combat/sound_manager.h"
 #include "game/core/cards_level_data.h"
 #include "game/core/config_loader.h"
 #include "game/core/core_scriptable.h"
@@ -23,6 +22,7 @@
 #include "game/progression/price_availabilty.h"
 #include "game/progression/total_boosts_window.h"
 #include "game/services/analytics_manager.h"
+#include "game/services/sound_manager.h"
 #include "game/ui/tutorial_manager.h"
 
 namespace game {
@@ -290,6 +290,9 @@ void BonusCardsManager::UpgradeCard(const BonusCardData& cardData) {
   RecalculateBonuses();
   UpdateCards();
   SaveCardsData();
+  // The duplicates are spent now: a reload before the next write (a lost dungeon) must not give
+  // them back and take the level away.
+  if (SaveManager* saves = SaveManager::Instance()) saves->SaveData();
   ClickSound();
   AnalyticsManager::CustomEvent("upgrade-card", {{"card-level", record->Level}}, false);
 }

@@ -2,7 +2,6 @@
 
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
-#include "game/combat/sound_manager.h"
 #include "game/core/bonus_card_data.h"
 #include "game/core/bonus_card_in_game_data.h"
 #include "game/core/core_scriptable.h"
@@ -10,6 +9,7 @@
 #include "game/progression/bonus_cards_manager.h"
 #include "game/progression/bonus_line.h"
 #include "game/progression/image_availability.h"
+#include "game/services/sound_manager.h"
 
 namespace game {
 

@@ -4,10 +4,10 @@
 
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
-#include "game/combat/sound_manager.h"
 #include "game/core/cards_level_data.h"
 #include "game/core/core_scriptable.h"
 #include "game/progression/bonus_cards_manager.h"
+#include "game/services/sound_manager.h"
 
 namespace game {
 

@@ -8,10 +8,10 @@
 #include "engine/scene/game_object.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
-#include "game/combat/sound_manager.h"
 #include "game/core/dungeon_data.h"
 #include "game/progression/dungeons_manager.h"
 #include "game/rewards/my_ads_manager.h"
+#include "game/services/sound_manager.h"
 
 namespace game {
 

@@ -13,7 +13,6 @@
 #include "engine/scene/game_object.h"
 #include "game/battle/game_modes_manager.h"
 #include "game/battle/level_manager.h"
-#include "game/combat/sound_manager.h"
 #include "game/core/core_scriptable.h"
 #include "game/core/currency_manager.h"
 #include "game/core/game_manager.h"
@@ -23,6 +22,7 @@
 #include "game/core/templates.h"
 #include "game/progression/dungeon_card.h"
 #include "game/progression/dungeon_enter_window.h"
+#include "game/services/sound_manager.h"
 #include "game/ui/ui_manager.h"
 
 namespace game {

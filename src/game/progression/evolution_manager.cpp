@@ -9,7 +9,6 @@
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "game/battle/level_manager.h"
-#include "game/combat/sound_manager.h"
 #include "game/core/age_data.h"
 #include "game/core/core_scriptable.h"
 #include "game/core/currency_manager.h"
@@ -21,6 +20,7 @@
 #include "game/progression/timeline_view.h"
 #include "game/progression/upgrade_manager.h"
 #include "game/services/analytics_manager.h"
+#include "game/services/sound_manager.h"
 
 namespace game {
 

@@ -4,12 +4,12 @@
 #include "engine/scene/game_object.h"
 #include "engine/tween/tweens.h"
 #include "engine/ui/button.h"
-#include "game/combat/sound_manager.h"
 #include "game/core/core_scriptable.h"
 #include "game/core/helper.h"
 #include "game/core/templates.h"
 #include "game/progression/bonus_card.h"
 #include "game/progression/bonus_cards_manager.h"
+#include "game/services/sound_manager.h"
 
 namespace game {
 

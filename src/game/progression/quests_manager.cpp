@@ -13,7 +13,6 @@
 #include "game/battle/game_mode_main_data.h"
 #include "game/battle/game_modes_manager.h"
 #include "game/battle/level_manager.h"
-#include "game/combat/sound_manager.h"
 #include "game/core/age_data.h"
 #include "game/core/config_loader.h"
 #include "game/core/currency_manager.h"
@@ -22,6 +21,7 @@
 #include "game/core/save_manager.h"
 #include "game/core/saved_time.h"
 #include "game/services/analytics_manager.h"
+#include "game/services/sound_manager.h"
 #include "game/ui/tutorial_manager.h"
 #include "game/ui/ui_manager.h"
 

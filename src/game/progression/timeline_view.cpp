@@ -6,11 +6,11 @@
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "game/battle/level_manager.h"
-#include "game/combat/sound_manager.h"
 #include "game/core/age_data.h"
 #include "game/core/helper.h"
 #include "game/core/templates.h"
 #include "game/progression/evolution_manager.h"
+#include "game/services/sound_manager.h"
 
 namespace game {
 

@@ -2,9 +2,9 @@
 
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
-#include "game/combat/sound_manager.h"
 #include "game/progression/bonus_cards_manager.h"
 #include "game/progression/bonus_line.h"
+#include "game/services/sound_manager.h"
 
 namespace game {
 

@@ -10,7 +10,6 @@
 #include "engine/platform/culture.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
-#include "game/combat/sound_manager.h"
 #include "game/core/config_loader.h"
 #include "game/core/core_scriptable.h"
 #include "game/core/currency_manager.h"
@@ -19,6 +18,7 @@
 #include "game/core/helper.h"
 #include "game/core/save_manager.h"
 #include "game/progression/button_press_tracker.h"
+#include "game/services/sound_manager.h"
 #include "game/ui/tutorial_manager.h"
 
 namespace game {

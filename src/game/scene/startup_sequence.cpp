@@ -3,7 +3,6 @@
 #include <array>
 
 #include "game/battle/level_manager.h"
-#include "game/combat/sound_manager.h"
 #include "game/core/currency_manager.h"
 #include "game/core/game_manager.h"
 #include "game/progression/bonus_cards_manager.h"
@@ -13,6 +12,7 @@
 #include "game/rewards/my_ads_manager.h"
 #include "game/services/ads_manager.h"
 #include "game/services/analytics_manager.h"
+#include "game/services/sound_manager.h"
 #include "game/ui/rate_us.h"
 #include "game/ui/settings_window.h"
 #include "game/ui/tutorial_manager.h"
@@ -75,8 +75,10 @@ void LinkGameManager(GameManager& manager) {
   links.clickSound = [] {
     if (SoundManager* sound = SoundManager::Instance()) sound->ClickSound();
   };
-  links.reportPlayTime = [](float playTime) {
-    AnalyticsManager::CustomEvent("play-time", {{"play-time", playTime}}, false);
+  links.reportPlayTime = [](double playTime) {
+    // The event carries a float: a report, not a clock that must keep moving.
+    AnalyticsManager::CustomEvent("play-time", {{"play-time", static_cast<float>(playTime)}},
+                                  false);
   };
 }
 

@@ -51,7 +51,7 @@ void SimulatedAdNetwork::InitializeSdk() {
 
 engine::Routine SimulatedAdNetwork::InitRoutine() {
   // The SDK starts on its own from the call, while the game builds its first frames.
-  const float readyAt = engine::Time::realtimeSinceStartup() + settings_.initDelay;
+  const double readyAt = engine::Time::realtimeSinceStartup() + settings_.initDelay;
   co_await engine::WaitUntil([readyAt] { return engine::Time::realtimeSinceStartup() >= readyAt; });
   initializing_ = false;
   initialized_ = true;

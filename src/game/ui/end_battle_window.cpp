@@ -9,7 +9,6 @@
 #include "engine/ui/text.h"
 #include "game/battle/game_modes_manager.h"
 #include "game/battle/level_manager.h"
-#include "game/combat/sound_manager.h"
 #include "game/core/core_scriptable.h"
 #include "game/core/currency_manager.h"
 #include "game/core/dungeon_data.h"
@@ -17,6 +16,7 @@
 #include "game/core/helper.h"
 #include "game/progression/dungeons_manager.h"
 #include "game/rewards/my_ads_manager.h"
+#include "game/services/sound_manager.h"
 
 namespace game {
 

@@ -3,7 +3,7 @@
 #include "engine/platform/web_link.h"
 #include "engine/scene/game_object.h"
 #include "engine/ui/button.h"
-#include "game/combat/sound_manager.h"
+#include "game/services/sound_manager.h"
 
 namespace game {
 

@@ -7,7 +7,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
-#include "game/combat/sound_manager.h"
+#include "game/services/sound_manager.h"
 
 namespace game {
 

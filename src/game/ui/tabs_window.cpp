@@ -2,10 +2,10 @@
 
 #include "engine/scene/game_object.h"
 #include "engine/scene/transform.h"
-#include "game/combat/sound_manager.h"
 #include "game/core/core_scriptable.h"
 #include "game/core/game_manager.h"
 #include "game/core/templates.h"
+#include "game/services/sound_manager.h"
 #include "game/ui/ui_manager.h"
 #include "game/ui/ui_tab_button.h"
 

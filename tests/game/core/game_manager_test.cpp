@@ -18,7 +18,6 @@
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/ui/text.h"
-#include "game/combat/sound_manager.h"
 #include "game/core/config_loader.h"
 #include "game/core/core_scriptable.h"
 #include "game/core/save_data.h"
@@ -27,6 +26,7 @@
 #include "game/rewards/my_ads_manager.h"
 #include "game/scene/game_data_and_scenes.h"
 #include "game/services/ads_manager.h"
+#include "game/services/sound_manager.h"
 #include "game/ui/rate_us.h"
 
 namespace {
@@ -167,10 +167,10 @@ TEST_F(GameSceneTest, PlayTimeIsReportedEveryMinuteAndFreezesWhilePaused) {
   EXPECT_EQ(CountEvents(AnalyticsLines(), "play-time"), 2);
   manager->GamePause();
   engine::Application::StepFrames(1);
-  const float frozen = manager->PlayTime();
+  const double frozen = manager->PlayTime();
   engine::Application::StepSeconds(180);
   EXPECT_EQ(engine::Time::timeScale(), 0.0f);
-  EXPECT_FLOAT_EQ(manager->PlayTime(), frozen);
+  EXPECT_DOUBLE_EQ(manager->PlayTime(), frozen);
   EXPECT_EQ(CountEvents(AnalyticsLines(), "play-time"), 2);
   manager->GameUnpause();
   engine::Application::StepSeconds(60);

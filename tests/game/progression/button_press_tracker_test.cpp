@@ -37,11 +37,11 @@ class ButtonPressTrackerTest : public ::testing::Test {
   engine::Button* button = nullptr;
   ButtonPressTracker* tracker = nullptr;
   engine::Subscription raised;
-  std::vector<float> raises;
+  std::vector<double> raises;
 };
 
 TEST_F(ButtonPressTrackerTest, HeldItRaisesAtPointEightThenHalvesTheGapDownToTheMinimum) {
-  const float start = engine::Time::time();
+  const double start = engine::Time::time();
   Down();
   Application::StepSeconds(1.4f, kFrame);
   const std::vector<float> expected{0.8f, 1.05f, 1.175f, 1.2375f, 1.2875f, 1.3375f, 1.3875f};
@@ -83,7 +83,7 @@ TEST_F(ButtonPressTrackerTest, APressThatCannotRunRaisesNothingAndTheNextPressSt
     button->SetInteractable(true);
   }
   // After all of that a fresh hold still waits the full 0.8 s.
-  const float start = engine::Time::time();
+  const double start = engine::Time::time();
   Down();
   Application::StepSeconds(0.9f, kFrame);
   ASSERT_EQ(raises.size(), 1u);

@@ -8,9 +8,9 @@
 #include "engine/audio/audio_source.h"
 #include "engine/scene/game_object.h"
 #include "engine/ui/button.h"
-#include "game/combat/sound_manager.h"
 #include "game/core/game_manager.h"
 #include "game/game_scene_fixture.h"
+#include "game/services/sound_manager.h"
 
 namespace game {
 namespace {

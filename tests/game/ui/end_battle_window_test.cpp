@@ -17,11 +17,11 @@
 #include "game/battle/level_manager.h"
 #include "game/combat/health_controller.h"
 #include "game/combat/home.h"
-#include "game/combat/sound_manager.h"
 #include "game/core/currency_manager.h"
 #include "game/core/game_manager.h"
 #include "game/rewards/my_ads_manager.h"
 #include "game/scene_lookup.h"
+#include "game/services/sound_manager.h"
 
 namespace game {
 namespace {

@@ -14,7 +14,7 @@
 #include "engine/ui/event_system.h"
 #include "game/battle/food_generator.h"
 #include "game/battle/game_modes_manager.h"
-#include "game/combat/sound_manager.h"
+#include "game/services/sound_manager.h"
 #include "game/ui/menu_fixture.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include "engine/platform/preferences.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
-#include "game/combat/sound_manager.h"
+#include "game/services/sound_manager.h"
 #include "game/ui/menu_fixture.h"
 
 namespace {

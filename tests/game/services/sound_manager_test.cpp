@@ -1,4 +1,4 @@
-#include "game/combat/sound_manager.h"
+#include "game/services/sound_manager.h"
 
 #include <memory>
 #include <string>

@@ -101,7 +101,7 @@ GetCardsWindow* BuildReveal(engine::Transform* canvas) {
   window->closeBtn = MakeButton("CardRevealClose", panel, "art/ui/button_orange.svg", "Close",
                                 kBottom, {0, 50}, kWideButton);
   window->escapeBtn = window->closeBtn;
-  window->revealSound = engine::AudioClipCache::Get(engine::Assets::Path("sound/card_reveal.wav"));
+  window->revealSound = engine::AudioClipCache::Get(engine::Assets::SoundPath("card_reveal"));
   window->revealSource = window->gameObject()->AddComponent<engine::AudioSource>();
   return window;
 }

@@ -39,8 +39,7 @@ class GameBattle {
     // Past the loading screen.
     engine::Application::StepSeconds(4);
     if (!game::LevelManager::Instance()) return;
-    game::GameModesManager::CurrentModeType = game::GameMode::Default;
-    game::LevelManager::Instance()->StartLevel();
+    game::LevelManager::Instance()->StartLevel(game::GameMode::Default);
     engine::Application::StepFrames(1);
     ok_ = true;
   }

@@ -31,7 +31,7 @@ class ManagerTest : public ::testing::Test {
     engine::Application::Shutdown();
     engine::Clock::Reset();
     engine::Culture::ResetCurrent();
-    game::GameModesManager::CurrentModeType = game::GameMode::Default;
+    game::GameModesManager::HandOverMode(game::GameMode::Default);
   }
 };
 

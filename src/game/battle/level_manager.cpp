@@ -122,7 +122,7 @@ int CountUnits(const std::vector<engine::Ref<engine::Transform>>& side) {
 
 nlohmann::ordered_json DumpState(const LevelManager& levels) {
   nlohmann::ordered_json state;
-  const bool zombie = GameModesManager::CurrentModeType == GameMode::Zombie;
+  const bool zombie = CurrentModeType() == GameMode::Zombie;
   state["mode"] = zombie ? "Zombie" : "Default";
   state["playerAge"] = levels.PlayerAgeIndex();
   state["location"] = levels.CurrentLevelIndex();
@@ -249,7 +249,7 @@ void LevelManager::Init() {
 }
 
 void LevelManager::InitLevel() {
-  if (GameModesManager::CurrentModeType != GameMode::Default) return;
+  if (CurrentModeType() != GameMode::Default) return;
   const AgeData* enemy = EnemyAge();
   const AgeData* player = PlayerAge();
   if (BattleField* field = CurrentBattleField(); field && enemy && player)
@@ -290,7 +290,8 @@ void LevelManager::ChangeLevel(int step) {
   onChangeAge_.Invoke();
 }
 
-void LevelManager::StartLevel() {
+void LevelManager::StartLevel(GameMode mode) {
+  if (GameModesManager* modes = GameModesManager::Instance()) modes->SetCurrentModeType(mode);
   StartLevelAction();
 }
 
@@ -322,7 +323,7 @@ void LevelManager::StartLevelAction() {
   if (BattleField* field = CurrentBattleField()) field->gameObject()->SetActive(true);
 
   const CoreScriptable* core = Core();
-  if (GameModesManager::CurrentModeType == GameMode::Zombie) {
+  if (CurrentModeType() == GameMode::Zombie) {
     ++dungeonBattleCounter_;
     // The dungeon fights with the whole first roster, bought or not.
     if (core && !core->AgeDatas.empty()) {

@@ -7,6 +7,7 @@
 #include "engine/core/ref.h"
 #include "engine/core/singleton.h"
 #include "game/battle/age_colliders_data.h"
+#include "game/core/enums.h"
 
 namespace engine {
 class Button;
@@ -80,8 +81,8 @@ class LevelManager : public engine::Singleton<LevelManager> {
   const LocationData* CurrentLocation() const;
 
   void Init();
-  // Callers set GameModesManager::CurrentModeType first.
-  void StartLevel();
+  // Starts a battle of the given mode, which the mode registry keeps until the scene ends.
+  void StartLevel(GameMode mode);
   // win is true when the enemy's base fell or the dungeon's waves were beaten. A battle ends
   // once: a later call before the next StartLevel changes nothing.
   void EndLevel(bool win);

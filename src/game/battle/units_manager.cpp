@@ -114,7 +114,7 @@ void UnitsManager::BuyUnit(const UnitData& unit) {
   if (d.FoodGenerator) d.FoodGenerator->ReduceFood(static_cast<float>(unit.FoodPrice));
   Unit* spawned = Track(Spawn(unit, d.UnitsParent, d.PlayerSpawnPoint.Get(), true));
   if (spawned) playerUnits_.emplace_back(spawned->transform());
-  if (GameModesManager::CurrentModeType == GameMode::Default) {
+  if (CurrentModeType() == GameMode::Default) {
     AdvanceSpawnQuests(unit);
     CompleteSpawnTutorialStep();
   }
@@ -133,7 +133,7 @@ Unit* UnitsManager::EnemyUnit(const UnitData& unit, std::function<void()> onUnit
   }
   Unit* spawned = Track(Spawn(unit, d.UnitsParent, point, false));
   if (!spawned) return nullptr;
-  if (onUnitDieAction && GameModesManager::CurrentModeType == GameMode::Zombie)
+  if (onUnitDieAction && CurrentModeType() == GameMode::Zombie)
     spawned->DieAction = std::move(onUnitDieAction);
   enemyUnits_.emplace_back(spawned->transform());
   return spawned;

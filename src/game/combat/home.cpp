@@ -170,7 +170,7 @@ engine::Routine Home::DeathRoutine() {
   for (const auto& smoke : smokeFx)
     if (smoke) smoke->Stop();
   co_await engine::Wait(kDelayBeforeEnd);
-  if (GameModesManager::CurrentModeType == GameMode::Zombie) {
+  if (CurrentModeType() == GameMode::Zombie) {
     if (GameManager* game = GameManager::Instance()) game->ReloadScene();
   } else if (LevelManager* levels = LevelManager::Instance()) {
     levels->BattleEnd();

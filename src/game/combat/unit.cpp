@@ -266,7 +266,7 @@ void Unit::TakeDamage(float damage) {
 void Unit::Die() {
   dead_ = true;
   SpawnDeathEffects();
-  if (!playerUnit_ && GameModesManager::CurrentModeType != GameMode::Zombie) PayReward();
+  if (!playerUnit_ && CurrentModeType() != GameMode::Zombie) PayReward();
   LeaveUnitLists();
   if (DieAction) DieAction();
   gameObject()->SetActive(false);

@@ -6,6 +6,7 @@ namespace game {
 // value or the name.
 
 enum class Rarity { Common = 0, Rare = 1, Mystical = 2, Legendary = 3 };
+inline constexpr int kRarityCount = 4;
 
 enum class BonusType {
   UnitDamage = 0,

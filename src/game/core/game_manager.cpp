@@ -162,6 +162,7 @@ void GameManager::ReloadScene() {
   loadingShownAt_ = engine::Time::realtimeSinceStartup();
   engine::TweenManager::CompleteAll();
   engine::TweenManager::KillAll();
+  onSceneReload_.Invoke();
   engine::SceneManager::LoadScene(engine::SceneManager::GetActiveScene()->buildIndex());
 }
 

@@ -34,6 +34,9 @@ class GameManager : public engine::Singleton<GameManager> {
 
   // Raised when the loading screen has left the screen.
   engine::Event<>& OnLoadEnd() { return onLoadEnd_; }
+  // Raised as ReloadScene asks for the reload, while the old scene still runs: what it hands the
+  // next scene is written then.
+  static engine::Event<>& OnSceneReload() { return onSceneReload_; }
 
   CoreScriptable* CoreSettings = nullptr;
   engine::Ref<engine::Transform> loadingWindow;
@@ -83,6 +86,7 @@ class GameManager : public engine::Singleton<GameManager> {
   // When the last reload put the loading screen up, in Time::realtimeSinceStartup.
   static inline double loadingShownAt_ = 0;
 
+  static inline engine::Event<> onSceneReload_;
   engine::Event<> onLoadEnd_;
   std::vector<engine::Subscription> dumpMembers_;
   double playTime = 0;

@@ -1,6 +1,5 @@
 #include "game/core/save_data.h"
 
-#include <array>
 #include <cfloat>
 #include <charconv>
 #include <climits>
@@ -15,92 +14,14 @@
 
 #include "engine/platform/char_conv.h"
 #include "engine/platform/json_text.h"
+#include "game/core/save_member.h"
 
 namespace game {
 namespace {
 
 using Json = nlohmann::json;
 using OrderedJson = nlohmann::ordered_json;
-using Cards = std::vector<BonusCardInGameData>;
-
-// One member of a record: its name in the file, the field, and the value it takes when the file
-// lacks it (or, when salvaging, holds it in a form that does not read).
-template <typename Record, typename T>
-struct Member {
-  std::string_view name;
-  T Record::*field;
-  T fallback;
-};
-
-template <typename Record>
-using MemberOf = std::variant<Member<Record, int>, Member<Record, float>, Member<Record, bool>,
-                              Member<Record, std::string>, Member<Record, Cards>>;
-
-template <typename Record, typename T>
-MemberOf<Record> M(std::string_view name, T Record::*field, std::type_identity_t<T> fallback) {
-  return Member<Record, T>{name, field, std::move(fallback)};
-}
-
-// The save record's members in the file's order, with their defaults.
-const auto& SaveMembers() {
-  using S = SaveData;
-  static const auto members = std::to_array<MemberOf<S>>({
-      M("coinsCount", &S::coinsCount, 0),
-      M("crystalsCount", &S::crystalsCount, 300),
-      M("lvl", &S::lvl, 0),
-      M("timeline", &S::timeline, 0),
-      M("battleNumber", &S::battleNumber, 0),
-      M("winsCounter", &S::winsCounter, 0),
-      M("winsDungCounter", &S::winsDungCounter, 0),
-      M("dungeonBattleNumber", &S::dungeonBattleNumber, 0),
-      M("dungeonCompletedNumber", &S::dungeonCompletedNumber, 0),
-      M("ageBattleNumber", &S::ageBattleNumber, 0),
-      M("locationsCompleted", &S::locationsCompleted, 0),
-      M("playerAge", &S::playerAge, 0),
-      M("bonusCardsLevel", &S::bonusCardsLevel, 0),
-      M("bonusCardsCount", &S::bonusCardsCount, 0),
-      M("upgradeFoodLvl", &S::upgradeFoodLvl, 1),
-      M("upgradeHealthLvl", &S::upgradeHealthLvl, 1),
-      M("foodLevel", &S::foodLevel, 1),
-      M("healthLevel", &S::healthLevel, 1),
-      M("activeQuest", &S::activeQuest, 0),
-      M("questOrder", &S::questOrder, 0),
-      M("questCompleted", &S::questCompleted, 0),
-      M("specificUnitIndex", &S::specificUnitIndex, 0),
-      M("dailyCompletedQuests", &S::dailyCompletedQuests, 0),
-      M("activeQuestProgress", &S::activeQuestProgress, 0.0f),
-      M("DailyQuestsCompleteTime", &S::DailyQuestsCompleteTime, ""),
-      M("keysCount", &S::keysCount, 0),
-      M("freeCrystalsAdsCount", &S::freeCrystalsAdsCount, 0),
-      M("freeCrystalsWatchCount", &S::freeCrystalsWatchCount, 0),
-      M("keysReplanishedTime", &S::keysReplanishedTime, ""),
-      M("freeCrystalsWatchTime", &S::freeCrystalsWatchTime, ""),
-      M("tutorStepsCompleted", &S::tutorStepsCompleted, 0),
-      M("tutorCompleted", &S::tutorCompleted, false),
-      M("mainSound", &S::mainSound, true),
-      M("musicSound", &S::musicSound, true),
-      M("rated", &S::rated, false),
-      M("rateUsTime", &S::rateUsTime, ""),
-      M("BonusCardInGamesDatas", &S::BonusCardInGamesDatas, {}),
-  });
-  return members;
-}
-
-// A card's members in the file's order; its defaults are the configuration record's own.
-const auto& CardMembers() {
-  using C = BonusCardInGameData;
-  static const auto members = [] {
-    const C defaults;
-    return std::to_array<MemberOf<C>>({
-        M("Name", &C::Name, defaults.Name),
-        M("Bought", &C::Bought, defaults.Bought),
-        M("New", &C::New, defaults.New),
-        M("Level", &C::Level, defaults.Level),
-        M("CardsCollected", &C::CardsCollected, defaults.CardsCollected),
-    });
-  }();
-  return members;
-}
+using Cards = SaveCards;
 
 // The double whose shortest text is the float's shortest text ("0.1", not
 // "0.10000000149011612"), when that double still reads back as the same float.
@@ -119,7 +40,7 @@ OrderedJson Write(const Cards& cards);
 template <typename Record>
 OrderedJson Write(const Record& record, const auto& members) {
   OrderedJson json = OrderedJson::object();
-  for (const MemberOf<Record>& member : members) {
+  for (const SaveMemberOf<Record>& member : members) {
     std::visit(
         [&](const auto& m) {
           const auto& value = record.*m.field;
@@ -144,7 +65,7 @@ OrderedJson Write(const Cards& cards) {
 
 template <typename Record>
 void ApplyDefaults(Record& record, const auto& members) {
-  for (const MemberOf<Record>& member : members)
+  for (const SaveMemberOf<Record>& member : members)
     std::visit([&](const auto& m) { record.*m.field = m.fallback; }, member);
 }
 
@@ -163,7 +84,7 @@ class TolerantReader {
 
   template <typename Record>
   void Read(const Json& object, const std::string& path, Record& record, const auto& members) {
-    for (const MemberOf<Record>& member : members) {
+    for (const SaveMemberOf<Record>& member : members) {
       std::visit(
           [&](const auto& m) {
             const auto found = object.find(m.name);

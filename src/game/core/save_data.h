@@ -12,8 +12,9 @@ namespace game {
 
 // All of the player's progress, stored as "general.json". Managers copy their state into these
 // fields in place. Times are written by SavedTime; "" means never. The file's member names and
-// order, and each member's default, are the member table in save_data.cpp, which the default
-// record, the writer and the reader all walk: a member added here needs its row there.
+// order, each member's default and range are the member table in save_member.cpp, which the
+// default record, the writer, the reader and the range check all walk: a member added here needs
+// its row there, or the build fails.
 struct SaveData {
   int coinsCount;
   int crystalsCount;

@@ -2,53 +2,93 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
+#include <optional>
+#include <type_traits>
+#include <utility>
+#include <variant>
+
+#include <fmt/format.h>
 
 #include "engine/platform/clock.h"
 #include "engine/platform/culture.h"
 #include "engine/platform/log.h"
 #include "game/core/core_scriptable.h"
-#include "game/core/enums.h"
+#include "game/core/save_member.h"
 #include "game/core/saved_time.h"
 #include "game/core/scene_settings.h"
+#include "game/progression/dungeons_manager.h"
+#include "game/progression/quests_manager.h"
 
 namespace game {
 namespace {
 
-constexpr int kMaxInt = std::numeric_limits<int>::max();
-
 class Clamper {
  public:
-  void Int(const char* name, int& value, int min, int max) {
-    const int clamped = std::clamp(value, min, std::max(min, max));
-    if (clamped == value) return;
-    engine::Log::Error("save: {} {} is outside {}..{}; using {}", name, value, min, max, clamped);
-    value = clamped;
-    changed_.push_back(name);
-  }
+  explicit Clamper(const SaveLimits& limits) : limits_(limits) {}
 
-  void Progress(const char* name, float& value) {
-    if (std::isfinite(value) && value >= 0 && value <= SaveLimits::kMaxCount) return;
-    const float clamped = std::isfinite(value) ? std::clamp(value, 0.0f, 1e9f) : 0.0f;
-    engine::Log::Error("save: {} {} is not a count; using {}", name,
-                       engine::Culture::Invariant().FormatFloat(value),
-                       engine::Culture::Invariant().FormatFloat(clamped));
-    value = clamped;
-    changed_.push_back(name);
-  }
-
-  void Time(const char* name, std::string& stamp) {
-    const std::optional<engine::DateTime> read = SavedTime::Read(stamp);
-    if (!read || *read <= engine::Clock::UtcNow()) return;
-    std::string now = SavedTime::StampNow();
-    engine::Log::Error("save: {} {} is in the future; using {}", name, stamp, now);
-    stamp = std::move(now);
-    changed_.push_back(name);
+  template <typename Record>
+  void Walk(Record& record, const auto& members, std::string_view prefix) {
+    for (const SaveMemberOf<Record>& member : members) {
+      std::visit([&](const auto& m) { Clamp(m, record.*m.field, prefix); }, member);
+    }
   }
 
   std::vector<std::string> Changed() && { return std::move(changed_); }
 
  private:
+  template <typename Record>
+  void Clamp(const SaveMember<Record, int>& m, int& value, std::string_view prefix) {
+    const int min = m.range.min.Of(limits_);
+    const int max = std::max(min, m.range.max.Of(limits_));
+    const int clamped = std::clamp(value, min, max);
+    if (clamped == value) return;
+    const std::string name = fmt::format("{}{}", prefix, m.name);
+    engine::Log::Error("save: {} {} is outside {}..{}; using {}", name, value, min, max, clamped);
+    value = clamped;
+    changed_.push_back(name);
+  }
+
+  template <typename Record>
+  void Clamp(const SaveMember<Record, float>& m, float& value, std::string_view prefix) {
+    const auto min = static_cast<float>(m.range.min.Of(limits_));
+    const auto max = std::max(min, static_cast<float>(m.range.max.Of(limits_)));
+    if (std::isfinite(value) && value >= min && value <= max) return;
+    const float clamped = std::isfinite(value) ? std::clamp(value, min, max) : min;
+    const std::string name = fmt::format("{}{}", prefix, m.name);
+    engine::Log::Error("save: {} {} is outside {}..{}; using {}", name,
+                       engine::Culture::Invariant().FormatFloat(value),
+                       engine::Culture::Invariant().FormatFloat(min),
+                       engine::Culture::Invariant().FormatFloat(max),
+                       engine::Culture::Invariant().FormatFloat(clamped));
+    value = clamped;
+    changed_.push_back(name);
+  }
+
+  template <typename Record>
+  void Clamp(const SaveMember<Record, SaveCards>& /*m*/, SaveCards& cards,
+             std::string_view /*prefix*/) {
+    for (BonusCardInGameData& card : cards) Walk(card, CardMembers(), "BonusCardInGamesDatas/");
+  }
+
+  // A saved time in the future (the device clock was wrong and is now right) becomes now, so a
+  // wait runs from this launch instead of restarting every launch.
+  template <typename Record>
+  void Clamp(const SaveMember<Record, std::string>& m, std::string& stamp,
+             std::string_view prefix) {
+    const std::optional<engine::DateTime> read = SavedTime::Read(stamp);
+    if (!read || *read <= engine::Clock::UtcNow()) return;
+    std::string now = SavedTime::StampNow();
+    const std::string name = fmt::format("{}{}", prefix, m.name);
+    engine::Log::Error("save: {} {} is in the future; using {}", name, stamp, now);
+    stamp = std::move(now);
+    changed_.push_back(name);
+  }
+
+  // Flags have no range.
+  template <typename Member, typename T>
+  void Clamp(const Member& /*m*/, T& /*value*/, std::string_view /*prefix*/) {}
+
+  const SaveLimits& limits_;
   std::vector<std::string> changed_;
 };
 
@@ -58,52 +98,22 @@ SaveLimits SaveLimits::From(const CoreScriptable& core, const SceneSettings& sce
   SaveLimits limits;
   limits.ages = std::max(1, static_cast<int>(core.AgeDatas.size()));
   limits.cardsLevels = std::max(1, static_cast<int>(core.CardsLevelDatas.size()));
+  int unitsPerAge = 1;
   for (const AgeData& age : core.AgeDatas)
-    limits.unitsPerAge = std::max(limits.unitsPerAge, static_cast<int>(age.unitDatas.size()));
+    unitsPerAge = std::max(unitsPerAge, static_cast<int>(age.unitDatas.size()));
+  limits.specificUnits = std::min(unitsPerAge, QuestsManager::kSpecificUnitChoices);
+  limits.quests = std::max(1, static_cast<int>(scene.quests.size()));
+  limits.rewardsPerPause = QuestsManager::kRewardsPerPause;
   limits.tutorialSteps = static_cast<int>(scene.tutorialStepsAction.size());
+  limits.keys = DungeonsManager::kMaxKeys;
+  limits.freeCrystalsAds = std::max(0, scene.rewardAds.maxFreeCrystalsAds);
   return limits;
 }
 
 std::vector<std::string> SaveLimits::Apply(SaveData& data) const {
-  Clamper c;
-  c.Int("coinsCount", data.coinsCount, 0, kMaxInt);
-  c.Int("crystalsCount", data.crystalsCount, 0, kMaxInt);
-  c.Int("lvl", data.lvl, 0, ages - 1);
-  c.Int("timeline", data.timeline, 0, kMaxTimeline);
-  c.Int("battleNumber", data.battleNumber, 0, kMaxCount);
-  c.Int("winsCounter", data.winsCounter, 0, kMaxCount);
-  c.Int("winsDungCounter", data.winsDungCounter, 0, kMaxCount);
-  c.Int("dungeonBattleNumber", data.dungeonBattleNumber, 0, kMaxCount);
-  c.Int("dungeonCompletedNumber", data.dungeonCompletedNumber, 0, kMaxCount);
-  c.Int("ageBattleNumber", data.ageBattleNumber, 0, kMaxCount);
-  c.Int("locationsCompleted", data.locationsCompleted, 0, ages);
-  c.Int("playerAge", data.playerAge, 0, ages - 1);
-  c.Int("bonusCardsLevel", data.bonusCardsLevel, 0, cardsLevels - 1);
-  c.Int("bonusCardsCount", data.bonusCardsCount, 0, kMaxCount);
-  c.Int("upgradeFoodLvl", data.upgradeFoodLvl, 1, kMaxCount);
-  c.Int("upgradeHealthLvl", data.upgradeHealthLvl, 1, kMaxCount);
-  c.Int("foodLevel", data.foodLevel, 1, kMaxCount);
-  c.Int("healthLevel", data.healthLevel, 1, kMaxCount);
-  c.Int("activeQuest", data.activeQuest, static_cast<int>(QuestType::None),
-        static_cast<int>(QuestType::SpendFood));
-  c.Int("questOrder", data.questOrder, 0, kMaxCount);
-  c.Int("questCompleted", data.questCompleted, 0, kMaxCount);
-  c.Int("specificUnitIndex", data.specificUnitIndex, 0, unitsPerAge - 1);
-  c.Int("dailyCompletedQuests", data.dailyCompletedQuests, 0, kMaxCount);
-  c.Progress("activeQuestProgress", data.activeQuestProgress);
-  c.Time("DailyQuestsCompleteTime", data.DailyQuestsCompleteTime);
-  c.Int("keysCount", data.keysCount, 0, kMaxCount);
-  c.Int("freeCrystalsAdsCount", data.freeCrystalsAdsCount, 0, kMaxCount);
-  c.Int("freeCrystalsWatchCount", data.freeCrystalsWatchCount, 0, kMaxCount);
-  c.Time("keysReplanishedTime", data.keysReplanishedTime);
-  c.Time("freeCrystalsWatchTime", data.freeCrystalsWatchTime);
-  c.Int("tutorStepsCompleted", data.tutorStepsCompleted, 0, tutorialSteps);
-  c.Time("rateUsTime", data.rateUsTime);
-  for (BonusCardInGameData& card : data.BonusCardInGamesDatas) {
-    c.Int("BonusCardInGamesDatas/Level", card.Level, 0, kMaxCount);
-    c.Int("BonusCardInGamesDatas/CardsCollected", card.CardsCollected, 0, kMaxCount);
-  }
-  return std::move(c).Changed();
+  Clamper clamper(*this);
+  clamper.Walk(data, SaveMembers(), "");
+  return std::move(clamper).Changed();
 }
 
 }  // namespace game

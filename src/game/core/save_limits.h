@@ -10,29 +10,35 @@ namespace game {
 struct CoreScriptable;
 struct SceneSettings;
 
-// The valid range of every member of the save record. A save edited by hand, or written by a
-// build with other designer data, may hold anything its types allow; each value is brought back
-// into range before any manager reads it, so indexing, prices and counting all stay defined.
+// The counts of the designer data that bound the save record's members, and the game's own
+// maxima. A save edited by hand, or written by a build with other designer data, may hold
+// anything its types allow; each value is brought back into the range its row of the member table
+// gives before any manager reads it, so indexing, prices and counting all stay defined.
 class SaveLimits {
  public:
   // Timelines beyond this are no play anyone reaches, and keep prices far from overflow.
   static constexpr int kMaxTimeline = 999;
   // Counters and levels stop here, so adding one can never overflow an int.
   static constexpr int kMaxCount = 1'000'000'000;
+  // A card stops levelling here; its bonus grows with its level.
+  static constexpr int kMaxCardLevel = 100;
 
   static SaveLimits From(const CoreScriptable& core, const SceneSettings& scene);
 
-  // Clamps each member into its range and logs each one changed, naming it with the value it
-  // had and the value it got; a saved time in the future (the device clock was wrong and is now
-  // right) becomes now, so a wait runs from this launch instead of restarting every launch.
-  // Returns the names of the members changed, in file order.
+  // Clamps each number into its range and logs each one changed, naming it with the value it had
+  // and the value it got. Returns the names of the members changed, in file order.
   std::vector<std::string> Apply(SaveData& data) const;
 
   int ages = 1;
   int cardsLevels = 1;
-  // The most units any age has, which a quest's unit index counts in.
-  int unitsPerAge = 1;
+  // The roster places a quest's unit can be chosen from.
+  int specificUnits = 1;
+  int quests = 1;
+  // Daily quests pause after this many rewards.
+  int rewardsPerPause = 4;
   int tutorialSteps = 0;
+  int keys = 2;
+  int freeCrystalsAds = 2;
 };
 
 }  // namespace game

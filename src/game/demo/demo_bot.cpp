@@ -115,7 +115,7 @@ int NewestLocation(const LevelManager& levels) {
 }
 
 bool InDungeon() {
-  return GameModesManager::CurrentModeType == GameMode::Zombie;
+  return CurrentModeType() == GameMode::Zombie;
 }
 
 // The dungeon being played and its place in the card order (the configuration's order).
@@ -204,7 +204,7 @@ void DemoBot::BattleOver(bool win) const {
     return;
   }
   const LevelManager* levels = LevelManager::Instance();
-  if (!levels || GameModesManager::CurrentModeType != GameMode::Default) return;
+  if (!levels || CurrentModeType() != GameMode::Default) return;
   // Raised before the win opens the next location: the newest is still the one fought for.
   const bool atNewest = levels->CurrentLevelIndex() == NewestLocation(*levels);
   Run& run = CurrentRun();

@@ -107,6 +107,16 @@ BonusCardInGameData* BonusCardsManager::GetCardInGameData(std::string_view name)
   return found == cardInGameDatas.end() ? nullptr : &*found;
 }
 
+namespace {
+int UpgradeCost(const BonusCardInGameData& record) {
+  return record.Level + 2;
+}
+}  // namespace
+
+bool BonusCardsManager::CanUpgrade(const BonusCardInGameData& record) {
+  return record.Level < SaveLimits::kMaxCardLevel && record.CardsCollected >= UpgradeCost(record);
+}
+
 float BonusCardsManager::CardBonus(const BonusCardData& cardData, int level) {
   return cardData.BonusValue *
          std::max(1.0f, cardData.UpgradeBonusModifier * static_cast<float>(level));
@@ -171,25 +181,40 @@ void BonusCardsManager::AddNewCard(const BonusCardData& newCardData) {
       "buy-card", {{"cards-count", static_cast<int>(activeCardsDatas.size())}}, false);
 }
 
-double BonusCardsManager::PoolWeight() const {
+std::size_t BonusCardsManager::PoolSize() const {
   const game::CardsLevelData* level = CardsLevelData();
   if (!level) return 0;
-  const std::size_t pool =
-      std::min(cardInGameDatas.size(), static_cast<std::size_t>(level->AvailableCardsCount));
+  return std::min(cardInGameDatas.size(), static_cast<std::size_t>(level->AvailableCardsCount));
+}
+
+double BonusCardsManager::PoolWeight() const {
+  const game::CardsLevelData* level = CardsLevelData();
   double total = 0;
-  for (std::size_t i = 0; i < pool; ++i) {
+  for (std::size_t i = 0; i < PoolSize(); ++i) {
     if (const BonusCardData* card = core().GetBonusCardData(cardInGameDatas[i].Name))
       total += level->RarityDropChance(card->Rarity);
   }
   return total;
 }
 
+std::array<double, kRarityCount> BonusCardsManager::NextDrawChances() const {
+  std::array<double, kRarityCount> chances{};
+  const double total = PoolWeight();
+  if (total <= 0) return chances;
+  const game::CardsLevelData* level = CardsLevelData();
+  for (std::size_t i = 0; i < PoolSize(); ++i) {
+    if (const BonusCardData* card = core().GetBonusCardData(cardInGameDatas[i].Name))
+      chances[static_cast<std::size_t>(card->Rarity)] +=
+          100 * level->RarityDropChance(card->Rarity) / total;
+  }
+  return chances;
+}
+
 BonusCardInGameData* BonusCardsManager::GetRandomAvailableCard() {
   const game::CardsLevelData* level = CardsLevelData();
   const double total = PoolWeight();
   if (!level || total <= 0) return nullptr;
-  const std::size_t pool =
-      std::min(cardInGameDatas.size(), static_cast<std::size_t>(level->AvailableCardsCount));
+  const std::size_t pool = PoolSize();
   // A point on [0, total) falls in each card's stretch with probability weight / total, for
   // fractional weights too; the closing end of Value() lands on the last card that weighs.
   const double x = static_cast<double>(engine::Random::Value()) * total;
@@ -283,10 +308,9 @@ void BonusCardsManager::Buy(int price, int draws, bool tutorialStep) {
 void BonusCardsManager::UpgradeCard(const BonusCardData& cardData) {
   BonusCardInGameData* record = GetCardInGameData(cardData.Name);
   if (!record) return;
-  const int cost = record->Level + 2;
-  if (record->CardsCollected < cost) return;
+  if (!CanUpgrade(*record)) return;
+  record->CardsCollected -= UpgradeCost(*record);
   record->Level += 1;
-  record->CardsCollected -= cost;
   RecalculateBonuses();
   UpdateCards();
   SaveCardsData();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <functional>
 #include <string_view>
 #include <vector>
@@ -70,6 +71,8 @@ class BonusCardsManager : public engine::Singleton<BonusCardsManager> {
 
   // A card's bonus in percent at a 0-based level: the base value, grown by the modifier times
   // the level once that product passes 1.
+  // Enough duplicates for the next level, and the card below the last level.
+  static bool CanUpgrade(const BonusCardInGameData& record);
   static float CardBonus(const BonusCardData& cardData, int level);
 
   void Init();
@@ -98,6 +101,10 @@ class BonusCardsManager : public engine::Singleton<BonusCardsManager> {
   // A card of the current level's pool, each weighing its rarity's chance; nullptr when the pool
   // weighs nothing.
   BonusCardInGameData* GetRandomAvailableCard();
+  // Each rarity's chance of the next draw in percent, indexed by Rarity: its pooled cards' share
+  // of the pool's weight. They sum to 100 while the pool weighs anything; a rarity with no card
+  // in the pool has 0.
+  std::array<double, kRarityCount> NextDrawChances() const;
 
  protected:
   void OnAwake() override;
@@ -106,6 +113,8 @@ class BonusCardsManager : public engine::Singleton<BonusCardsManager> {
  private:
   // The pool's total weight; a purchase is only taken when it is above 0.
   double PoolWeight() const;
+  // How many of the records the current cards level draws from.
+  std::size_t PoolSize() const;
   void Buy(int price, int draws, bool tutorialStep);
   void PlaceCard(const BonusCardData& cardData);
   void ClickSound() const;

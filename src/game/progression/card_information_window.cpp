@@ -73,7 +73,7 @@ void CardInformationWindow::UpdateInformation(const BonusCardData& cardData) {
   const BonusCardInGameData* record = manager->GetCardInGameData(cardData.Name);
   if (!record) return;
   if (upgradeBtnAvailability) {
-    if (record->CardsCollected >= record->Level + 2) {
+    if (BonusCardsManager::CanUpgrade(*record)) {
       upgradeBtnAvailability->Available();
     } else {
       upgradeBtnAvailability->Unavailable();

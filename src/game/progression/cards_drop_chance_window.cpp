@@ -1,10 +1,14 @@
 #include "game/progression/cards_drop_chance_window.h"
 
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <numeric>
+
 #include <fmt/format.h>
 
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
-#include "game/core/cards_level_data.h"
 #include "game/core/core_scriptable.h"
 #include "game/progression/bonus_cards_manager.h"
 #include "game/services/sound_manager.h"
@@ -13,9 +17,39 @@ namespace game {
 
 namespace {
 
-// The shortest form that reads back as the same float: 70 shows as 70, 2.5 as 2.5.
-std::string Chance(float value) {
-  return fmt::format("{}", value);
+// Chances are shown to a tenth of a percent, and the shown figures must add up to exactly 100:
+// each is rounded down, then the tenths left over go to the largest remainders. A rarity that can
+// drop never reads 0.
+std::array<int, kRarityCount> InTenths(const std::array<double, kRarityCount>& percents) {
+  std::array<int, kRarityCount> tenths{};
+  std::array<double, kRarityCount> remainders{};
+  int shown = 0;
+  double total = 0;
+  for (std::size_t i = 0; i < percents.size(); ++i) {
+    const double exact = percents[i] * 10;
+    tenths[i] = static_cast<int>(std::floor(exact));
+    remainders[i] = exact - tenths[i];
+    shown += tenths[i];
+    total += percents[i];
+  }
+  const int target = total > 0 ? 1000 : 0;
+  std::array<std::size_t, kRarityCount> order{};
+  std::iota(order.begin(), order.end(), 0);
+  std::stable_sort(order.begin(), order.end(),
+                   [&](std::size_t a, std::size_t b) { return remainders[a] > remainders[b]; });
+  for (std::size_t i = 0; shown < target; i = (i + 1) % order.size(), ++shown) ++tenths[order[i]];
+  // A tenth taken from the largest figure keeps the sum and shows a tiny chance as 0.1.
+  for (std::size_t i = 0; i < tenths.size(); ++i) {
+    if (tenths[i] > 0 || percents[i] <= 0) continue;
+    ++tenths[i];
+    --*std::max_element(tenths.begin(), tenths.end());
+  }
+  return tenths;
+}
+
+// The default float form: 70 shows as 70, 15.5 as 15.5.
+std::string Chance(int tenths) {
+  return fmt::format("{}", tenths / 10.0);
 }
 
 }  // namespace
@@ -40,12 +74,12 @@ void CardsDropChanceWindow::Init() {
                         {rareChanceTxt, Rarity::Rare, "Rare"},
                         {mysticalChanceTxt, Rarity::Mystical, "Mystical"},
                         {legendaryChanceTxt, Rarity::Legendary, "Legendary"}};
-  const game::CardsLevelData* level = manager->CardsLevelData();
+  const std::array<int, kRarityCount> tenths = InTenths(manager->NextDrawChances());
   for (const Line& line : lines) {
     if (!line.text) continue;
     const Color c = manager->core().GetRarityColor(line.rarity);
     line.text->SetColor({c.r, c.g, c.b, c.a});
-    const float chance = level ? level->RarityDropChance(line.rarity) : 0;
+    const int chance = tenths[static_cast<std::size_t>(line.rarity)];
     line.text->SetText(fmt::format("{0}: {1}%", line.label, Chance(chance)));
   }
 }

@@ -10,7 +10,7 @@ class Text;
 
 namespace game {
 
-// The per-card weight of each rarity at the current cards level, in the rarity's colour.
+// Each rarity's chance of the next draw at the current cards level, in the rarity's colour.
 class CardsDropChanceWindow : public UIWindow {
  public:
   engine::Ref<engine::Button> closeBtn;

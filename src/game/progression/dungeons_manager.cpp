@@ -93,10 +93,6 @@ void DungeonsManager::Init() {
   keysCount = std::clamp(save ? save->keysCount : 0, 0, maxKeysCount);
   MakeCards();
   if (keysCount != maxKeysCount) CheckRefill();
-  if (GameModesManager::CurrentModeType == GameMode::Zombie) {
-    GameModesManager::CurrentModeType = GameMode::Default;
-    if (LevelManager* levels = LevelManager::Instance()) levels->InitLevel();
-  }
   dump_ = engine::DumpRegistry::Add("dungeons", [this] {
     nlohmann::ordered_json cards = nlohmann::ordered_json::array();
     for (const engine::Ref<DungeonCard>& card : cards_) {
@@ -182,8 +178,7 @@ void DungeonsManager::EnterDungeon(const DungeonData& dungeonData, int chosen) {
   playedDungeon_ = &dungeonData;
   difficulty = std::clamp(chosen, 0, kMaxDifficulty);
   if (UIManager* ui = UIManager::Instance()) ui->DisableMenuUI();
-  GameModesManager::CurrentModeType = GameMode::Zombie;
-  if (LevelManager* levels = LevelManager::Instance()) levels->StartLevel();
+  if (LevelManager* levels = LevelManager::Instance()) levels->StartLevel(GameMode::Zombie);
   ClickSound();
 }
 

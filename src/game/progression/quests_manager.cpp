@@ -34,10 +34,10 @@ SaveData* Save() {
   return saves ? &saves->GameData() : nullptr;
 }
 
-// A dungeon's zombie battle is no part of the daily quests. Only while it runs: the menu after a
-// dungeon keeps the zombie mode until the next battle starts, and its ads still count.
+// A dungeon's zombie battle is no part of the daily quests. Only while it runs: the end window
+// after a dungeon is still in the zombie mode until the reload, and its ads still count.
 bool InZombieBattle() {
-  if (GameModesManager::CurrentModeType != GameMode::Zombie) return false;
+  if (CurrentModeType() != GameMode::Zombie) return false;
   GameModesManager* modes = GameModesManager::Instance();
   const GameModeMainData* mode = modes ? modes->CurrentGameMode() : nullptr;
   return mode && mode->LevelData.BattleStart;

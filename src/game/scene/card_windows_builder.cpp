@@ -153,8 +153,8 @@ CardsDropChanceWindow* BuildDropChances(engine::Transform* canvas) {
     line.text->SetOutline(kTitleOutline, 2);
     y -= 64;
   }
-  MakeText("DropChancesNote", panel, "The chance of each card of that rarity", 28, kCentre,
-           {0, -150}, {640, 50}, kBody);
+  MakeText("DropChancesNote", panel, "The chance of the next card's rarity", 28, kCentre, {0, -150},
+           {640, 50}, kBody);
   window->closeBtn = MakeButton("DropChancesClose", panel, "art/ui/button_orange.svg", "Close",
                                 kBottom, {0, 36}, kWideButton);
   window->escapeBtn = window->closeBtn;

@@ -67,9 +67,9 @@ void EndBattleWindow::Init(bool win) {
   Rebind(doubleRewardBtn);
   paid_ = false;
   purseChange_.Reset();
-  if (GameModesManager::CurrentModeType == GameMode::Zombie) {
+  if (CurrentModeType() == GameMode::Zombie) {
     InitDungeon();
-  } else if (GameModesManager::CurrentModeType == GameMode::Default) {
+  } else if (CurrentModeType() == GameMode::Default) {
     InitDefault();
   } else {
     return;

@@ -74,7 +74,8 @@ void UIManager::Init() {
 
 void UIManager::SelectStartingTab() {
   if (!mainTabsWindow) return;
-  const size_t position = GameModesManager::CurrentModeType == GameMode::Zombie
+  const GameModesManager* modes = GameModesManager::Instance();
+  const size_t position = modes && modes->ModeBeforeReload() == GameMode::Zombie
                               ? kAfterDungeonStartTab
                               : kDefaultStartTab;
   const auto& tabs = mainTabsWindow->ActiveTabs();
@@ -87,8 +88,7 @@ void UIManager::BindBattleButton() {
   battleBtn->onClick.AddListener([this] { DisableMenuUI(); });
   battleBtn->onClick.AddListener([this] { EnableBattleUI(); });
   battleBtn->onClick.AddListener([] {
-    GameModesManager::CurrentModeType = GameMode::Default;
-    if (LevelManager* levels = LevelManager::Instance()) levels->StartLevel();
+    if (LevelManager* levels = LevelManager::Instance()) levels->StartLevel(GameMode::Default);
     ClickSound();
   });
 }

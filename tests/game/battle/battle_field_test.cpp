@@ -34,7 +34,7 @@ class UnitCardTest : public BattleSceneTest {
   void SetUp() override {
     BattleSceneTest::SetUp();
     LaunchWith({});
-    Levels().StartLevel();
+    Levels().StartLevel(GameMode::Default);
     ASSERT_EQ(Field().unitCards().size(), 1u);
     card = Field().unitCards()[0].first.Get();
     price = Field().unitCards()[0].second->FoodPrice;

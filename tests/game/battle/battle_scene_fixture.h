@@ -27,7 +27,7 @@ class BattleSceneTest : public GameSceneTest {
  protected:
   void TearDown() override {
     // Class-wide: it would leak into the next test.
-    game::GameModesManager::CurrentModeType = game::GameMode::Default;
+    game::GameModesManager::HandOverMode(game::GameMode::Default);
     GameSceneTest::TearDown();
   }
 

@@ -121,7 +121,7 @@ TEST_F(BattleSceneTest, DefaultBattleShowsTheBoughtCardsAndAddsStartingFoodToThe
     LaunchWith({});
     Core().AgeDatas[0].unitDatas[0].FoodPrice = c.firstUnitFoodPrice;
     Food().foodCount = 5;
-    Levels().StartLevel();
+    Levels().StartLevel(GameMode::Default);
     EXPECT_FLOAT_EQ(Food().foodCount, 5 + c.foodAdded);
     ASSERT_EQ(Field().unitCards().size(), 1u);
     EXPECT_EQ(Field().unitCards()[0].second, &Core().AgeDatas[0].unitDatas[0]);
@@ -137,8 +137,7 @@ TEST_F(BattleSceneTest, ZombieBattleCardsEveryFirstAgeUnitAndGivesNoStartingFood
   SaveData save;
   save.playerAge = 2;
   LaunchWith(save);
-  GameModesManager::CurrentModeType = GameMode::Zombie;
-  Levels().StartLevel();
+  Levels().StartLevel(GameMode::Zombie);
 
   const auto& roster = Core().AgeDatas[0].unitDatas;
   ASSERT_EQ(Field().unitCards().size(), roster.size());

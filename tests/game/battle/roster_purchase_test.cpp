@@ -106,7 +106,7 @@ TEST_F(BattleSceneTest, BattlesShowCardsOnlyUpToTheFirstUnitNotBought) {
       EXPECT_TRUE(Roster(slot).Bought);
     }
     EXPECT_EQ(Coins(), coins);
-    Levels().StartLevel();
+    Levels().StartLevel(GameMode::Default);
     EXPECT_EQ(Field().unitCards().size(), c.cards);
     engine::Application::Shutdown();
     engine::Preferences::DeleteAll();

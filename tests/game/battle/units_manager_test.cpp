@@ -35,7 +35,7 @@ class UnitsManagerTest : public ::testing::Test {
     parent = Point("UnitsParent", glm::vec3(0.0f));
   }
   void TearDown() override {
-    GameModesManager::CurrentModeType = GameMode::Default;
+    GameModesManager::HandOverMode(GameMode::Default);
     engine::Application::Shutdown();
   }
 
@@ -65,7 +65,7 @@ class UnitsManagerTest : public ::testing::Test {
 TEST_F(UnitsManagerTest, ModeWithoutAnEntryHasNoCurrentGameMode) {
   modes->gameModes = {Mode(GameMode::Default)};
   EXPECT_EQ(modes->CurrentGameMode(), &modes->gameModes[0]);
-  GameModesManager::CurrentModeType = GameMode::Zombie;
+  modes->SetCurrentModeType(GameMode::Zombie);
   EXPECT_EQ(modes->CurrentGameMode(), nullptr);
   // Nothing to spawn into: no unit, no crash.
   EXPECT_EQ(units->EnemyUnit(CurrentConfig().core.ZombiUnitsDatas[0], {}), nullptr);
@@ -97,7 +97,7 @@ TEST_F(UnitsManagerTest, BasesJoinTheListsOnlyWhereTheModeHasThem) {
   playerOnly.LevelData.PlayerHome = withBoth.LevelData.PlayerHome;
   modes->gameModes = {withBoth, playerOnly};
 
-  GameModesManager::CurrentModeType = GameMode::Zombie;
+  modes->SetCurrentModeType(GameMode::Zombie);
   units->Init();
   ASSERT_EQ(units->playerUnits().size(), 1u);
   EXPECT_EQ(units->playerUnits()[0].Get(), withBoth.LevelData.PlayerHome->transform());
@@ -112,7 +112,7 @@ TEST_F(UnitsManagerTest, EnemyDeathCallbackIsKeptOnlyInTheZombieMode) {
     GameModeMainData mode = Mode(type);
     mode.UnitsData.EnemiesSpawnPoints = {first, second};
     modes->gameModes = {mode};
-    GameModesManager::CurrentModeType = type;
+    modes->SetCurrentModeType(type);
     const UnitData& zombie = CurrentConfig().core.ZombiUnitsDatas[0];
 
     Unit* unit = units->EnemyUnit(zombie, [] {});

@@ -157,7 +157,7 @@ TEST_F(DungeonZombieAITest, ALostDungeonGoesBackToTheMenuWithNothingPaidOrSpent)
   home.TakeDamage(1e6f);
   // The base's fall, then the reload: a fresh start-up in the default mode.
   Application::StepSeconds(6);
-  EXPECT_EQ(GameModesManager::CurrentModeType, GameMode::Default);
+  EXPECT_EQ(CurrentModeType(), GameMode::Default);
   EXPECT_EQ(engine::GameObject::Find("DungeonZombieAI"), nullptr);
   EXPECT_EQ(CurrencyManager::Instance()->CrystalsCount(), crystals);
   EXPECT_EQ(DungeonsManager::Instance()->KeysCount(), keys);

@@ -42,8 +42,7 @@ class HomeTest : public game_test::BattleSceneTest {
  protected:
   void StartBattle(GameMode mode = GameMode::Default) {
     LaunchWith(SaveData{});
-    GameModesManager::CurrentModeType = mode;
-    Levels().StartLevel();
+    Levels().StartLevel(mode);
     // The battlefield just came out: its bases start with the next frame.
     engine::Application::StepFrames(1);
   }
@@ -187,7 +186,7 @@ TEST_F(HomeTest, ThePlayersBaseCarriesTheBoughtHealthFromEveryLoadOn) {
   LaunchWith(save);
   expectBought("on the battle tab right after the load");
 
-  Levels().StartLevel();
+  Levels().StartLevel(GameMode::Default);
   RunGameSeconds(1);
   expectBought("in the battle that follows");
 

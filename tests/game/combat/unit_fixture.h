@@ -86,7 +86,7 @@ class UnitFixture : public ::testing::Test {
     }
   }
   void TearDown() override {
-    game::GameModesManager::CurrentModeType = game::GameMode::Default;
+    game::GameModesManager::HandOverMode(game::GameMode::Default);
     engine::Application::Shutdown();
     game::Templates::Clear();
   }

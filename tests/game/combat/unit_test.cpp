@@ -170,7 +170,7 @@ TEST_F(UnitTest, OnlyEnemiesKilledOutsideTheDungeonPayACoin) {
        {Case{game::GameMode::Default, false, 1}, Case{game::GameMode::Zombie, false, 0},
         Case{game::GameMode::Default, true, 0}}) {
     SCOPED_TRACE(static_cast<int>(c.mode) * 10 + c.player);
-    game::GameModesManager::CurrentModeType = c.mode;
+    modes->SetCurrentModeType(c.mode);
     const int before = CountUnder<game::CoinController>(unitsParent);
     Unit* unit = Spawn("Walker", c.player, {1500, kLaneY});
     int dieActions = 0;

@@ -401,7 +401,7 @@ TEST_F(DemoBotTest, LogsALostDungeonAndThenEntersTheDifficultyBelowIt) {
   const auto enterDungeon = [this] {
     for (int frame = 0; frame < 600 && !InBattle(); ++frame) Application::StepFrames(1);
     ASSERT_TRUE(InBattle());
-    ASSERT_EQ(GameModesManager::CurrentModeType, GameMode::Zombie);
+    ASSERT_EQ(CurrentModeType(), GameMode::Zombie);
   };
   ASSERT_NO_FATAL_FAILURE(enterDungeon());
   EXPECT_EQ(DungeonsManager::Instance()->Difficulty(), 1);

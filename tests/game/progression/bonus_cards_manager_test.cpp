@@ -21,6 +21,7 @@
 #include "game/core/game_config.h"
 #include "game/core/save_data.h"
 #include "game/core/save_manager.h"
+#include "game/progression/bonus_line.h"
 #include "game/progression/price_availabilty.h"
 #include "game/scene/game_data_and_scenes.h"
 #include "game/temp_data_folder.h"
@@ -229,6 +230,23 @@ TEST_F(BonusCardsManagerTest, BonusesSumPerTypeWithTheLevelModifierAndSkipOtherT
   cards->UpgradeCard(Core().BonusCards[2]);
   EXPECT_EQ(cards->GetCardInGameData("Food")->Level, 6) << "upgradable, though it adds nothing";
   EXPECT_FLOAT_EQ(Bonus(BonusType::UnitDamage), 55);
+}
+
+// The designer data must make every upgrade worth its duplicates: the bonus the player reads
+// grows by at least a whole percent at each of the first levels any player reaches.
+TEST(DesignerCards, EveryUpgradeOfEveryCardRaisesTheBonusThePlayerReads) {
+  ASSERT_TRUE(LoadGameConfig(EPOCH_SOURCE_ASSETS).empty());
+  constexpr int kLevels = 30;
+  for (const BonusCardData& card : CurrentConfig().core.BonusCards) {
+    SCOPED_TRACE(card.Name);
+    for (int level = 0; level < kLevels; ++level) {
+      const float before = BonusCardsManager::CardBonus(card, level);
+      const float after = BonusCardsManager::CardBonus(card, level + 1);
+      EXPECT_GE(after - before, 1) << "upgrade to level index " << level + 1;
+      EXPECT_NE(BonusLine(card.BonusType, before), BonusLine(card.BonusType, after))
+          << "upgrade to level index " << level + 1;
+    }
+  }
 }
 
 TEST_F(BonusCardsManagerTest, DrawsRaiseTheCardsLevelAndTheLastLevelOnlyResetsItsCount) {

@@ -2,6 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+#include <string>
+
+#include "engine/core/application.h"
+#include "engine/platform/random.h"
 #include "engine/scene/game_object.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
@@ -47,22 +52,79 @@ TEST_F(CardScreensTest, TotalBoostsAreFilledAtStartAndFollowEveryRecalculation) 
   EXPECT_TRUE(windows.totalBoosts->gameObject()->activeSelf());
 }
 
-TEST_F(CardScreensTest, DropChancesShowEachRaritysWeightInItsColour) {
-  Core().CardsLevelDatas[0].RarityDatas = {{Rarity::Legendary, 0.5f},
-                                           {Rarity::Common, 70},
-                                           {Rarity::Rare, 2.5f},
-                                           {Rarity::Mystical, 15},
-                                           {Rarity::Common, 99}};
+// The shown figure of "Rare: 15.5%", or -1 when the text has another form.
+double ShownChance(const engine::Text& text, const std::string& rarity) {
+  const std::string prefix = rarity + ": ";
+  const std::string& shown = text.text();
+  if (shown.rfind(prefix, 0) != 0 || shown.back() != '%') return -1;
+  return std::stod(shown.substr(prefix.size(), shown.size() - prefix.size() - 1));
+}
+
+// At every cards level of the designer data the window shows the true odds of the next draw: the
+// four figures add up to 100, a rarity with no card in the pool reads 0, and ten thousand draws
+// land within two points of each figure.
+TEST_F(CardScreensTest, DropChancesShowEachRaritysShareOfTheNextDrawAtEveryCardsLevel) {
+  const std::size_t levels = Core().CardsLevelDatas.size();
+  constexpr int kDraws = 10000;
+  for (std::size_t level = 0; level < levels; ++level) {
+    SCOPED_TRACE("cards level index " + std::to_string(level));
+    engine::Application::Shutdown();
+    engine::Random::Seed(11);
+    Start(0, [level](SaveData& save) { save.bonusCardsLevel = static_cast<int>(level); });
+    Tap(panel.dropChancesButton->transform());
+    const CardsDropChanceWindow& window = *windows.dropChances;
+    ASSERT_TRUE(window.gameObject()->activeSelf());
+    const struct {
+      Rarity rarity;
+      const char* name;
+      const engine::Text& text;
+    } lines[] = {{Rarity::Common, "Common", *window.commonChanceTxt},
+                 {Rarity::Rare, "Rare", *window.rareChanceTxt},
+                 {Rarity::Mystical, "Mystical", *window.mysticalChanceTxt},
+                 {Rarity::Legendary, "Legendary", *window.legendaryChanceTxt}};
+    std::map<Rarity, int> pooled, drawn;
+    const int pool = Core().CardsLevelDatas[level].AvailableCardsCount;
+    for (int i = 0; i < pool; ++i) {
+      ++pooled[Core().BonusCards[static_cast<std::size_t>(i)].Rarity];
+    }
+    for (int i = 0; i < kDraws; ++i) {
+      const BonusCardInGameData* record = cards->GetRandomAvailableCard();
+      ASSERT_NE(record, nullptr);
+      ++drawn[Core().GetBonusCardData(record->Name)->Rarity];
+    }
+    double sum = 0;
+    for (const auto& line : lines) {
+      SCOPED_TRACE(line.text.text());
+      const double shown = ShownChance(line.text, line.name);
+      ASSERT_GE(shown, 0) << "the text keeps its \"Rare: {0}%\" form";
+      sum += shown;
+      if (pooled[line.rarity] == 0) {
+        EXPECT_EQ(shown, 0) << "cannot drop at this level";
+      }
+      EXPECT_NEAR(100.0 * drawn[line.rarity] / kDraws, shown, 2);
+    }
+    EXPECT_NEAR(sum, 100, 1e-9);
+  }
+  const Color rare = Core().GetRarityColor(Rarity::Rare);
+  EXPECT_EQ(windows.dropChances->rareChanceTxt->color(), glm::vec4(rare.r, rare.g, rare.b, rare.a));
+}
+
+TEST_F(CardScreensTest, DropChancesRoundToTenthsThatStillAddUpAndNeverHideATinyChance) {
+  // Three commons at 1 and one legendary at 0.0002: thirds, and a chance below a twentieth of a
+  // percent.
+  Core().BonusCards = {TestCard("A", Rarity::Common), TestCard("B", Rarity::Common),
+                       TestCard("C", Rarity::Rare), TestCard("D", Rarity::Legendary)};
+  Core().CardsLevelDatas.resize(1);
+  Core().CardsLevelDatas[0].AvailableCardsCount = 4;
+  Core().CardsLevelDatas[0].RarityDatas = {
+      {Rarity::Common, 1}, {Rarity::Rare, 1}, {Rarity::Legendary, 0.0002f}};
   Start(0);
   Tap(panel.dropChancesButton->transform());
   const CardsDropChanceWindow& window = *windows.dropChances;
-  ASSERT_TRUE(window.gameObject()->activeSelf());
-  EXPECT_EQ(window.commonChanceTxt->text(), "Common: 70%") << "the first entry of a rarity";
-  EXPECT_EQ(window.rareChanceTxt->text(), "Rare: 2.5%");
-  EXPECT_EQ(window.mysticalChanceTxt->text(), "Mystical: 15%");
-  EXPECT_EQ(window.legendaryChanceTxt->text(), "Legendary: 0.5%");
-  const Color rare = Core().GetRarityColor(Rarity::Rare);
-  EXPECT_EQ(window.rareChanceTxt->color(), glm::vec4(rare.r, rare.g, rare.b, rare.a));
+  EXPECT_EQ(window.commonChanceTxt->text(), "Common: 66.6%");
+  EXPECT_EQ(window.rareChanceTxt->text(), "Rare: 33.3%");
+  EXPECT_EQ(window.mysticalChanceTxt->text(), "Mystical: 0%");
+  EXPECT_EQ(window.legendaryChanceTxt->text(), "Legendary: 0.1%");
 }
 
 }  // namespace

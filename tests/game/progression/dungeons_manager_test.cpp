@@ -1,5 +1,6 @@
 #include "game/progression/dungeons_manager.h"
 
+#include <algorithm>
 #include <chrono>
 #include <optional>
 #include <string>
@@ -109,8 +110,8 @@ TEST_F(DungeonsManagerTest, KeysRefillAtStartUpOnlyOnceSixHoursHavePassedSinceTh
     }
     LaunchOnDungeonsTab(save);
     EXPECT_EQ(Dungeons().KeysCount(), c.keysAfter);
-    // Without a refill the record keeps what it read.
-    EXPECT_EQ(Save().keysCount, c.restamped ? c.keysAfter : c.keys);
+    // Without a refill the record keeps what it read, brought into range by the save check.
+    EXPECT_EQ(Save().keysCount, c.restamped ? c.keysAfter : std::min(c.keys, 2));
     if (c.restamped)
       EXPECT_EQ(Save().keysReplanishedTime, SavedTime::StampNow());
     else
@@ -241,7 +242,7 @@ TEST_F(DungeonsManagerTest, EnteringWithAKeyStartsAZombieBattleAndCompletingPays
   ASSERT_TRUE(Interactable("DungeonEnterButton"));
   Press("DungeonEnterButton");
   Application::StepSeconds(0.5f);
-  EXPECT_EQ(GameModesManager::CurrentModeType, GameMode::Zombie);
+  EXPECT_EQ(CurrentModeType(), GameMode::Zombie);
   EXPECT_EQ(Dungeons().Difficulty(), 2);
   EXPECT_FALSE(Shown("DungeonEnterWindow"));
   // Entry spends no key.
@@ -261,7 +262,7 @@ TEST_F(DungeonsManagerTest, EnteringWithAKeyStartsAZombieBattleAndCompletingPays
 
   // The reload lands on the dungeons tab in the default mode.
   Application::StepSeconds(4);
-  EXPECT_EQ(GameModesManager::CurrentModeType, GameMode::Default);
+  EXPECT_EQ(CurrentModeType(), GameMode::Default);
   EXPECT_TRUE(Shown("DungeonCard0"));
   EXPECT_EQ(Dungeons().KeysCount(), 1);
 }
@@ -310,9 +311,9 @@ TEST_F(DungeonsManagerTest, WithNoKeyTheAdEntersWhenWatchedAndIsRefusedWithoutAn
     Press("DungeonEnterAdButton");
     EXPECT_FALSE(Shown("DungeonEnterWindow"));
     // The ad plays to its end before the dungeon opens.
-    EXPECT_EQ(GameModesManager::CurrentModeType, GameMode::Default);
+    EXPECT_EQ(CurrentModeType(), GameMode::Default);
     Application::StepSeconds(7);
-    EXPECT_EQ(GameModesManager::CurrentModeType, GameMode::Zombie);
+    EXPECT_EQ(CurrentModeType(), GameMode::Zombie);
     // A battle entered through an ad with no key leaves none.
     Dungeons().CompleteDungeon(Crypt(), false);
     EXPECT_EQ(Dungeons().KeysCount(), 0);

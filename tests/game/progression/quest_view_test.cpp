@@ -46,8 +46,7 @@ class QuestViewTest : public game_test::BattleSceneTest {
     Press("QuestPanel");
   }
   void StartBattle(GameMode mode) {
-    GameModesManager::CurrentModeType = mode;
-    Levels().StartLevel();
+    Levels().StartLevel(mode);
     Application::StepSeconds(1);
     Food().foodCount = 1000;
   }

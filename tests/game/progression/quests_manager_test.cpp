@@ -318,16 +318,16 @@ TEST_F(QuestsManagerTest, ADungeonBattleCountsForNoQuest) {
   auto* food = engine::GameObject::Create("Food")->AddComponent<FoodGenerator>();
   food->foodCount = 100;
   modes->gameModes[1].LevelData.BattleStart = true;
-  GameModesManager::CurrentModeType = GameMode::Zombie;
+  modes->SetCurrentModeType(GameMode::Zombie);
   ASSERT_EQ(modes->CurrentGameMode(), &modes->gameModes[1]);
 
   food->ReduceFood(12);
   EXPECT_EQ(quests->ActiveQuestProgress(), 0);
-  // Back in the menu the mode stays until the next battle: steps count again.
+  // Back in the menu, before the reload, the mode stays: steps count again.
   modes->gameModes[1].LevelData.BattleStart = false;
   food->ReduceFood(12);
   EXPECT_EQ(quests->ActiveQuestProgress(), 12);
-  GameModesManager::CurrentModeType = GameMode::Default;
+  modes->SetCurrentModeType(GameMode::Default);
   food->ReduceFood(5);
   EXPECT_EQ(quests->ActiveQuestProgress(), 17);
 }

@@ -32,8 +32,7 @@ class RewardViewsTest : public BattleSceneTest {
     BattleSceneTest::LaunchWith(save);
   }
   void StartBattle() {
-    game::GameModesManager::CurrentModeType = game::GameMode::Default;
-    Levels().StartLevel();
+    Levels().StartLevel(game::GameMode::Default);
     engine::Application::StepSeconds(1);
   }
 

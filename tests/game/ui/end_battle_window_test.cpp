@@ -60,8 +60,7 @@ class EndBattleWindowTest : public game_test::BattleSceneTest {
     OpenWindow(win);
   }
   void StartBattle(GameMode mode) {
-    GameModesManager::CurrentModeType = mode;
-    Levels().StartLevel();
+    Levels().StartLevel(mode);
     Application::StepSeconds(1);
   }
   // The end of a battle as a base's fall or the dungeon's last zombie brings it.

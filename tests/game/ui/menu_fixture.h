@@ -42,7 +42,7 @@ class MenuTest : public GameSceneTest {
     engine::Window::Close();
     engine::Input::Reset();
     engine::EventSystem::Reset();
-    game::GameModesManager::CurrentModeType = game::GameMode::Default;
+    game::GameModesManager::HandOverMode(game::GameMode::Default);
     game::GameManager::CollectCoins = false;
     game::GameManager::CollectCrystals = false;
   }

@@ -38,7 +38,7 @@ struct StartCase {
 class StartingTabTest : public MenuTest, public ::testing::WithParamInterface<StartCase> {};
 
 TEST_P(StartingTabTest, ALoadOpensOnTheThirdTabAndOnTheFirstAfterADungeon) {
-  game::GameModesManager::CurrentModeType = GetParam().mode;
+  game::GameModesManager::HandOverMode(GetParam().mode);
   LoadMenu();
   EXPECT_EQ(MainBar().CurrentTabType(), GetParam().tab);
   std::vector<std::string> active;
@@ -66,7 +66,7 @@ TEST_F(MenuTest, TheBattleButtonSwapsTheMenuForTheBattleInterface) {
   for (const auto& panel : Ui().tabPanels) EXPECT_FALSE(panel->gameObject()->activeSelf());
   EXPECT_TRUE(Ui().battleUI->activeSelf());
   EXPECT_FALSE(Ui().dungeonBattleUI->activeSelf());
-  EXPECT_EQ(game::GameModesManager::CurrentModeType, GameMode::Default);
+  EXPECT_EQ(game::CurrentModeType(), GameMode::Default);
 }
 
 TEST_F(MenuTest, ATapOnALockedCardSpawnsNothingAndAnUnlockedCardSpawns) {
@@ -112,8 +112,7 @@ TEST_F(MenuTest, TheDungeonBattlePausesFromItsOwnButton) {
   LoadMenu();
   // As the dungeon's enter button does.
   Ui().DisableMenuUI();
-  game::GameModesManager::CurrentModeType = game::GameMode::Zombie;
-  game::LevelManager::Instance()->StartLevel();
+  game::LevelManager::Instance()->StartLevel(game::GameMode::Zombie);
   engine::Application::StepFrames(1);
   ASSERT_TRUE(Active("DungeonPauseButton"));
   ASSERT_FALSE(Active("PauseButton"));

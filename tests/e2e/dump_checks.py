@@ -25,6 +25,14 @@ def expect(what, got, wanted):
 
 
 # The overlays the tutorial keeps on the menu's tabs, in the bar's order.
+# The tutorial's steps by position, as the dump's "tutorial" member names them.
+TUTORIAL_STEPS = [
+    "PointAtBattleButton", "WaitForFirstFood", "PointAtFirstUnitCard", "FinishFirstSpawn",
+    "UnlockTabs", "PointAtFoodUpgrade", "FinishFoodUpgrade", "PointAtUpgradesTab",
+    "PointAtEvolutionTab", "EnableQuests", "PointAtQuestReward", "FinishQuests",
+    "PointAtCardsTab", "PointAtBuyCard", "PointAtNextLocation", "PointAtDungeonsTab",
+    "FinishTutorial"]
+
 TAB_LOCKS = ["TabUpgradesLock", "TabCardsLock", "TabShopLock", "TabDungeonsLock"]
 
 

@@ -13,13 +13,14 @@ cp data/general.json shots/saved.json
 
 PYTHONPATH="$here" python3 - <<'PY'
 import json
-from dump_checks import TAB_LOCKS, expect, load, locked_tabs, widgets
+from dump_checks import TAB_LOCKS, TUTORIAL_STEPS, expect, load, locked_tabs, widgets
 
 
 def tutorial(name, step, target):
     dump = load(name)
     expect(f"{name}: tutorial", dump["tutorial"],
-           {"active": True, "step": step, "completed": False, "target": target})
+           {"active": True, "step": step, "name": TUTORIAL_STEPS[step], "completed": False,
+            "target": target})
     return dump
 
 

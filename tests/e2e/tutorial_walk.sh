@@ -81,7 +81,7 @@ cp data/general.json shots/saved.json
 
 PYTHONPATH="$here" python3 - <<'PY'
 import json
-from dump_checks import TAB_LOCKS, expect, load, locked_tabs, widgets
+from dump_checks import TAB_LOCKS, TUTORIAL_STEPS, expect, load, locked_tabs, widgets
 
 
 def shown(dump, name):
@@ -91,7 +91,8 @@ def shown(dump, name):
 def step(name, number, target, finger=None, locks=None):
     dump = load(name)
     expect(f"{name}: tutorial", dump["tutorial"],
-           {"active": True, "step": number, "completed": False, "target": target})
+           {"active": True, "step": number, "name": TUTORIAL_STEPS[number], "completed": False,
+            "target": target})
     if finger is not None:
         expect(f"{name}: finger shown", shown(dump, "TutorialFinger"), finger)
     if locks is not None:
@@ -147,7 +148,7 @@ expect("step15: the new location won", newest["save"]["locationsCompleted"], 2)
 
 done = load("done")
 expect("done: tutorial", done["tutorial"],
-       {"active": False, "step": 16, "completed": True, "target": None})
+       {"active": False, "step": 17, "name": None, "completed": True, "target": None})
 expect("done: locked tabs", locked_tabs(done), [])
 expect("done: finger hidden", shown(done, "TutorialFinger"), False)
 expect("done: hint hidden", shown(done, "TutorialHint"), False)

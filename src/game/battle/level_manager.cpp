@@ -52,8 +52,6 @@ constexpr int kStartingFoodShortfall = 3;
 constexpr float kUnsoldCardOpacity = 0.6f;
 constexpr const char* kBoughtValue = "bought";
 constexpr const char* kSilentAge = "Space";
-constexpr int kBattleStartTutorialStep = 0;
-constexpr int kLocationWonTutorialStep = 14;
 
 CoreScriptable* Core() {
   GameManager* game = GameManager::Instance();
@@ -95,12 +93,6 @@ glm::vec4 ToVec4(const Color& c) {
 void PlayClick() {
   if (SoundManager* sound = SoundManager::Instance())
     sound->Play(sound->clickFxSound, sound->ClickSource);
-}
-
-void CompleteTutorialStep(int step) {
-  TutorialManager* tutorial = TutorialManager::Instance();
-  if (tutorial && tutorial->TutorialActive() && tutorial->TutorialStepId() == step)
-    tutorial->StepComplete();
 }
 
 void SavePreferences() {
@@ -360,7 +352,7 @@ void LevelManager::StartLevelAction() {
     const AgeData* enemy = EnemyAge();
     if (!enemy || enemy->ageName != kSilentAge) sound->PlayAmbient();
   }
-  CompleteTutorialStep(kBattleStartTutorialStep);
+  TutorialManager::CompleteStep(TutorialStepType::PointAtBattleButton);
 }
 
 void LevelManager::AddUnitCard(const UnitData& unit, int slot) {
@@ -411,7 +403,7 @@ void LevelManager::CompleteLevel() {
   if (!AllLocationsComplete()) ++locationsCompleted_;
   if (AllLocationsComplete()) AllLocationsCompleted();
   InitLevel();
-  CompleteTutorialStep(kLocationWonTutorialStep);
+  TutorialManager::CompleteStep(TutorialStepType::PointAtNextLocation);
   if (SaveData* save = Save()) save->locationsCompleted = locationsCompleted_;
 }
 

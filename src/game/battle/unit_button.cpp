@@ -28,7 +28,6 @@ constexpr float kIconLiftDuration = 0.4f;
 constexpr float kPunchDuration = 0.25f;
 constexpr int kVibrato = 10;
 constexpr float kElasticity = 1.0f;
-constexpr int kUnlockTutorialStep = 1;
 
 glm::vec4 ToVec4(const Color& c) {
   return {c.r, c.g, c.b, c.a};
@@ -84,9 +83,7 @@ void UnitButton::PlayUnlockEffect() {
   }
   PunchCardScale(transform());
   if (priceTxt) priceTxt->SetColor(glm::vec4(1.0f));
-  TutorialManager* tutorial = TutorialManager::Instance();
-  if (tutorial && tutorial->TutorialActive() && tutorial->TutorialStepId() == kUnlockTutorialStep)
-    tutorial->StepComplete();
+  TutorialManager::CompleteStep(TutorialStepType::WaitForFirstFood);
 }
 
 void UnitButton::Press() {

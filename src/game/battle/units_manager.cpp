@@ -24,8 +24,6 @@ namespace game {
 
 namespace {
 
-constexpr int kSpawnTutorialStep = 2;
-
 // A copy of the unit's template under the mode's units parent, at point plus a random offset of
 // length 1, with its stats and side filled in before it starts.
 Unit* Spawn(const UnitData& data, const engine::Ref<engine::Transform>& parent,
@@ -52,12 +50,6 @@ void AdvanceSpawnQuests(const UnitData& unit) {
   if (age && index >= 0 && index < static_cast<int>(age->unitDatas.size()) &&
       age->unitDatas[index].Name == unit.Name)
     quests->QuestStepComplete(1);
-}
-
-void CompleteSpawnTutorialStep() {
-  TutorialManager* tutorial = TutorialManager::Instance();
-  if (tutorial && tutorial->TutorialActive() && tutorial->TutorialStepId() == kSpawnTutorialStep)
-    tutorial->StepComplete();
 }
 
 nlohmann::ordered_json DumpUnit(const Unit& unit) {
@@ -116,7 +108,7 @@ void UnitsManager::BuyUnit(const UnitData& unit) {
   if (spawned) playerUnits_.emplace_back(spawned->transform());
   if (CurrentModeType() == GameMode::Default) {
     AdvanceSpawnQuests(unit);
-    CompleteSpawnTutorialStep();
+    TutorialManager::CompleteStep(TutorialStepType::PointAtFirstUnitCard);
   }
   if (SoundManager* sound = SoundManager::Instance()) sound->ClickSound();
 }

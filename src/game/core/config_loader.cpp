@@ -6,6 +6,8 @@
 #include <cstring>
 #include <fstream>
 #include <map>
+#include <memory>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -74,12 +76,6 @@ auto Objects(Faults& faults, Fill fill) {
 auto Ints(Faults& faults, config::Limits limits) {
   return [&faults, limits](const Json& json, const std::string& path, int& element) {
     ObjectReader::ReadInt(faults, json, path, element, limits);
-  };
-}
-
-auto Texts(Faults& faults, TextRule rule) {
-  return [&faults, rule](const Json& json, const std::string& path, std::string& element) {
-    ObjectReader::ReadText(faults, json, path, element, rule);
   };
 }
 
@@ -402,13 +398,36 @@ void FillAgeColliderBoxes(ObjectReader& r, AgeColliderBoxes& out) {
   r.Array("enemyColliders", out.enemyColliders, 1, Objects(r.faults(), FillColliderBox));
 }
 
+// Each step by its name, after the one before it in the order of TutorialStepType, so no step
+// runs before the one that sets up what it points at.
+auto TutorialSteps(Faults& faults) {
+  auto previous = std::make_shared<std::optional<TutorialStepType>>();
+  return [&faults, previous](const Json& json, const std::string& path, TutorialStepType& element) {
+    std::string name;
+    ObjectReader::ReadText(faults, json, path, name, TextRule::NonEmpty);
+    if (name.empty()) return;
+    const std::optional<TutorialStepType> step = TutorialStepFromName(name);
+    if (!step) {
+      faults.Add(path, fmt::format("\"{}\" is not a tutorial step", name));
+    } else if (*previous && *step == **previous) {
+      faults.Add(path, fmt::format("\"{}\" is listed twice", name));
+    } else if (*previous && *step < **previous) {
+      faults.Add(path,
+                 fmt::format("\"{}\" must come before \"{}\"", name, TutorialStepName(**previous)));
+    } else {
+      element = *step;
+      *previous = step;
+    }
+  };
+}
+
 void FillSceneSettings(ObjectReader& r, SceneSettings& out) {
   Faults& faults = r.faults();
   r.Object("upgrades", out.upgrades, FillUpgradeCurves);
   r.Object("sound", out.sound, FillSoundSettings);
   r.Object("rewardAds", out.rewardAds, FillRewardAdSettings);
   r.Array("quests", out.quests, 1, Objects(faults, FillQuest));
-  r.Array("tutorialStepsAction", out.tutorialStepsAction, 1, Texts(faults, TextRule::ActionName));
+  r.Array("tutorialStepsAction", out.tutorialStepsAction, 1, TutorialSteps(faults));
   r.Array("ageCollidersData", out.ageCollidersData, 1, Objects(faults, FillAgeColliderBoxes));
 }
 

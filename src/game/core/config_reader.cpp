@@ -69,16 +69,6 @@ bool IsFileName(std::string_view text) {
          text.find('\0') == std::string_view::npos;
 }
 
-bool IsActionName(std::string_view text) {
-  if (text.empty()) return false;
-  auto letter = [](char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); };
-  if (!letter(text.front())) return false;
-  for (char c : text) {
-    if (!letter(c) && !(c >= '0' && c <= '9')) return false;
-  }
-  return true;
-}
-
 std::string_view RuleReason(TextRule rule) {
   switch (rule) {
     case TextRule::Any:
@@ -91,8 +81,6 @@ std::string_view RuleReason(TextRule rule) {
       return "must be a relative picture path ending in .svg or .png";
     case TextRule::FileName:
       return "must be a plain file name";
-    case TextRule::ActionName:
-      return "must be an action name: a letter, then letters and digits";
   }
   return "";
 }
@@ -109,8 +97,6 @@ bool Follows(std::string_view text, TextRule rule) {
       return IsSpriteName(text);
     case TextRule::FileName:
       return IsFileName(text);
-    case TextRule::ActionName:
-      return IsActionName(text);
   }
   return false;
 }

@@ -66,8 +66,6 @@ enum class TextRule {
   Sprite,
   // A plain file name inside the data folder.
   FileName,
-  // A scene action name: a letter, then letters and digits.
-  ActionName,
 };
 
 template <typename E>

@@ -5,6 +5,7 @@
 
 #include "game/core/calculation_info.h"
 #include "game/core/quest_scriptable.h"
+#include "game/core/tutorial_step_type.h"
 
 namespace game {
 
@@ -54,8 +55,8 @@ struct SceneSettings {
   SoundSettings sound;
   RewardAdSettings rewardAds;
   std::vector<QuestScriptable> quests;
-  // One scene action name per tutorial step; entry i runs when step i begins.
-  std::vector<std::string> tutorialStepsAction;
+  // The tutorial's steps, named, in the order of TutorialStepType; a step left out is skipped.
+  std::vector<TutorialStepType> tutorialStepsAction;
   // One entry per age, in the order of CoreScriptable::AgeDatas.
   std::vector<AgeColliderBoxes> ageCollidersData;
 };

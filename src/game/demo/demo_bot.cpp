@@ -301,7 +301,7 @@ bool DemoBot::CloseInterruptions() {
 bool DemoBot::FollowTutorial() {
   const TutorialManager* tutorial = TutorialManager::Instance();
   if (!tutorial || !tutorial->TutorialActive() || !tutorial->Target()) return false;
-  const int step = tutorial->TutorialStepId();
+  const int step = tutorial->StepIndex();
   if (step == tutorialStepFollowed_) return false;
   // Starting a battle is where the bot's own turn in the menu ends anyway, after it has evolved
   // and bought what it can; pressing it first would send the same army out after every load.

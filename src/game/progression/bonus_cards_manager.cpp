@@ -30,7 +30,6 @@ namespace game {
 namespace {
 
 // The tutorial step that waits for the first card bought.
-constexpr int kBuyCardTutorialStep = 13;
 constexpr int kBunchDraws = 10;
 
 const char* BonusTypeName(BonusType type) {
@@ -298,11 +297,7 @@ void BonusCardsManager::Buy(int price, int draws, bool tutorialStep) {
     refresh();
   }
   ClickSound();
-  TutorialManager* tutorial = TutorialManager::Instance();
-  if (tutorialStep && tutorial && tutorial->TutorialActive() &&
-      tutorial->TutorialStepId() == kBuyCardTutorialStep) {
-    tutorial->StepComplete();
-  }
+  if (tutorialStep) TutorialManager::CompleteStep(TutorialStepType::PointAtBuyCard);
 }
 
 void BonusCardsManager::UpgradeCard(const BonusCardData& cardData) {

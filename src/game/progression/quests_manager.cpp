@@ -251,7 +251,7 @@ void QuestsManager::QuestStepComplete(float value) {
   const float goal = GetQuestGoal(activeQuestType_);
   activeQuestProgress_ = std::floor(std::clamp(activeQuestProgress_ + value, 0.0f, goal));
   onQuestUpdated_.Invoke();
-  if (activeQuestProgress_ >= goal) CompleteTutorialStep(kGoalTutorialStep);
+  if (activeQuestProgress_ >= goal) TutorialManager::CompleteStep(TutorialStepType::EnableQuests);
   if (SaveData* save = Save()) save->activeQuestProgress = activeQuestProgress_;
 }
 
@@ -265,7 +265,7 @@ void QuestsManager::QuestCompleteReward() {
   if (CurrencyManager* currency = CurrencyManager::Instance())
     currency->SetCrystalsCount(SaturatingAdd(currency->CrystalsCount(), reward));
   if (UIManager* ui = UIManager::Instance()) ui->PlayCrystalsParticle();
-  CompleteTutorialStep(kRewardTutorialStep);
+  TutorialManager::CompleteStep(TutorialStepType::PointAtQuestReward);
   if (SoundManager* sound = SoundManager::Instance()) sound->ClickSound();
   AnalyticsManager::CustomEvent("quest-complete", {{"count", questCompleteCounter_}}, false);
 }
@@ -305,12 +305,6 @@ void QuestsManager::SaveQuests() {
 
 void QuestsManager::ResetQuests() {
   SaveQuests();
-}
-
-void QuestsManager::CompleteTutorialStep(int step) const {
-  TutorialManager* tutorial = TutorialManager::Instance();
-  if (tutorial && tutorial->TutorialActive() && tutorial->TutorialStepId() == step)
-    tutorial->StepComplete();
 }
 
 void QuestsManager::EnableQuests() {

@@ -25,9 +25,6 @@ class QuestsManager : public engine::Singleton<QuestsManager> {
   static constexpr int kRewardsPerPause = 4;
   // A SpawnSpecificUnit quest asks for the first, second or third unit of the age in turn.
   static constexpr int kSpecificUnitChoices = 3;
-  // The tutorial steps that wait for a quest's goal and for its collection.
-  static constexpr int kGoalTutorialStep = 9;
-  static constexpr int kRewardTutorialStep = 10;
 
   // Takes the quest records from the scene settings; the scene may set others before Init.
   QuestsManager();
@@ -96,7 +93,6 @@ class QuestsManager : public engine::Singleton<QuestsManager> {
   // Every counter of the sequence from the save, without choosing a quest.
   void ReadSavedCounters();
   void MoveToNextQuest(QuestType completed);
-  void CompleteTutorialStep(int step) const;
 
   QuestType activeQuestType_ = QuestType::SpawnAnyUnit;
   int questCompleteCounter_ = 0;

@@ -26,7 +26,6 @@ namespace game {
 namespace {
 
 // The tutorial step that waits for a food upgrade.
-constexpr int kFoodUpgradeTutorialStep = 5;
 
 constexpr glm::vec4 kAffordableColor{1, 1, 1, 1};
 
@@ -143,11 +142,7 @@ void UpgradeManager::UpgradeFood() {
   SaveLevels();
   if (SoundManager* sound = SoundManager::Instance()) sound->ClickSound();
   UpdateDisplay();
-  TutorialManager* tutorial = TutorialManager::Instance();
-  if (tutorial && tutorial->TutorialActive() &&
-      tutorial->TutorialStepId() == kFoodUpgradeTutorialStep) {
-    tutorial->StepComplete();
-  }
+  TutorialManager::CompleteStep(TutorialStepType::PointAtFoodUpgrade);
 }
 
 void UpgradeManager::UpgradeHealth() {

@@ -4,7 +4,6 @@
 #include <map>
 #include <string>
 
-#include "engine/platform/log.h"
 #include "engine/scene/game_object.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
@@ -81,92 +80,109 @@ void SwitchQuestsOn() {
   quests->Init();
 }
 
-using Actions = std::map<std::string, std::function<void()>>;
+// What the actions hold on to across frames: handles that read as absent once the object goes.
+struct StepTargets {
+  engine::Ref<TutorialManager> tutorial;
+  engine::Ref<TabsWindow> mainTabs;
+  engine::Ref<TabsWindow> upgradeTabs;
+  engine::Ref<engine::Button> buyCardButton;
+  engine::Ref<engine::Button> questButton;
+};
+
+using Step = TutorialStepType;
+using Actions = std::map<Step, std::function<void()>>;
 
 // Each action sets the whole guide (finger, hint, locks) for its step, so running it twice,
 // as a replay does, leaves the same state.
-Actions StepActions(TutorialManager& t, const TutorialTargets& s) {
-  TabsWindow* bar = s.mainTabs;
-  auto tab = [bar](TabType type) { return TabRect(bar, type); };
+Actions StepActions(const StepTargets& s) {
+  auto point = [s](engine::RectTransform* target, const char* text) {
+    if (s.tutorial) s.tutorial->PointAt(target, text);
+  };
+  auto tab = [s](TabType type) { return TabRect(s.mainTabs.Get(), type); };
+  auto soon = [s](Step step) {
+    if (s.tutorial) s.tutorial->CompleteStepSoon(step);
+  };
   return {
-      {"PointAtBattleButton",
-       [&t, bar] {
-         if (bar) bar->LockAllCards();
+      {Step::PointAtBattleButton,
+       [s] {
+         if (s.mainTabs) s.mainTabs->LockAllCards();
          SwitchQuestsOff();
-         t.ShowBattleBtnFinger();
+         if (s.tutorial) s.tutorial->ShowBattleBtnFinger();
        }},
-      {"WaitForFirstFood",
-       [&t] { t.PointAt(nullptr, "Food grows by itself: wait until the unit card lights up"); }},
-      {"PointAtFirstUnitCard",
-       [&t] { t.PointAt(FirstUnitCard(), "Tap the unit card to send a warrior down a lane"); }},
-      {"FinishFirstSpawn",
-       [&t] {
-         t.PointAt(nullptr, "Well done! Keep sending units and destroy the enemy base");
-         t.CompleteStepSoon(3);
+      {Step::WaitForFirstFood,
+       [point] { point(nullptr, "Food grows by itself: wait until the unit card lights up"); }},
+      {Step::PointAtFirstUnitCard,
+       [point] { point(FirstUnitCard(), "Tap the unit card to send a warrior down a lane"); }},
+      {Step::FinishFirstSpawn,
+       [point, soon] {
+         point(nullptr, "Well done! Keep sending units and destroy the enemy base");
+         soon(Step::FinishFirstSpawn);
        }},
-      {"UnlockTabs",
-       [&t, bar, tab] {
-         if (bar) bar->UnlockUpgrades();
-         t.PointAt(tab(TabType::MainUpgrades), "The Upgrades tab is open now: tap it");
+      {Step::UnlockTabs,
+       [s, point, tab] {
+         if (s.mainTabs) s.mainTabs->UnlockUpgrades();
+         point(tab(TabType::MainUpgrades), "The Upgrades tab is open now: tap it");
        }},
-      {"PointAtFoodUpgrade", [&t] { t.ShowUpgradeFoodFinger(); }},
-      {"FinishFoodUpgrade",
-       [&t] {
-         t.PointAt(nullptr, "Great! Your food now grows faster in every battle");
-         t.CompleteStepSoon(6);
+      {Step::PointAtFoodUpgrade,
+       [s] {
+         if (s.tutorial) s.tutorial->ShowUpgradeFoodFinger();
        }},
-      {"PointAtUpgradesTab",
-       [&t, bar, tab] {
-         LeaveTab(bar, TabType::MainUpgrades, TabType::MainBattle);
-         t.PointAt(tab(TabType::MainUpgrades), "Open the Upgrades tab to see evolution");
+      {Step::FinishFoodUpgrade,
+       [point, soon] {
+         point(nullptr, "Great! Your food now grows faster in every battle");
+         soon(Step::FinishFoodUpgrade);
        }},
-      {"PointAtEvolutionTab",
-       [&t, s] {
-         LeaveTab(s.upgradeTabs, TabType::SubEvolution, TabType::SubUpgrades);
-         t.PointAt(TabRect(s.upgradeTabs, TabType::SubEvolution),
-                   "Tap Evolution: evolving brings the next age and its units");
+      {Step::PointAtUpgradesTab,
+       [s, point, tab] {
+         LeaveTab(s.mainTabs.Get(), TabType::MainUpgrades, TabType::MainBattle);
+         point(tab(TabType::MainUpgrades), "Open the Upgrades tab to see evolution");
        }},
-      {"EnableQuests",
-       [&t] {
+      {Step::PointAtEvolutionTab,
+       [s, point] {
+         LeaveTab(s.upgradeTabs.Get(), TabType::SubEvolution, TabType::SubUpgrades);
+         point(TabRect(s.upgradeTabs.Get(), TabType::SubEvolution),
+               "Tap Evolution: evolving brings the next age and its units");
+       }},
+      {Step::EnableQuests,
+       [s] {
          SwitchQuestsOn();
-         t.ShowEvolveFinger();
+         if (s.tutorial) s.tutorial->ShowEvolveFinger();
        }},
-      {"PointAtQuestReward",
-       [&t, s] {
-         engine::RectTransform* panel =
-             s.questView ? RectOf(s.questView->actionBtn.Get()) : nullptr;
-         t.PointAt(panel, "Quest done! Tap it on the Battle tab to collect your crystals");
+      {Step::PointAtQuestReward,
+       [s, point] {
+         point(RectOf(s.questButton.Get()),
+               "Quest done! Tap it on the Battle tab to collect your crystals");
        }},
-      {"FinishQuests",
-       [&t] {
-         t.PointAt(nullptr, "A new quest follows every reward");
-         t.CompleteStepSoon(11);
+      {Step::FinishQuests,
+       [point, soon] {
+         point(nullptr, "A new quest follows every reward");
+         soon(Step::FinishQuests);
        }},
-      {"PointAtCardsTab",
-       [&t, bar, tab] {
-         if (bar) bar->UnlockCards();
-         LeaveTab(bar, TabType::MainCards, TabType::MainBattle);
-         t.PointAt(tab(TabType::MainCards), "Crystals buy bonus cards: open the Cards tab");
+      {Step::PointAtCardsTab,
+       [s, point, tab] {
+         if (s.mainTabs) s.mainTabs->UnlockCards();
+         LeaveTab(s.mainTabs.Get(), TabType::MainCards, TabType::MainBattle);
+         point(tab(TabType::MainCards), "Crystals buy bonus cards: open the Cards tab");
        }},
-      {"PointAtBuyCard",
-       [&t, s] {
-         t.PointAt(RectOf(s.buyCardButton), "Buy a card: cards make all your units stronger");
+      {Step::PointAtBuyCard,
+       [s, point] {
+         point(RectOf(s.buyCardButton.Get()), "Buy a card: cards make all your units stronger");
        }},
-      {"PointAtNextLocation",
-       [&t] {
-         t.PointAt(t.battleBtnFinger.Get(),
-                   "Win a battle at your newest location to open the next one");
+      {Step::PointAtNextLocation,
+       [s, point] {
+         point(s.tutorial ? s.tutorial->battleBtnFinger.Get() : nullptr,
+               "Win a battle at your newest location to open the next one");
        }},
-      {"PointAtDungeonsTab",
-       [&t, bar, tab] {
-         if (bar) bar->UnlockAllCards();
-         LeaveTab(bar, TabType::MainDungeons, TabType::MainBattle);
-         t.PointAt(tab(TabType::MainDungeons), "Dungeons are open: zombie battles pay crystals");
+      {Step::PointAtDungeonsTab,
+       [s, point, tab] {
+         if (s.mainTabs) s.mainTabs->UnlockAllCards();
+         LeaveTab(s.mainTabs.Get(), TabType::MainDungeons, TabType::MainBattle);
+         point(tab(TabType::MainDungeons), "Dungeons are open: zombie battles pay crystals");
        }},
-      {"FinishTutorial",
-       [&t, bar] {
-         if (bar) bar->UnlockAllCards();
-         t.PointAt(nullptr, "");
+      {Step::FinishTutorial,
+       [s, point] {
+         if (s.mainTabs) s.mainTabs->UnlockAllCards();
+         point(nullptr, "");
        }},
   };
 }
@@ -196,13 +212,15 @@ void BuildTutorial(TutorialManager& tutorial, const TutorialTargets& targets) {
   tutorial.battleBtnFinger = RectOf(targets.battleButton);
   tutorial.upgradeBtnFinger = RectOf(targets.foodUpgradeButton);
   tutorial.evolveBtnFinger = RectOf(targets.evolveButton);
-  const Actions actions = StepActions(tutorial, targets);
+  const Actions actions = StepActions(
+      {.tutorial = &tutorial,
+       .mainTabs = targets.mainTabs,
+       .upgradeTabs = targets.upgradeTabs,
+       .buyCardButton = targets.buyCardButton,
+       .questButton = targets.questView ? targets.questView->actionBtn.Get() : nullptr});
   Tutorial steps;
-  for (const std::string& name : CurrentConfig().scene.tutorialStepsAction) {
-    const auto found = actions.find(name);
-    if (found == actions.end()) engine::Log::Error("Unknown tutorial step action: {}", name);
-    steps.stepsAction.push_back(found == actions.end() ? nullptr : found->second);
-  }
+  for (const TutorialStepType step : CurrentConfig().scene.tutorialStepsAction)
+    steps.stepsAction.push_back({step, actions.at(step)});
   tutorial.tutorials = {std::move(steps)};
   tutorial.tutorId = 0;
 }

@@ -21,9 +21,8 @@ struct TutorialTargets {
   QuestView* questView = nullptr;
 };
 
-// The tutorial's finger and hint above the menu and the battle, and its steps: each action name
-// of the scene settings becomes that step's action. An unknown name is logged and its step does
-// nothing but wait for its hook.
+// The tutorial's finger and hint above the menu and the battle, and its steps, the ones the
+// scene settings list, each with its action.
 void BuildTutorial(TutorialManager& tutorial, const TutorialTargets& targets);
 
 }  // namespace game

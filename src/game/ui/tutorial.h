@@ -3,11 +3,19 @@
 #include <functional>
 #include <vector>
 
+#include "game/core/tutorial_step_type.h"
+
 namespace game {
 
-// One tutorial: the action run when each step begins; the index is the step id.
+// One step of a tutorial: which it is, and the action run when it begins.
+struct TutorialStepAction {
+  TutorialStepType step = TutorialStepType::PointAtBattleButton;
+  std::function<void()> action;
+};
+
+// One tutorial: its steps in the order they run; the position is what the save counts.
 struct Tutorial {
-  std::vector<std::function<void()>> stepsAction;
+  std::vector<TutorialStepAction> stepsAction;
 };
 
 }  // namespace game

@@ -19,8 +19,9 @@ namespace {
 
 // The steps a restart cannot leave waiting: each needs the player to be where a restart never
 // puts them (mid-battle, or on a screen the step moves on from by itself).
-constexpr int kFirstSpawnStep = 2;
-constexpr int kSelfCompletingSteps[] = {3, 6, 11};
+constexpr TutorialStepType kSelfCompletingSteps[] = {TutorialStepType::FinishFirstSpawn,
+                                                     TutorialStepType::FinishFoodUpgrade,
+                                                     TutorialStepType::FinishQuests};
 
 // The hand's fingertip sits this far from its centre, along the way it points.
 constexpr float kFingerReach = 58.0f;
@@ -46,7 +47,8 @@ void TutorialManager::OnAwake() {
     const engine::RectTransform* target = Target();
     return nlohmann::ordered_json{
         {"active", active_},
-        {"step", stepId_},
+        {"step", tutorStepId_},
+        {"name", active_ ? nlohmann::ordered_json(TutorialStepName(stepId_)) : nullptr},
         {"completed", save && save->tutorCompleted},
         {"target", target ? nlohmann::ordered_json(target->gameObject()->name()) : nullptr}};
   });
@@ -75,15 +77,16 @@ void TutorialManager::Init() {
   engine::Log::Info("Start Tutorial");
   TutorialStep();
   const LevelManager* level = LevelManager::Instance();
-  if (level && level->battleCounter() == 1) CompleteStepIf(kFirstSpawnStep);
-  for (int step : kSelfCompletingSteps) CompleteStepIf(step);
+  if (level && level->battleCounter() == 1) CompleteStepIf(TutorialStepType::PointAtFirstUnitCard);
+  for (TutorialStepType step : kSelfCompletingSteps) CompleteStepIf(step);
 }
 
 void TutorialManager::TutorialStep() {
   active_ = true;
-  stepId_ = tutorStepId_;
-  const auto& actions = tutorials[static_cast<size_t>(tutorId)].stepsAction;
-  if (const auto& action = actions[static_cast<size_t>(tutorStepId_)]) action();
+  const TutorialStepAction& step =
+      tutorials[static_cast<size_t>(tutorId)].stepsAction[static_cast<size_t>(tutorStepId_)];
+  stepId_ = step.step;
+  if (step.action) step.action();
 }
 
 void TutorialManager::StepComplete() {
@@ -101,11 +104,20 @@ void TutorialManager::StepComplete() {
   TutorialStep();
 }
 
-void TutorialManager::CompleteStepIf(int step) {
+void TutorialManager::CompleteStepIf(TutorialStepType step) {
   if (active_ && stepId_ == step) StepComplete();
 }
 
-void TutorialManager::CompleteStepSoon(int step) {
+void TutorialManager::CompleteStep(TutorialStepType step) {
+  if (TutorialManager* tutorial = Instance()) tutorial->CompleteStepIf(step);
+}
+
+bool TutorialManager::WaitsAt(TutorialStepType step) {
+  const TutorialManager* tutorial = Instance();
+  return tutorial && tutorial->active_ && tutorial->stepId_ == step;
+}
+
+void TutorialManager::CompleteStepSoon(TutorialStepType step) {
   Invoke([this, step] { CompleteStepIf(step); }, kSelfCompleteDelay);
 }
 

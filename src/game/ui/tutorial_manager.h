@@ -19,7 +19,7 @@ class Text;
 
 namespace game {
 
-// The first-run tutorial, in numbered steps that the game's hooks complete. Progress goes into
+// The first-run tutorial, in named steps that the game's hooks complete. Progress goes into
 // the save after every step; a restart replays the finished steps' actions to rebuild the
 // interface and carries on where the player stopped.
 class TutorialManager : public engine::Singleton<TutorialManager> {
@@ -42,9 +42,14 @@ class TutorialManager : public engine::Singleton<TutorialManager> {
 
   // A step is in progress.
   bool TutorialActive() const { return active_; }
-  // The step in progress. A hook completes step N only while TutorialActive and this equals N.
-  int TutorialStepId() const { return stepId_; }
+  // The step in progress. A hook completes a step only while TutorialActive and this names it.
+  TutorialStepType TutorialStepId() const { return stepId_; }
+  // Where the step in progress stands in the list, which is what the save counts.
+  int StepIndex() const { return tutorStepId_; }
   int StepCount() const;
+  // The hooks' one form: ends step if the tutorial runs and waits at it.
+  static void CompleteStep(TutorialStepType step);
+  static bool WaitsAt(TutorialStepType step);
   // The widget the current step asks the player to press; none while it waits for something else.
   engine::RectTransform* Target() const { return target_.Get(); }
 
@@ -66,7 +71,7 @@ class TutorialManager : public engine::Singleton<TutorialManager> {
   void ShowHint(std::string text);
   // Ends step after a short pause, if the tutorial still waits at it then: a pause, unlike an
   // immediate completion, keeps a replay on start-up from skipping past it.
-  void CompleteStepSoon(int step);
+  void CompleteStepSoon(TutorialStepType step);
 
   static constexpr float kSelfCompleteDelay = 1.5f;
 
@@ -82,10 +87,10 @@ class TutorialManager : public engine::Singleton<TutorialManager> {
   void PlaceHint();
   // The hint's line lies under aim, within the hand's reach from below.
   bool HintBelow(const engine::Rect& aim) const;
-  void CompleteStepIf(int step);
+  void CompleteStepIf(TutorialStepType step);
 
   int tutorStepId_ = 0;
-  int stepId_ = 0;
+  TutorialStepType stepId_ = TutorialStepType::PointAtBattleButton;
   bool active_ = false;
   engine::Ref<engine::RectTransform> target_;
   std::string hintText_;

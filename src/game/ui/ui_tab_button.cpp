@@ -30,24 +30,19 @@ constexpr float kSelectedScale = 0.2f;
 
 // The tab steps of the tutorial: the step a press completes, for any tab when type is empty.
 struct TutorialTabStep {
-  int step;
+  TutorialStepType step;
   std::optional<TabType> type;
 };
-// Selecting the dungeons tab at this step also finishes the step after it.
-constexpr int kDungeonsTabStep = 15;
-constexpr TutorialTabStep kTutorialTabSteps[] = {{4, std::nullopt},
-                                                 {7, TabType::MainUpgrades},
-                                                 {8, TabType::SubEvolution},
-                                                 {12, TabType::MainCards},
-                                                 {kDungeonsTabStep, TabType::MainDungeons}};
+constexpr TutorialTabStep kTutorialTabSteps[] = {
+    {TutorialStepType::UnlockTabs, std::nullopt},
+    {TutorialStepType::PointAtUpgradesTab, TabType::MainUpgrades},
+    {TutorialStepType::PointAtEvolutionTab, TabType::SubEvolution},
+    {TutorialStepType::PointAtCardsTab, TabType::MainCards},
+    {TutorialStepType::PointAtDungeonsTab, TabType::MainDungeons}};
 
 // Widget names by TabType value.
 const char* const kWidgetNames[] = {"TabBattle",   "TabUpgrades",    "TabCards",       "TabShop",
                                     "TabDungeons", "TabSubUpgrades", "TabSubEvolution"};
-
-bool TutorialAt(const TutorialManager* tutorial, int step) {
-  return tutorial && tutorial->TutorialActive() && tutorial->TutorialStepId() == step;
-}
 
 void SetActive(const engine::Ref<engine::GameObject>& object, bool active) {
   if (object) object->SetActive(active);
@@ -155,12 +150,11 @@ void UITabButton::SwapBackground(bool selected) {
 void UITabButton::CompleteTutorialSteps() const {
   // Each test reads the tutorial as the previous one left it.
   for (const TutorialTabStep& hook : kTutorialTabSteps) {
-    TutorialManager* tutorial = TutorialManager::Instance();
-    if (!TutorialAt(tutorial, hook.step) || (hook.type && *hook.type != tabType)) continue;
-    tutorial->StepComplete();
-    // Only while the tutorial still waits at the next step: a shorter step list may have ended.
-    if (hook.step == kDungeonsTabStep && TutorialAt(tutorial, kDungeonsTabStep + 1))
-      tutorial->StepComplete();
+    if (!TutorialManager::WaitsAt(hook.step) || (hook.type && *hook.type != tabType)) continue;
+    TutorialManager::CompleteStep(hook.step);
+    // The dungeons tab is the tutorial's last word: the same press ends the closing step.
+    if (hook.step == TutorialStepType::PointAtDungeonsTab)
+      TutorialManager::CompleteStep(TutorialStepType::FinishTutorial);
   }
 }
 

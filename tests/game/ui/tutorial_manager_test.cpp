@@ -24,7 +24,13 @@ namespace {
 
 using engine::Application;
 
-constexpr int kSteps = 17;
+using Step = TutorialStepType;
+constexpr int kSteps = kTutorialStepTypeCount;
+
+// Where a step stands in the full list, which is what the save counts.
+int IndexOf(Step step) {
+  return static_cast<int>(step);
+}
 
 // The tutorial manager alone with the save, its steps counting how often each action ran.
 class TutorialManagerTest : public ::testing::Test {
@@ -52,7 +58,8 @@ class TutorialManagerTest : public ::testing::Test {
         engine::GameObject::Create("TutorialManager", managers)->AddComponent<TutorialManager>();
     runs.assign(kSteps, 0);
     Tutorial steps;
-    for (int i = 0; i < kSteps; ++i) steps.stepsAction.push_back([this, i] { ++runs[i]; });
+    for (int i = 0; i < kSteps; ++i)
+      steps.stepsAction.push_back({static_cast<Step>(i), [this, i] { ++runs[i]; }});
     tutorial->tutorials = {steps};
     tutorial->Init();
   }
@@ -67,7 +74,7 @@ class TutorialManagerTest : public ::testing::Test {
 TEST_F(TutorialManagerTest, AFreshSaveRunsStepZerosActionOnceAndNothingElse) {
   Launch(0);
   EXPECT_TRUE(tutorial->TutorialActive());
-  EXPECT_EQ(tutorial->TutorialStepId(), 0);
+  EXPECT_EQ(tutorial->TutorialStepId(), Step::PointAtBattleButton);
   std::vector<int> expected(kSteps, 0);
   expected[0] = 1;
   EXPECT_EQ(runs, expected);
@@ -76,7 +83,7 @@ TEST_F(TutorialManagerTest, AFreshSaveRunsStepZerosActionOnceAndNothingElse) {
 TEST_F(TutorialManagerTest, FiveSavedStepsReplayTheirActionsAndWaitAtTheSixth) {
   Launch(5);
   EXPECT_TRUE(tutorial->TutorialActive());
-  EXPECT_EQ(tutorial->TutorialStepId(), 5);
+  EXPECT_EQ(tutorial->TutorialStepId(), Step::PointAtFoodUpgrade);
   std::vector<int> expected(kSteps, 0);
   expected[0] = 1;
   for (int step = 1; step <= 5; ++step) expected[step] = 2;
@@ -86,15 +93,19 @@ TEST_F(TutorialManagerTest, FiveSavedStepsReplayTheirActionsAndWaitAtTheSixth) {
 
 TEST_F(TutorialManagerTest, StepsThatCannotWaitAcrossARestartAreFinishedAtOnce) {
   const struct {
-    int saved;
-    int resumesAt;
-  } cases[] = {{2, 2}, {3, 4}, {6, 7}, {11, 12}, {7, 7}};
+    Step saved;
+    Step resumesAt;
+  } cases[] = {{Step::PointAtFirstUnitCard, Step::PointAtFirstUnitCard},
+               {Step::FinishFirstSpawn, Step::UnlockTabs},
+               {Step::FinishFoodUpgrade, Step::PointAtUpgradesTab},
+               {Step::FinishQuests, Step::PointAtCardsTab},
+               {Step::PointAtUpgradesTab, Step::PointAtUpgradesTab}};
   for (const auto& c : cases) {
-    SCOPED_TRACE(c.saved);
-    Launch(c.saved);
+    SCOPED_TRACE(TutorialStepName(c.saved));
+    Launch(IndexOf(c.saved));
     EXPECT_EQ(tutorial->TutorialStepId(), c.resumesAt);
-    EXPECT_EQ(Save().tutorStepsCompleted, c.resumesAt);
-    EXPECT_EQ(runs[static_cast<size_t>(c.resumesAt)], c.resumesAt == c.saved ? 2 : 1);
+    EXPECT_EQ(Save().tutorStepsCompleted, IndexOf(c.resumesAt));
+    EXPECT_EQ(runs[static_cast<size_t>(IndexOf(c.resumesAt))], c.resumesAt == c.saved ? 2 : 1);
     Application::Quit();
     Application::Shutdown();
   }
@@ -130,9 +141,9 @@ TEST_F(TutorialManagerTest, ACompletedTutorialRunsNoActionAndLeavesTheHooksInert
 // The real menu of a player who stopped at the upgrades-tab step.
 class TutorialMenuTest : public game_test::MenuTest {
  protected:
-  void LoadAtStep(int step) {
+  void LoadAtStep(Step step) {
     SaveData save = SaveData::FromJson("{}").Value();
-    save.tutorStepsCompleted = step;
+    save.tutorStepsCompleted = IndexOf(step);
     save.coinsCount = 1000;
     engine::Preferences::SetInt(SaveManager::kFirstRunKey, 1);
     ASSERT_TRUE(engine::Preferences::Save().Ok());
@@ -143,21 +154,21 @@ class TutorialMenuTest : public game_test::MenuTest {
 };
 
 TEST_F(TutorialMenuTest, ALockedTabTakesTheTapAndOnlyTheAskedForTabAdvances) {
-  LoadAtStep(7);
-  ASSERT_EQ(Tutorial().TutorialStepId(), 7);
+  LoadAtStep(Step::PointAtUpgradesTab);
+  ASSERT_EQ(Tutorial().TutorialStepId(), Step::PointAtUpgradesTab);
   EXPECT_TRUE(Active("TabCardsLock"));
   EXPECT_FALSE(Active("TabUpgradesLock"));
   Tap("TabCards");
   EXPECT_EQ(MainBar().CurrentTabType(), TabType::MainBattle) << "the lock took the tap";
-  EXPECT_EQ(Tutorial().TutorialStepId(), 7);
+  EXPECT_EQ(Tutorial().TutorialStepId(), Step::PointAtUpgradesTab);
   Tap("TabUpgrades");
   EXPECT_EQ(MainBar().CurrentTabType(), TabType::MainUpgrades);
-  EXPECT_EQ(Tutorial().TutorialStepId(), 8);
+  EXPECT_EQ(Tutorial().TutorialStepId(), Step::PointAtEvolutionTab);
   EXPECT_EQ(Tutorial().Target()->gameObject()->name(), "TabSubEvolution");
 }
 
 TEST_F(TutorialMenuTest, TheDungeonsTabEndsTheLastTwoStepsAndUnlocksEveryTab) {
-  LoadAtStep(15);
+  LoadAtStep(Step::PointAtDungeonsTab);
   ASSERT_EQ(Tutorial().Target()->gameObject()->name(), "TabDungeons");
   EXPECT_TRUE(Active("TutorialFinger"));
   Tap("TabDungeons");
@@ -170,11 +181,11 @@ TEST_F(TutorialMenuTest, TheDungeonsTabEndsTheLastTwoStepsAndUnlocksEveryTab) {
 }
 
 TEST_F(TutorialMenuTest, TheEvolutionSubTabHandsTheFingerToTheEvolveButtonWithTheQuestIn) {
-  LoadAtStep(8);
+  LoadAtStep(Step::PointAtEvolutionTab);
   EXPECT_FALSE(QuestsManager::Instance()->IsAnyQuestActive());
   Tap("TabUpgrades");
   Tap("TabSubEvolution");
-  ASSERT_EQ(Tutorial().TutorialStepId(), 9);
+  ASSERT_EQ(Tutorial().TutorialStepId(), Step::EnableQuests);
   EXPECT_EQ(Tutorial().Target()->gameObject()->name(), "EvolveButton");
   EXPECT_TRUE(Active("TutorialFinger"));
   // The battle the step asks for counts towards the quest: it is there before any reload.
@@ -183,7 +194,7 @@ TEST_F(TutorialMenuTest, TheEvolutionSubTabHandsTheFingerToTheEvolveButtonWithTh
 }
 
 TEST_F(TutorialMenuTest, AnOpenWindowPutsTheFingerAndTheHintAsideUntilItCloses) {
-  LoadAtStep(12);
+  LoadAtStep(Step::PointAtCardsTab);
   ASSERT_TRUE(Active("TutorialFinger"));
   ASSERT_TRUE(Active("TutorialHint"));
   Tap("SettingsButton");
@@ -195,11 +206,11 @@ TEST_F(TutorialMenuTest, AnOpenWindowPutsTheFingerAndTheHintAsideUntilItCloses) 
   engine::Application::StepFrames(30);
   EXPECT_TRUE(Active("TutorialFinger"));
   EXPECT_TRUE(Active("TutorialHint"));
-  EXPECT_EQ(Tutorial().TutorialStepId(), 12);
+  EXPECT_EQ(Tutorial().TutorialStepId(), Step::PointAtCardsTab);
 }
 
 TEST_F(TutorialMenuTest, AGuideToAMenuTabWaitsWithItsLineWhileABattleHidesTheTabs) {
-  LoadAtStep(4);
+  LoadAtStep(Step::UnlockTabs);
   ASSERT_EQ(Tutorial().Target()->gameObject()->name(), "TabUpgrades");
   EXPECT_TRUE(Active("TutorialHint"));
   Tap("BattleButton");
@@ -207,7 +218,7 @@ TEST_F(TutorialMenuTest, AGuideToAMenuTabWaitsWithItsLineWhileABattleHidesTheTab
   ASSERT_FALSE(Active("TabUpgrades"));
   EXPECT_FALSE(Active("TutorialFinger"));
   EXPECT_FALSE(Active("TutorialHint"));
-  EXPECT_EQ(Tutorial().TutorialStepId(), 4);
+  EXPECT_EQ(Tutorial().TutorialStepId(), Step::UnlockTabs);
 }
 
 engine::Rect WorldRectOf(const std::string& name) {
@@ -233,7 +244,7 @@ std::vector<std::string> LabelsUnderTheHint() {
 }
 
 TEST_F(TutorialMenuTest, TheHintRunsIntoNoLabelAndTheHandLeavesItsWordsInSight) {
-  LoadAtStep(4);
+  LoadAtStep(Step::UnlockTabs);
   ASSERT_TRUE(Active("TutorialHint"));
   EXPECT_EQ(LabelsUnderTheHint(), std::vector<std::string>()) << "the battle tab";
   Tap("TabUpgrades");

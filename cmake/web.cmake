@@ -21,6 +21,9 @@ target_link_options(epoch-lanes PRIVATE
   -lidbfs.js
   -sDISABLE_EXCEPTION_CATCHING=0
   "-sEXPORTED_RUNTIME_METHODS=['FS','ENV','ccall','addRunDependency','removeRunDependency']"
+  # The page's calls into the game (app/page_bridge.cpp); naming them pulls them out of the
+  # static library.
+  "-sEXPORTED_FUNCTIONS=['_main','_epoch_page_hidden','_epoch_post_script','_epoch_script_state','_epoch_script_error','_epoch_find_widget']"
   --preload-file "${EPOCH_WEB_ASSETS}@/assets")
 set_property(TARGET epoch-lanes APPEND PROPERTY LINK_DEPENDS ${EPOCH_WEB_ASSETS})
 

@@ -182,7 +182,9 @@ void KeepScreenAwake() {
 
 // Moves the frozen headless clock by a frame step, to the nearest nanosecond.
 void AdvanceClock(float step) {
-  engine::Clock::Advance(std::chrono::nanoseconds(std::llround(step * 1e9)));
+  // The clock's tick is a nanosecond with libstdc++, a microsecond with libc++.
+  engine::Clock::Advance(std::chrono::duration_cast<engine::Clock::Duration>(
+      std::chrono::nanoseconds(std::llround(step * 1e9))));
 }
 
 // Runs frames until the game quits, the script stops or a --frames/--seconds limit is reached;
@@ -203,15 +205,15 @@ class FrameLoop {
     if (!headless_) engine::Time::SetStartupSeconds(SecondsSinceLaunch());
   }
 
-  // One frame, or none when the browser called before the game is due; false once the run is
-  // over (the game then quit as a player's quit does).
-  bool Frame() {
+  // One frame, or none when the browser called before the game is due (unless now); false once
+  // the run is over (the game then quit as a player's quit does).
+  bool Frame(bool now) {
     if (Over()) {
       // A player's quit, also when the window was closed; a no-op when the game quit itself.
       Application::Quit();
       return false;
     }
-    if (!pacer_.Due()) return true;
+    if (!now && !pacer_.Due()) return true;
     if (auto posted = ScriptInbox::Take()) {
       runner_.emplace(std::move(*posted), scriptTarget_);
       runnerEndsRun_ = false;
@@ -340,7 +342,7 @@ int RunLauncher(int argc, const char* const* argv, const LaunchTarget& target) {
   StartGame(target);
   // In the browser the loop outlives this call: it owns everything its frames use.
   auto loop = std::make_shared<FrameLoop>(options, target, std::move(script));
-  return RunMainLoop([loop] { return loop->Frame(); },
+  return RunMainLoop([loop](bool now) { return loop->Frame(now); },
                      [loop] {
                        CloseDown();
                        return loop->exitCode();

@@ -13,26 +13,32 @@ namespace app {
 namespace {
 
 struct Loop {
-  std::function<bool()> frame;
+  std::function<bool(bool)> frame;
   std::function<int()> finish;
 };
 
-void RunBrowserFrame(void* data) {
-  auto* loop = static_cast<Loop*>(data);
-  if (loop->frame()) return;
+// The loop the page is calling, until its last frame.
+Loop* running = nullptr;
+
+void RunFrame(bool now) {
+  if (!running || running->frame(now)) return;
   emscripten_cancel_main_loop();
-  const int code = loop->finish();
-  delete loop;
+  const int code = running->finish();
+  delete std::exchange(running, nullptr);
   emscripten_force_exit(code);
 }
 
 }  // namespace
 
-int RunMainLoop(std::function<bool()> frame, std::function<int()> finish) {
+int RunMainLoop(std::function<bool(bool)> frame, std::function<int()> finish) {
+  running = new Loop{std::move(frame), std::move(finish)};
   // fps 0: one call per animation frame, at whatever rate the screen refreshes.
-  emscripten_set_main_loop_arg(RunBrowserFrame, new Loop{std::move(frame), std::move(finish)}, 0,
-                               false);
+  emscripten_set_main_loop([] { RunFrame(false); }, 0, false);
   return 0;
+}
+
+void RunFrameNow() {
+  RunFrame(true);
 }
 
 bool FramesFromBrowser() {
@@ -41,11 +47,13 @@ bool FramesFromBrowser() {
 
 #else
 
-int RunMainLoop(std::function<bool()> frame, std::function<int()> finish) {
-  while (frame()) {
+int RunMainLoop(std::function<bool(bool)> frame, std::function<int()> finish) {
+  while (frame(false)) {
   }
   return finish();
 }
+
+void RunFrameNow() {}
 
 bool FramesFromBrowser() {
   return false;

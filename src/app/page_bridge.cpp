@@ -6,8 +6,10 @@
 
 #include <string>
 
+#include <SDL.h>
 #include <nlohmann/json.hpp>
 
+#include "app/main_loop.h"
 #include "app/script_inbox.h"
 #include "app/widget_directory.h"
 #include "engine/render/window.h"
@@ -27,6 +29,16 @@ const char* Hand(std::string text) {
 }  // namespace
 
 extern "C" {
+
+// The page went out of sight: animation frames stop now, so the game hears of it in a frame of
+// its own, pausing and saving as when a window loses the focus.
+EMSCRIPTEN_KEEPALIVE void epoch_page_hidden() {
+  SDL_Event event{};
+  event.type = SDL_WINDOWEVENT;
+  event.window.event = SDL_WINDOWEVENT_HIDDEN;
+  SDL_PushEvent(&event);
+  app::RunFrameNow();
+}
 
 EMSCRIPTEN_KEEPALIVE void epoch_post_script(const char* text) {
   app::ScriptInbox::Post(text);

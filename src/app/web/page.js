@@ -133,6 +133,13 @@
   canvas.addEventListener("contextmenu", (event) => event.preventDefault());
   canvas.addEventListener("pointerdown", () => canvas.focus());
 
+  // --- out of sight: the game pauses and saves before the animation frames stop --------------
+  function pageHidden() {
+    if (Module.calledRun && document.visibilityState === "hidden") Module.ccall("epoch_page_hidden", null, [], []);
+  }
+  document.addEventListener("visibilitychange", pageHidden);
+  window.addEventListener("pagehide", pageHidden);
+
   // --- main-thread time of every animation frame, when asked for (?frame-times) ---------------
   const frameTimes = [];
   if (params.has("frame-times")) {

@@ -799,6 +799,20 @@ def effects():
     rock = spline([(8, 10), (16, 5), (25, 8), (28, 18), (22, 27), (10, 27), (5, 18)], True, 4)
     c.shaded(rock, Mat("#a89c8e", "#756a60", "#d6cdc2"), 2.5, depth=4)
     write("ui/stone_projectile.svg", c, 32, 32, "sling stone / thrown rock")
+    # card glow 256: white, tinted by the game in the rarity's colour
+    c = Canvas()
+    glow = c.radial([(0, "#ffffff", 0.95), (0.45, "#ffffff", 0.55), (1, "#ffffff", 0)])
+    c.poly(circle(128, 128, 127, 64), glow)
+    write("ui/glow.svg", c, 256, 256, "soft round glow behind a revealed card (tinted by the game)")
+    # light rays 256: white, tinted and turned slowly behind a legendary card
+    c = Canvas()
+    rays = c.radial([(0, "#ffffff", 0.9), (0.6, "#ffffff", 0.35), (1, "#ffffff", 0)])
+    for i in range(12):
+        a0 = math.radians(i * 30 - 5)
+        a1 = math.radians(i * 30 + 5)
+        c.poly([(128, 128), (128 + 127 * math.cos(a0), 128 + 127 * math.sin(a0)),
+                (128 + 127 * math.cos(a1), 128 + 127 * math.sin(a1))], rays)
+    write("ui/rays.svg", c, 256, 256, "light rays behind a legendary card (tinted by the game)")
     # grenade 32
     c = Canvas()
     c.shaded(circle(15, 18, 11, 24), Mat("#6b7a44", "#4a5630", "#9aab6a"), 2.5, depth=3)

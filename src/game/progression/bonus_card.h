@@ -36,6 +36,9 @@ class BonusCard : public engine::Behaviour {
   void Init(const BonusCardData& cardData);
   // Reads the card's record afresh and redraws level, duplicates, fill and marks.
   void UpdateDisplay();
+  // Draws a card not owned yet: a dark silhouette of its picture in a dimmed frame, without
+  // level, duplicates or marks; a tap does nothing.
+  void ShowLocked(const BonusCardData& cardData);
   // Names the tile and its labels for scripts: name, name + "Level", name + "Collected".
   void SetWidgetName(const std::string& name);
 

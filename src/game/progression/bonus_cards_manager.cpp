@@ -17,6 +17,7 @@
 #include "game/core/templates.h"
 #include "game/progression/bonus_card.h"
 #include "game/progression/card_information_window.h"
+#include "game/progression/card_upgrade.h"
 #include "game/progression/cards_drop_chance_window.h"
 #include "game/progression/get_cards_window.h"
 #include "game/progression/price_availabilty.h"
@@ -106,14 +107,8 @@ BonusCardInGameData* BonusCardsManager::GetCardInGameData(std::string_view name)
   return found == cardInGameDatas.end() ? nullptr : &*found;
 }
 
-namespace {
-int UpgradeCost(const BonusCardInGameData& record) {
-  return record.Level + 2;
-}
-}  // namespace
-
 bool BonusCardsManager::CanUpgrade(const BonusCardInGameData& record) {
-  return record.Level < SaveLimits::kMaxCardLevel && record.CardsCollected >= UpgradeCost(record);
+  return CardUpgradeAffordable(record.Level, record.CardsCollected);
 }
 
 float BonusCardsManager::CardBonus(const BonusCardData& cardData, int level) {
@@ -157,6 +152,7 @@ void BonusCardsManager::Init() {
       RecalculateBonuses();
     }
   }
+  ArrangeGrid();
   if (totalBoostsWindow) totalBoostsWindow->Init();
   if (cardInformationWindow) cardInformationWindow->Init();
   UpdatePriceAvailability();
@@ -173,8 +169,48 @@ void BonusCardsManager::PlaceCard(const BonusCardData& cardData) {
   activeCards.emplace_back(card);
 }
 
+BonusCard* BonusCardsManager::LockedTile(const BonusCardData& cardData) {
+  for (const engine::Ref<BonusCard>& tile : lockedCards)
+    if (tile && tile->cardData() == &cardData) return tile.Get();
+  engine::GameObject* object = Templates::Instantiate(core().BonusCardRef, cardsLayout.Get());
+  BonusCard* tile = object ? object->GetComponent<BonusCard>() : nullptr;
+  if (tile) tile->ShowLocked(cardData);
+  return tile;
+}
+
+void BonusCardsManager::ArrangeGrid() {
+  if (!cardsLayout) return;
+  std::vector<const BonusCardData*> order;
+  for (const BonusCardInGameData& record : cardInGameDatas)
+    if (const BonusCardData* card = core().GetBonusCardData(record.Name)) order.push_back(card);
+  std::stable_sort(order.begin(), order.end(), [](const BonusCardData* a, const BonusCardData* b) {
+    return a->Rarity < b->Rarity;
+  });
+  std::vector<engine::Ref<BonusCard>> locked;
+  int position = 0;
+  for (const BonusCardData* card : order) {
+    const auto owned =
+        std::find_if(activeCards.begin(), activeCards.end(),
+                     [card](const auto& tile) { return tile && tile->cardData() == card; });
+    BonusCard* tile = owned != activeCards.end() ? owned->Get() : nullptr;
+    if (!tile) {
+      tile = LockedTile(*card);
+      if (!tile) continue;
+      tile->SetWidgetName("CardTileLocked" + std::to_string(locked.size()));
+      locked.emplace_back(tile);
+    }
+    tile->transform()->SetSiblingIndex(position++);
+  }
+  // Silhouettes of cards that have joined the collection since.
+  for (const engine::Ref<BonusCard>& tile : lockedCards)
+    if (tile && std::find(locked.begin(), locked.end(), tile) == locked.end())
+      engine::GameObject::Destroy(tile->gameObject());
+  lockedCards = std::move(locked);
+}
+
 void BonusCardsManager::AddNewCard(const BonusCardData& newCardData) {
   PlaceCard(newCardData);
+  ArrangeGrid();
   RecalculateBonuses();
   AnalyticsManager::CustomEvent(
       "buy-card", {{"cards-count", static_cast<int>(activeCardsDatas.size())}}, false);
@@ -304,7 +340,7 @@ void BonusCardsManager::UpgradeCard(const BonusCardData& cardData) {
   BonusCardInGameData* record = GetCardInGameData(cardData.Name);
   if (!record) return;
   if (!CanUpgrade(*record)) return;
-  record->CardsCollected -= UpgradeCost(*record);
+  record->CardsCollected -= CardUpgradeCost(record->Level);
   record->Level += 1;
   RecalculateBonuses();
   UpdateCards();

@@ -66,8 +66,10 @@ class BonusCardsManager : public engine::Singleton<BonusCardsManager> {
   BonusCardInGameData* GetCardInGameData(std::string_view name);
   // The records in catalogue order.
   const std::vector<BonusCardInGameData>& CardInGameDatas() const { return cardInGameDatas; }
-  // The tiles of the collection grid, in the order the cards joined it.
+  // The tiles of the owned cards, in the order the cards joined the collection.
   const std::vector<engine::Ref<BonusCard>>& ActiveCards() const { return activeCards; }
+  // The silhouettes of the cards not owned yet, in grid order.
+  const std::vector<engine::Ref<BonusCard>>& LockedCards() const { return lockedCards; }
 
   // A card's bonus in percent at a 0-based level: the base value, grown by the modifier times
   // the level once that product passes 1.
@@ -83,7 +85,7 @@ class BonusCardsManager : public engine::Singleton<BonusCardsManager> {
   void ShowTotalBoostsWindow();
   // Does nothing while the information window is already open.
   void ShowCardInformationWindow(const BonusCardData& cardData);
-  // Costs Level + 2 duplicates; silently refused without enough.
+  // Costs CardUpgradeCost(Level) duplicates; silently refused without enough.
   void UpgradeCard(const BonusCardData& cardData);
 
   // Colours the two price labels by what the crystals afford.
@@ -117,10 +119,15 @@ class BonusCardsManager : public engine::Singleton<BonusCardsManager> {
   std::size_t PoolSize() const;
   void Buy(int price, int draws, bool tutorialStep);
   void PlaceCard(const BonusCardData& cardData);
+  // The grid shows the whole catalogue in rarity order, catalogue order within a rarity: owned
+  // cards as their tiles, the others as silhouettes.
+  void ArrangeGrid();
+  BonusCard* LockedTile(const BonusCardData& cardData);
   void ClickSound() const;
 
   engine::Event<> onBoostChange_;
   std::vector<engine::Ref<BonusCard>> activeCards;
+  std::vector<engine::Ref<BonusCard>> lockedCards;
   std::vector<const BonusCardData*> activeCardsDatas;
   std::vector<ActiveStatsChangers> activeBonuses;
   std::vector<BonusCardInGameData> cardInGameDatas;

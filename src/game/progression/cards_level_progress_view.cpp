@@ -6,7 +6,9 @@
 
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "game/core/bonus_card_data.h"
 #include "game/core/cards_level_data.h"
+#include "game/core/core_scriptable.h"
 #include "game/progression/bonus_cards_manager.h"
 
 namespace game {
@@ -32,6 +34,45 @@ void CardsLevelProgressView::Redraw() {
   if (lvlProgressFillImg) lvlProgressFillImg->SetFillAmount(std::clamp(fill, 0.0f, 1.0f));
   if (lvlProgressTxt) lvlProgressTxt->SetText(progress);
   if (lvlCounterTxt) lvlCounterTxt->SetText(fmt::format("{0}", manager->CardsLevel() + 1));
+  const std::vector<game::CardsLevelData>& levels = manager->core().CardsLevelDatas;
+  const auto index = static_cast<std::size_t>(manager->CardsLevel());
+  if (lvlNextTxt && level) {
+    const game::CardsLevelData* next = index + 1 < levels.size() ? &levels[index + 1] : nullptr;
+    lvlNextTxt->SetText(NextLevelText(*level, next, manager->core().BonusCards));
+  }
+}
+
+namespace {
+
+const char* RarityName(Rarity rarity) {
+  static constexpr const char* kNames[] = {"Common", "Rare", "Mystical", "Legendary"};
+  return kNames[static_cast<int>(rarity)];
+}
+
+// The rarest rarity among the first count cards of the catalogue; none for an empty pool.
+int RarestInPool(const std::vector<BonusCardData>& catalogue, int count) {
+  int rarest = -1;
+  const std::size_t pool = std::min(catalogue.size(), static_cast<std::size_t>(count));
+  for (std::size_t i = 0; i < pool; ++i)
+    rarest = std::max(rarest, static_cast<int>(catalogue[i].Rarity));
+  return rarest;
+}
+
+}  // namespace
+
+std::string CardsLevelProgressView::NextLevelText(const CardsLevelData& current,
+                                                  const CardsLevelData* next,
+                                                  const std::vector<BonusCardData>& catalogue) {
+  if (!next) return "Every card can drop";
+  const int now = std::min(current.AvailableCardsCount, static_cast<int>(catalogue.size()));
+  const int then = std::min(next->AvailableCardsCount, static_cast<int>(catalogue.size()));
+  if (then <= now) return "Next level: rarer cards more often";
+  const std::string more =
+      fmt::format("Next level: {0} more card{1}", then - now, then - now == 1 ? "" : "s");
+  const int rarest = RarestInPool(catalogue, then);
+  if (rarest > RarestInPool(catalogue, now))
+    return fmt::format("{0}, {1} among them", more, RarityName(static_cast<Rarity>(rarest)));
+  return more;
 }
 
 }  // namespace game

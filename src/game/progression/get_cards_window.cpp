@@ -1,32 +1,42 @@
 #include "game/progression/get_cards_window.h"
 
+#include "engine/core/time.h"
 #include "engine/platform/log.h"
 #include "engine/scene/game_object.h"
-#include "engine/tween/tweens.h"
 #include "engine/ui/button.h"
 #include "game/core/core_scriptable.h"
 #include "game/core/helper.h"
 #include "game/core/templates.h"
-#include "game/progression/bonus_card.h"
 #include "game/progression/bonus_cards_manager.h"
+#include "game/progression/card_reveal_slot.h"
 #include "game/services/sound_manager.h"
 
 namespace game {
 
 namespace {
 
-constexpr float kRevealDuration = 0.1f;
-// The tile turns in from edge-on while it grows, like a card flipped over.
-constexpr float kFlipStartAngle = 90;
+// A card starts turning this long after the one before it; after a legendary, longer, so its
+// moment is its own.
+constexpr float kRevealGap = 0.2f;
 
 }  // namespace
 
 void GetCardsWindow::Start() {
+  if (skipBtn) {
+    skipBtn->onClick.RemoveAllListeners();
+    skipBtn->onClick.AddListener([self = engine::Ref<GetCardsWindow>(this)] {
+      if (self) self->Skip();
+    });
+  }
   if (!closeBtn) return;
   closeBtn->onClick.RemoveAllListeners();
   closeBtn->onClick.AddListener([self = engine::Ref<GetCardsWindow>(this)] {
     if (self) self->Close();
   });
+}
+
+void GetCardsWindow::Skip() {
+  if (Revealing()) skipping_ = true;
 }
 
 void GetCardsWindow::Close() {
@@ -67,24 +77,33 @@ bool GetCardsWindow::Revealing() const {
 }
 
 engine::Routine GetCardsWindow::RevealRoutine(std::vector<const BonusCardData*> cards) {
+  skipping_ = false;
   if (closeBtn) closeBtn->SetInteractable(false);
-  const BonusCardsManager* manager = BonusCardsManager::Instance();
-  const std::string tile = manager ? manager->core().BonusCardRef : std::string();
+  if (skipBtn) skipBtn->gameObject()->SetActive(true);
+  std::vector<engine::Ref<CardRevealSlot>> slots;
+  double until = engine::Time::time();
   for (std::size_t i = 0; i < cards.size(); ++i) {
-    engine::GameObject* object = Templates::Instantiate(tile, cardsLayout.Get());
-    if (auto* card = object ? object->GetComponent<BonusCard>() : nullptr) {
-      card->Init(*cards[i]);
-      card->SetWidgetName("CardRevealTile" + std::to_string(i));
-      engine::Transform* t = object->transform();
-      t->SetLocalScale(glm::vec3(0.0f));
-      t->SetLocalEulerAngles({0, kFlipStartAngle, 0});
-      engine::Tweens::Scale(t, 1.0f, kRevealDuration);
-      engine::Tweens::LocalRotate(t, glm::vec3(0.0f), kRevealDuration);
-      if (SoundManager* sound = SoundManager::Instance())
-        sound->Play(revealSound, revealSource ? revealSource : sound->ClickSource);
+    engine::GameObject* object = Templates::Instantiate(slotTemplate, cardsLayout.Get());
+    auto* slot = object ? object->GetComponent<CardRevealSlot>() : nullptr;
+    if (!slot) continue;
+    slot->Init(*cards[i]);
+    slot->SetWidgetName(static_cast<int>(i));
+    slots.emplace_back(slot);
+    if (skipping_) {
+      slot->Finish();
+      continue;
     }
-    co_await engine::Wait(kRevealDuration);
+    slot->Reveal();
+    if (SoundManager* sound = SoundManager::Instance())
+      sound->Play(revealSound, revealSource ? revealSource : sound->ClickSource);
+    until = engine::Time::time() + slot->Duration();
+    const double next = engine::Time::time() + (slot->Big() ? slot->Duration() : kRevealGap);
+    co_await engine::WaitUntil([this, next] { return skipping_ || engine::Time::time() >= next; });
   }
+  co_await engine::WaitUntil([this, until] { return skipping_ || engine::Time::time() >= until; });
+  for (const engine::Ref<CardRevealSlot>& slot : slots)
+    if (slot) slot->Finish();
+  if (skipBtn) skipBtn->gameObject()->SetActive(false);
   if (closeBtn) closeBtn->SetInteractable(true);
 }
 

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/core/ref.h"
@@ -19,13 +20,18 @@ namespace game {
 
 struct BonusCardData;
 
-// The reveal window: the cards just drawn appear one after another, each flipping in over 0.1 s
-// of game time with the reveal sound. Closing it runs the end actions in the order they came.
+// The reveal window: the cards just drawn turn over one after another, each with a glow in its
+// rarity's colour and its name, rarity and bonus, a legendary with a bigger moment. A tap skips
+// to the end. Closing it runs the end actions in the order they came.
 class GetCardsWindow : public UIWindow {
  public:
   engine::Ref<engine::Button> closeBtn;
-  // Parent of the revealed tiles.
+  // Parent of the revealed cards.
   engine::Ref<engine::Transform> cardsLayout;
+  // The template of one revealed card, a CardRevealSlot around a card tile.
+  std::string slotTemplate;
+  // Covers the window while cards are turning; a tap on it shows them all at once.
+  engine::Ref<engine::Button> skipBtn;
   std::shared_ptr<engine::AudioClip> revealSound;
   engine::Ref<engine::AudioSource> revealSource;
 
@@ -37,8 +43,10 @@ class GetCardsWindow : public UIWindow {
   // reveal logs "Some error"; closing still runs the end actions.
   void ShowCards(std::function<void()> endAction,
                  const std::vector<const BonusCardData*>* cardsData = nullptr);
-  // True while tiles are still appearing; the close button waits for the last one.
+  // True while cards are still turning; the close button waits for the last one.
   bool Revealing() const;
+  // Shows every card of the reveal at once, as a tap on the window does.
+  void Skip();
 
  protected:
   void Start() override;
@@ -50,6 +58,7 @@ class GetCardsWindow : public UIWindow {
   std::vector<const BonusCardData*> addedCardsData;
   std::vector<std::function<void()>> endAction;
   engine::RoutineHandle revealRoutine;
+  bool skipping_ = false;
 };
 
 }  // namespace game

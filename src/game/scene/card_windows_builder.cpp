@@ -22,6 +22,7 @@
 #include "game/progression/get_cards_window.h"
 #include "game/progression/image_availability.h"
 #include "game/progression/total_boosts_window.h"
+#include "game/scene/card_reveal_slot_template.h"
 #include "game/scene/card_tile_template.h"
 #include "game/scene/widget_factory.h"
 
@@ -40,10 +41,13 @@ const glm::vec4 kBody{0.24f, 0.17f, 0.1f, 1.0f};
 const glm::vec2 kWideButton{340, 110};
 const glm::vec2 kCloseSize{100, 100};
 
-// The reveal: ten tiles in two rows of five, shown at 1.4 times their size.
-constexpr glm::vec2 kRevealPanelSize{1320, 820};
-constexpr float kRevealScale = 1.4f;
-constexpr glm::vec2 kRevealSpacing{14, 14};
+// The reveal: ten cards in two rows of five, each with its caption.
+constexpr glm::vec2 kRevealPanelSize{1560, 1000};
+constexpr glm::vec2 kRevealSpacing{12, 4};
+// Centred on the panel's cream face, between the title band and the close button.
+constexpr glm::vec2 kRevealStagePosition{0, -26};
+const glm::vec4 kRevealStage{0.17f, 0.12f, 0.16f, 0.92f};
+const glm::vec4 kSkipCover{0, 0, 0, 0.01f};
 constexpr int kRevealColumns = 5;
 // The details: the tile at twice its size on the left, the texts on the right.
 constexpr glm::vec2 kInfoPanelSize{1100, 700};
@@ -83,24 +87,35 @@ engine::Text* Body(const std::string& name, engine::Transform* panel, int fontSi
 }
 
 GetCardsWindow* BuildReveal(engine::Transform* canvas) {
+  RegisterCardRevealSlotTemplate();
   engine::Transform* panel = nullptr;
   auto* window =
       MakeWindow<GetCardsWindow>(canvas, "CardRevealWindow", "New cards", kRevealPanelSize, panel);
-  const glm::vec2 cell = kCardTileSize;
+  const glm::vec2 cell = kCardRevealSlotSize;
   const glm::vec2 area{kRevealColumns * cell.x + (kRevealColumns - 1) * kRevealSpacing.x,
                        2 * cell.y + kRevealSpacing.y};
-  engine::RectTransform* layout = MakeRect("_CardRevealTiles", panel, kCentre, {0, -10}, area);
-  layout->SetLocalScale(glm::vec3(kRevealScale, kRevealScale, 1));
+  // A dark stage under the cards, so every rarity's glow and the white captions stand out.
+  MakeImage("_CardRevealStage", panel, "", kCentre, kRevealStagePosition, area + glm::vec2(24, 12),
+            kRevealStage)
+      ->SetRaycastTarget(false);
+  engine::RectTransform* layout =
+      MakeRect("_CardRevealTiles", panel, kCentre, kRevealStagePosition, area);
   auto* grid = layout->gameObject()->AddComponent<engine::GridLayoutGroup>();
   grid->SetCellSize(cell);
   grid->SetSpacing(kRevealSpacing);
   grid->SetConstraint(engine::GridLayoutGroup::Constraint::FixedColumnCount, kRevealColumns);
   grid->SetChildAlignment(engine::TextAnchor::MiddleCenter);
   window->cardsLayout = layout;
-  // On the panel's cream face, clear of its bottom frame and of the tiles above.
+  window->slotTemplate = kCardRevealSlotTemplate;
+  // On the panel's cream face, clear of its bottom frame and of the cards above.
   window->closeBtn = MakeButton("CardRevealClose", panel, "art/ui/button_orange.svg", "Close",
-                                kBottom, {0, 50}, kWideButton);
+                                kBottom, {0, 34}, kWideButton);
   window->escapeBtn = window->closeBtn;
+  // Last, so it lies over the whole window while cards turn; all but clear, yet drawn, so it
+  // counts as shown.
+  window->skipBtn = MakeButton("CardRevealSkip", window->transform(), "", "", kStretch, {0, 0},
+                               {0, 0}, kSkipCover);
+  window->skipBtn->gameObject()->SetActive(false);
   window->revealSound = engine::AudioClipCache::Get(engine::Assets::SoundPath("card_reveal"));
   window->revealSource = window->gameObject()->AddComponent<engine::AudioSource>();
   return window;

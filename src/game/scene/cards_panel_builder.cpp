@@ -49,15 +49,19 @@ constexpr glm::vec2 kCounterPosition{kColumnX + 130, -18};
 constexpr glm::vec2 kCounterSize{120, 60};
 constexpr glm::vec2 kBarPosition{kColumnX, -88};
 constexpr glm::vec2 kBarSize{380, 44};
-constexpr glm::vec2 kBuyPosition{kColumnX, -152};
-constexpr glm::vec2 kBuyTenPosition{kColumnX, -278};
-constexpr glm::vec2 kBuySize{380, 112};
+// What the next level brings, in up to two lines under the bar.
+constexpr glm::vec2 kNextPosition{kColumnX, -134};
+constexpr glm::vec2 kNextSize{400, 58};
+constexpr glm::vec2 kBuyPosition{kColumnX, -196};
+constexpr glm::vec2 kBuyTenPosition{kColumnX, -314};
+constexpr glm::vec2 kBuySize{380, 108};
 constexpr glm::vec2 kWindowButtonSize{186, 96};
-constexpr glm::vec2 kChancesPosition{kColumnX - 97, -414};
-constexpr glm::vec2 kBoostsPosition{kColumnX + 97, -414};
+constexpr glm::vec2 kChancesPosition{kColumnX - 97, -438};
+constexpr glm::vec2 kBoostsPosition{kColumnX + 97, -438};
 constexpr int kCaptionFontSize = 36;
 constexpr int kCounterFontSize = 56;
 constexpr int kProgressFontSize = 28;
+constexpr int kNextFontSize = 24;
 constexpr int kBuyFontSize = 38;
 // "10 cards" keeps clear of the button's rounded left end.
 constexpr int kBuyCaptionFontSize = 34;
@@ -116,6 +120,9 @@ CardsLevelProgressView* BuildLevelProgress(engine::Transform* root) {
   view->lvlProgressFillImg = fill;
   view->lvlProgressTxt = Label("CardsLevelProgress", bar->transform(), "", kProgressFontSize,
                                kStretch, {0, 0}, {0, 0});
+  view->lvlNextTxt =
+      Label("CardsLevelNext", root, "", kNextFontSize, kFromTopLeft, kNextPosition, kNextSize);
+  view->lvlNextTxt->SetWrap(true);
   return view;
 }
 

@@ -14,14 +14,14 @@ std::vector<UIWindow*> UIWindow::OpenPopUps() {
   std::vector<UIWindow*> open;
   for (const auto& window : popUps_)
     if (window->gameObject()->activeInHierarchy()) open.push_back(window.Get());
+  std::sort(open.begin(), open.end(),
+            [](const UIWindow* a, const UIWindow* b) { return a->openedAt_ > b->openedAt_; });
   return open;
 }
 
 std::vector<UIWindow*> UIWindow::OpenWithEscape() {
   std::vector<UIWindow*> open = OpenPopUps();
   std::erase_if(open, [](const UIWindow* window) { return !window->escapeBtn; });
-  std::sort(open.begin(), open.end(),
-            [](const UIWindow* a, const UIWindow* b) { return a->openedAt_ > b->openedAt_; });
   return open;
 }
 

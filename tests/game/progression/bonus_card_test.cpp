@@ -93,5 +93,49 @@ TEST_F(CardScreensTest, AGridBeyondThreeRowsScrollsToItsLastTile) {
   EXPECT_EQ(windows.information->cardName->text(), "Card29");
 }
 
+// The names of the grid's tiles as laid out, first row first.
+std::vector<std::string> GridOrder(const engine::Transform& grid) {
+  std::vector<std::string> names;
+  for (const auto& child : grid.gameObject()->children())
+    if (child->activeSelf() && !child->IsDestroying()) names.push_back(child->name());
+  return names;
+}
+
+TEST_F(CardScreensTest, TheGridShowsTheWholeCatalogueInRarityOrderWithUnownedCardsAsSilhouettes) {
+  Core().BonusCards = {TestCard("Flint", Rarity::Common), TestCard("Crown", Rarity::Legendary),
+                       TestCard("Helm", Rarity::Rare), TestCard("Hide", Rarity::Common)};
+  Start(0, [](SaveData& save) {
+    save.BonusCardInGamesDatas = {{"Flint", false, 0, 0},
+                                  {"Crown", false, 0, 0},
+                                  {"Helm", true, 0, 0},
+                                  {"Hide", false, 0, 0}};
+  });
+  EXPECT_EQ(GridOrder(*panel.cardsLayout),
+            (std::vector<std::string>{"CardTileLocked0", "CardTileLocked1", "CardTile0",
+                                      "CardTileLocked2"}));
+  ASSERT_EQ(cards->LockedCards().size(), 3u);
+  const BonusCard& crown = *cards->LockedCards()[2];
+  EXPECT_EQ(crown.cardData()->Name, "Crown");
+  EXPECT_EQ(crown.cardLevelTxt->text(), "");
+  EXPECT_FALSE(crown.filledPart->activeSelf());
+  EXPECT_FALSE(crown.upgradeAvailableMark->activeSelf());
+  const Color legendary = Core().GetRarityColor(Rarity::Legendary);
+  EXPECT_LT(crown.rarityImg->color().r, legendary.r) << "a dimmed frame";
+  EXPECT_LT(crown.iconImg->color().g, 0.2f) << "a dark silhouette";
+  Tap(crown.transform());
+  EXPECT_FALSE(windows.information->gameObject()->activeSelf()) << "nothing to show yet";
+
+  // The legendary joins: its tile takes the silhouette's place.
+  cards->GetCardInGameData("Crown")->Bought = true;
+  cards->AddNewCard(Core().BonusCards[1]);
+  engine::Application::StepFrames(1);
+  EXPECT_EQ(
+      GridOrder(*panel.cardsLayout),
+      (std::vector<std::string>{"CardTileLocked0", "CardTileLocked1", "CardTile0", "CardTile1"}));
+  EXPECT_EQ(GridTile(1)->cardData()->Name, "Crown");
+  EXPECT_EQ(GridTile(1)->cardLevelTxt->text(), "Level 1");
+  EXPECT_EQ(cards->LockedCards().size(), 2u);
+}
+
 }  // namespace
 }  // namespace game

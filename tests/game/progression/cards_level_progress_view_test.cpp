@@ -40,6 +40,39 @@ TEST_F(CardScreensTest, LevelProgressCountsDrawsAndReadsMaxLevelAtTheLast) {
   EXPECT_EQ(view.lvlCounterTxt->text(), "2");
 }
 
+TEST(CardsLevelNextText, SaysWhatTheNextLevelBrings) {
+  const std::vector<BonusCardData> catalogue = {
+      TestCard("A", Rarity::Common), TestCard("B", Rarity::Common), TestCard("C", Rarity::Rare),
+      TestCard("D", Rarity::Common), TestCard("E", Rarity::Legendary)};
+  auto level = [](int available) {
+    CardsLevelData data;
+    data.AvailableCardsCount = available;
+    return data;
+  };
+  const struct {
+    int now;
+    int next;  // 0: the current level is the last
+    const char* text;
+  } cases[] = {
+      {2, 4, "Next level: 2 more cards, Rare among them"},
+      {3, 4, "Next level: 1 more card"},
+      {4, 9, "Next level: 1 more card, Legendary among them"},
+      {5, 5, "Next level: rarer cards more often"},
+      {5, 0, "Every card can drop"},
+  };
+  for (const auto& c : cases) {
+    const CardsLevelData next = level(c.next);
+    EXPECT_EQ(
+        CardsLevelProgressView::NextLevelText(level(c.now), c.next ? &next : nullptr, catalogue),
+        c.text);
+  }
+}
+
+TEST_F(CardScreensTest, TheLevelBarSaysWhatTheDesignerDatasNextLevelBrings) {
+  Start(0);
+  EXPECT_EQ(panel.levelProgress->lvlNextTxt->text(), "Next level: 4 more cards, Rare among them");
+}
+
 TEST_F(CardScreensTest, TotalBoostsAreFilledAtStartAndFollowEveryRecalculation) {
   Core().BonusCards = {TestCard("Hide", Rarity::Common)};
   Start(0);

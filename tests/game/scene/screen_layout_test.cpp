@@ -111,7 +111,7 @@ TEST_F(MenuTest, EveryLabelOfTheMenuTabsAndTheirWindowsFitsItsRect) {
     ExpectEveryVisibleLabelFits(tab);
   }
   Tap("BuyTenCardsButton");
-  engine::Application::StepSeconds(2);
+  engine::Application::StepSeconds(3);
   ExpectEveryVisibleLabelFits("card reveal");
   Tap("CardRevealClose");
   Wait();
@@ -161,7 +161,7 @@ TEST_F(MenuTest, AFullRowOfCardTilesStaysInsideTheGridWithoutTheMarksOfNeighbour
   // Bunches of ten until a row is full and most cards show their new star and upgrade arrow.
   for (int bunch = 0; bunch < 4; ++bunch) {
     Tap("BuyTenCardsButton");
-    engine::Application::StepSeconds(2);
+    engine::Application::StepSeconds(3);
     Tap("CardRevealClose");
     Wait();
   }

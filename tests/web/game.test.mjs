@@ -174,8 +174,9 @@ describe("saves in IndexedDB", () => {
       assert.match(lines, /general\.json is damaged .*reading the backup/);
       assert.match(lines, /Read general\.json from its backup/);
       const recovered = (await dump(page)).save;
-      // What a start changes by itself (the keys' refill) aside, the record is the backup's.
-      for (const key of ["battleNumber", "ageBattleNumber", "tutorStepsCompleted", "coinsCount", "lvl"]) {
+      // What a start changes by itself (the keys' refill, coins for a battle left) aside, the
+      // record is the backup's.
+      for (const key of ["battleNumber", "ageBattleNumber", "tutorStepsCompleted", "lvl"]) {
         assert.ok(key in backup, key);
         assert.deepEqual(recovered[key], backup[key], key);
       }

@@ -13,6 +13,7 @@
 #include "engine/ui/ui_queries.h"
 #include "game/battle/level_manager.h"
 #include "game/core/currency_manager.h"
+#include "game/core/save_manager.h"
 #include "game/ui/menu_fixture.h"
 #include "game/ui/save_failed_notice.h"
 
@@ -212,9 +213,14 @@ TEST_F(MenuTest, TheSaveFailedNoticeFitsItsLongestReason) {
   LoadMenu();
   engine::GameObject* notice = FindEvenHidden("SaveFailedNotice");
   ASSERT_NE(notice, nullptr);
-  notice->GetComponent<engine::Text>()->SetText(game::SaveFailedNotice::NoticeText(EACCES));
-  Show("SaveFailedNotice");
-  ExpectEveryVisibleLabelFits("save failed");
+  const std::string texts[] = {game::SaveFailedNotice::NoticeText(EACCES),
+                               std::string(game::SaveManager::kMovedAsideNotice),
+                               std::string(game::SaveManager::kBlockedNotice)};
+  for (const std::string& text : texts) {
+    notice->GetComponent<engine::Text>()->SetText(text);
+    Show("SaveFailedNotice");
+    ExpectEveryVisibleLabelFits(text.c_str());
+  }
 }
 
 }  // namespace

@@ -66,6 +66,10 @@ void Input::Push(PointerEvent event) {
 // sight arrives as the window hidden, and coming back as shown.
 void Input::WindowEvent(unsigned char event) {
   if (event == SDL_WINDOWEVENT_LEAVE) mouseHovers_ = false;
+  // What the window showed may be gone: uncovered, resized or back from the task bar.
+  if (event == SDL_WINDOWEVENT_EXPOSED || event == SDL_WINDOWEVENT_SIZE_CHANGED ||
+      event == SDL_WINDOWEVENT_SHOWN || event == SDL_WINDOWEVENT_RESTORED)
+    Window::Invalidate();
   const bool away = event == SDL_WINDOWEVENT_FOCUS_LOST || event == SDL_WINDOWEVENT_MINIMIZED ||
                     event == SDL_WINDOWEVENT_HIDDEN;
   const bool back = event == SDL_WINDOWEVENT_FOCUS_GAINED || event == SDL_WINDOWEVENT_SHOWN;

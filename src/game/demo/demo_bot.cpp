@@ -47,7 +47,9 @@
 #include "game/progression/timeline_view.h"
 #include "game/progression/upgrade_manager.h"
 #include "game/rewards/my_ads_manager.h"
+#include "game/ui/confirm_window.h"
 #include "game/ui/end_battle_window.h"
+#include "game/ui/evolve_celebration.h"
 #include "game/ui/rate_us.h"
 #include "game/ui/tabs_window.h"
 #include "game/ui/tutorial_manager.h"
@@ -288,6 +290,13 @@ bool DemoBot::CloseInterruptions() {
     Tap(ui->pauseWindow->backBtn.Get());
     return true;
   }
+  // The new age's welcome after the bot's own evolution.
+  for (UIWindow* window : UIWindow::OpenPopUps()) {
+    if (auto* welcome = dynamic_cast<EvolveCelebration*>(window)) {
+      Tap(welcome->closeBtn.Get());
+      return true;
+    }
+  }
   // The card reveal a card purchase opens (the tutorial's or the bot's own); its close button
   // takes presses once the last card is out, and until then the bot waits.
   const BonusCardsManager* cards = BonusCardsManager::Instance();
@@ -513,6 +522,9 @@ DemoBot::Step DemoBot::Evolve(const Purchase& purchase) {
   }
   if (purchase.kind == Purchase::Kind::Evolve) {
     if (!Tap(evolution->evolveBtn.Get())) return Step::Refused;
+    // The press asks first, and the bot means it: it answers before the window has flown in.
+    for (UIWindow* window : UIWindow::OpenPopUps())
+      if (auto* question = dynamic_cast<ConfirmWindow*>(window)) question->Answer(true);
     CurrentRun().BackToNewest();
     engine::Log::Info("Demo: evolved to age {}", LevelManager::Instance()->PlayerAgeIndex());
     return Step::Pressed;

@@ -233,7 +233,7 @@ void LevelManager::Init() {
   }
 
   if (AllLocationsComplete()) AllLocationsCompleted();
-  onChangeAge_.Invoke();
+  LevelEvents::LocationChanged().Invoke();
   if (SoundManager* sound = SoundManager::Instance()) {
     sound->StopAmbient();
     sound->PlayMusic();
@@ -279,7 +279,7 @@ void LevelManager::ChangeLevel(int step) {
   UpdateSwitchers();
   InitLevel();
   PlayClick();
-  onChangeAge_.Invoke();
+  LevelEvents::LocationChanged().Invoke();
 }
 
 void LevelManager::StartLevel(GameMode mode) {
@@ -340,7 +340,7 @@ void LevelManager::StartLevelAction() {
     }
   }
 
-  onBattleStart_.Invoke();
+  LevelEvents::BattleStarted().Invoke();
   if (UIManager* ui = UIManager::Instance()) ui->EnableBattleUI();
   if (SaveData* save = Save()) {
     save->battleNumber = battleCounter_;
@@ -373,7 +373,7 @@ void LevelManager::EndLevel(bool win) {
   if (levelEnded_) return;
   levelEnded_ = true;
   battleWon_ = win;
-  onLevelComplete_.Invoke(win);
+  LevelEvents::BattleEnded().Invoke(win);
   const std::chrono::duration<double> played = engine::Clock::Now() - lvlStartTime_;
   engine::Log::Info("Level ended. Play Time: {}s", played.count());
 
@@ -409,7 +409,7 @@ void LevelManager::CompleteLevel() {
 
 void LevelManager::AllLocationsCompleted() {
   engine::Log::Info("AllLocationsCompleted");
-  onAllLocationsComplete_.Invoke();
+  LevelEvents::AllLocationsCompleted().Invoke();
 }
 
 void LevelManager::CompleteDungeon() {

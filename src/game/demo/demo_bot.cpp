@@ -429,8 +429,10 @@ void DemoBot::LogBattle(int coins, int crystals) const {
     entry.crystalsHeld = currency->CrystalsCount();
   }
   if (SaveManager* saves = SaveManager::Instance())
-    entry.cardsOwned = static_cast<int>(std::ranges::count_if(
-        saves->GameData().BonusCardInGamesDatas, [](const auto& card) { return card.Bought; }));
+    entry.cardsOwned =
+        static_cast<int>(std::count_if(saves->GameData().BonusCardInGamesDatas.begin(),
+                                       saves->GameData().BonusCardInGamesDatas.end(),
+                                       [](const auto& card) { return card.Bought; }));
   if (const GameManager* game = GameManager::Instance(); game && game->CoreSettings)
     for (const DungeonData& dungeon : game->CoreSettings->DungeonDatas)
       entry.bestDungeon = std::max(entry.bestDungeon, DungeonsManager::BestDifficulty(dungeon));

@@ -12,7 +12,7 @@
 #include "engine/platform/preferences.h"
 #include "engine/scene/game_object.h"
 #include "game/battle/game_modes_manager.h"
-#include "game/battle/level_manager.h"
+#include "game/battle/level_flow.h"
 #include "game/core/core_scriptable.h"
 #include "game/core/currency_manager.h"
 #include "game/core/game_manager.h"
@@ -160,7 +160,7 @@ void DungeonsManager::EnterDungeon(const DungeonData& dungeonData, int chosen) {
   playedDungeon_ = &dungeonData;
   difficulty = std::clamp(chosen, 0, kMaxDifficulty);
   if (UIManager* ui = UIManager::Instance()) ui->DisableMenuUI();
-  if (LevelManager* levels = LevelManager::Instance()) levels->StartLevel(GameMode::Zombie);
+  level::StartBattle(GameMode::Zombie);
   ClickSound();
 }
 

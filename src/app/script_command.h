@@ -15,6 +15,8 @@ struct Wait {
   double seconds;
 };
 struct Tap {
+  // A widget's name, or "@" and a JSON pointer into the state dump whose value names the widget
+  // at the moment of the tap ("@/tutorial/pointing").
   std::string widget;
   // tap-if: a widget that is missing, hidden or not pressable is skipped, not a failure.
   bool ifPressable = false;

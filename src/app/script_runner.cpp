@@ -24,6 +24,21 @@ std::string MakeParentFolders(const std::filesystem::path& file) {
                : std::string();
 }
 
+// The widget a tap names: itself, or the name the state dump holds at the pointer after "@";
+// empty when the dump holds no name there.
+std::string TappedWidget(const std::string& widget) {
+  if (!widget.starts_with('@')) return widget;
+  const nlohmann::ordered_json state = engine::DumpRegistry::Collect();
+  try {
+    const nlohmann::ordered_json::json_pointer pointer(widget.substr(1));
+    if (!state.contains(pointer)) return "";
+    const auto& value = state.at(pointer);
+    return value.is_string() ? value.get<std::string>() : "";
+  } catch (const nlohmann::json::exception&) {
+    return "";
+  }
+}
+
 }  // namespace
 
 ScriptRunner::ScriptRunner(Script script, ScriptTarget& target)
@@ -80,8 +95,10 @@ ScriptRunner::Outcome ScriptRunner::Run(const command::Tap& tap, float) {
     target_.PointerUp(progress_.position);
     return Outcome::DoneAfterFrame;
   }
-  if (tap.ifPressable && !IsPressable(tap.widget)) return Outcome::Done;
-  const auto position = PressablePosition(tap.widget);
+  const std::string widget = TappedWidget(tap.widget);
+  if (tap.ifPressable && !IsPressable(widget)) return Outcome::Done;
+  if (widget.empty()) return Fail(fmt::format("the dump names no widget at {}", tap.widget));
+  const auto position = PressablePosition(widget);
   if (!position) return Outcome::Failed;
   target_.PointerDown(*position);
   progress_ = {.started = true, .position = *position};

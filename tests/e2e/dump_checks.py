@@ -28,8 +28,8 @@ def expect(what, got, wanted):
 # The tutorial's steps by position, as the dump's "tutorial" member names them.
 TUTORIAL_STEPS = [
     "PointAtBattleButton", "WaitForFirstFood", "PointAtFirstUnitCard", "FinishFirstSpawn",
-    "UnlockTabs", "PointAtFoodUpgrade", "FinishFoodUpgrade", "PointAtUpgradesTab",
-    "PointAtEvolutionTab", "EnableQuests", "PointAtQuestReward", "FinishQuests",
+    "PointAtUpgradesTab", "PointAtFoodUpgrade", "FinishFoodUpgrade", "PointAtEvolutionTab",
+    "ExplainEvolution", "FinishDailyQuest", "PointAtQuestReward", "FinishQuests",
     "PointAtCardsTab", "PointAtBuyCard", "PointAtNextLocation", "PointAtDungeonsTab",
     "FinishTutorial"]
 

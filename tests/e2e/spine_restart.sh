@@ -20,8 +20,13 @@ for dump in (first, second):
         fail(f"scene is {dump.get('scene')!r}, not 'Game'")
     if "save" not in dump or "prefs" not in dump:
         fail("dump lacks save or prefs")
-if first["save"] != second["save"]:
+# Every write stamps the game clock's time, which runs on across the restart.
+def progress(save):
+    return {name: value for name, value in save.items() if name != "gameClockTime"}
+if progress(first["save"]) != progress(second["save"]):
     fail(f"save record changed across restart:\n{first['save']}\n{second['save']}")
+if not second["save"]["gameClockTime"] >= first["save"]["gameClockTime"]:
+    fail("the game clock ran backwards across the restart")
 if first["prefs"] != second["prefs"]:
     fail("preferences changed across restart")
 save = first["save"]
@@ -36,6 +41,6 @@ loading = names.get("LoadingProgress")
 if loading is not None and loading["visible"]:
     fail("loading screen still visible")
 disk = json.load(open("data/general.json"))
-if disk != save:
+if progress(disk) != progress(save):
     fail("general.json differs from the record in memory")
 PY

@@ -16,30 +16,35 @@ import json
 from dump_checks import TAB_LOCKS, TUTORIAL_STEPS, expect, load, locked_tabs, widgets
 
 
-def tutorial(name, step, target):
+def tutorial(name, step, target, pointing):
     dump = load(name)
     expect(f"{name}: tutorial", dump["tutorial"],
            {"active": True, "step": step, "name": TUTORIAL_STEPS[step], "completed": False,
-            "target": target})
+            "target": target, "pointing": pointing})
     return dump
 
 
-start = tutorial("start", 0, "BattleButton")
+start = tutorial("start", 0, "BattleButton", "BattleButton")
 w = widgets(start)
 expect("start: finger shown", w["TutorialFinger"]["visible"], True)
 expect("start: hint", w["TutorialHint"]["text"], "Tap BATTLE to start your first fight")
 expect("start: locked tabs", locked_tabs(start), TAB_LOCKS)
 expect("start: quests off", start["quests"]["active"], "None")
 
-card = tutorial("card", 2, "UnitCard0")
+card = tutorial("card", 2, "UnitCard0", "UnitCard0")
 expect("card: finger on the card", widgets(card)["TutorialFinger"]["visible"], True)
-spawned = tutorial("spawned", 4, "TabUpgrades")
-expect("spawned: finger hidden in battle", widgets(spawned)["TutorialFinger"]["visible"], False)
+# The upgrades tab is out of view in battle: the finger stays on the cards, with the battle's line.
+spawned = tutorial("spawned", 4, "TabUpgrades", "UnitCard0")
+expect("spawned: hint", widgets(spawned)["TutorialHint"]["text"],
+       "Send units down the lanes and destroy the enemy base")
 
-restarted = tutorial("restarted", 4, "TabUpgrades")
+restarted = tutorial("restarted", 4, "TabUpgrades", "TabUpgrades")
 expect("restarted: locked tabs", locked_tabs(restarted), TAB_LOCKS[1:])
 expect("restarted: finger on the tab", widgets(restarted)["TutorialFinger"]["visible"], True)
-tutorial("upgrades", 5, "UpgradeFoodButton")
+# The battle cut short paid nothing: the upgrade's coins come from a battle first.
+upgrades = tutorial("upgrades", 5, "BattleButton", "TabBattle")
+expect("upgrades: hint", widgets(upgrades)["TutorialHint"]["text"],
+       "Win a battle for the 150 coins of the food upgrade")
 
 saved = json.load(open("shots/saved.json"))
 expect("saved steps", saved["tutorStepsCompleted"], 5)

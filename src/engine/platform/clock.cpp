@@ -15,6 +15,9 @@ struct ClockState {
   Clock::TimePoint base;
   // Real time elapses on the steady clock so a system clock jump cannot move an injected clock.
   steady_clock::time_point anchor;
+  // Elapsed(): real time since the process started, plus every Advance, less any frozen spell.
+  Clock::Duration elapsedBase{};
+  steady_clock::time_point elapsedAnchor = steady_clock::now();
 };
 
 ClockState& State() {
@@ -29,8 +32,17 @@ Clock::TimePoint ReadLocked(const ClockState& state) {
          std::chrono::duration_cast<Clock::Duration>(steady_clock::now() - state.anchor);
 }
 
-// Rebases so that Now() keeps reading the same value and the next change starts from there.
+Clock::Duration ElapsedLocked(const ClockState& state) {
+  if (state.frozen) return state.elapsedBase;
+  return state.elapsedBase +
+         std::chrono::duration_cast<Clock::Duration>(steady_clock::now() - state.elapsedAnchor);
+}
+
+// Rebases so that Now() and Elapsed() keep reading the same values and the next change starts
+// from there.
 void Rebase(ClockState& state) {
+  state.elapsedBase = ElapsedLocked(state);
+  state.elapsedAnchor = steady_clock::now();
   state.base = ReadLocked(state);
   state.anchor = steady_clock::now();
   state.moved = true;
@@ -55,6 +67,12 @@ Clock::TimePoint Clock::Now() {
   ClockState& state = State();
   std::lock_guard lock(state.mutex);
   return ReadLocked(state);
+}
+
+Clock::Duration Clock::Elapsed() {
+  ClockState& state = State();
+  std::lock_guard lock(state.mutex);
+  return ElapsedLocked(state);
 }
 
 DateTime Clock::UtcNow() {
@@ -92,11 +110,13 @@ void Clock::Advance(Duration by) {
   Rebase(state);
   const Duration room = Latest() - state.base;
   state.base += by < room ? by : room;
+  state.elapsedBase += by;
 }
 
 void Clock::Reset() {
   ClockState& state = State();
   std::lock_guard lock(state.mutex);
+  Rebase(state);
   state.moved = false;
   state.frozen = false;
 }

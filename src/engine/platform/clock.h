@@ -21,6 +21,9 @@ class Clock {
   static bool CanAdvance(Duration by);
 
   static TimePoint Now();
+  // Time that really passed since the process started: it stops while the clock is frozen and
+  // moves with Advance, but a Set (someone changing the clock) leaves it alone.
+  static Duration Elapsed();
   static DateTime UtcNow();
   // In the process time zone.
   static DateTime LocalNow();

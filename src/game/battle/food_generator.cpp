@@ -5,7 +5,6 @@
 
 #include "engine/core/time.h"
 #include "game/core/enums.h"
-#include "game/progression/quests_manager.h"
 #include "game/progression/upgrade_manager.h"
 
 namespace game {
@@ -31,9 +30,7 @@ float FoodGenerator::FoodProccesDuration() const {
 
 void FoodGenerator::ReduceFood(float count) {
   foodCount -= count;
-  QuestsManager* quests = QuestsManager::Instance();
-  if (quests && quests->IsAnyQuestActive() && quests->activeQuestType() == QuestType::SpendFood)
-    quests->QuestStepComplete(count);
+  onFoodSpent_.Invoke(count);
 }
 
 void FoodGenerator::IncreaseFood(float count) {

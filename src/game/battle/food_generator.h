@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/event.h"
 #include "engine/scene/behaviour.h"
 
 namespace game {
@@ -9,6 +10,9 @@ namespace game {
 // its object is active.
 class FoodGenerator : public engine::Behaviour {
  public:
+  // Raised by every generator as it is charged, with the food spent.
+  static engine::Event<float>& OnFoodSpent() { return onFoodSpent_; }
+
   // The food held; the scene sets its initial value.
   float foodCount = 0;
 
@@ -17,12 +21,15 @@ class FoodGenerator : public engine::Behaviour {
   // Seconds needed to produce one food; infinite while nothing is produced.
   float FoodProccesDuration() const;
 
-  // Also advances an active food-spending daily quest by count.
+  // Raises OnFoodSpent with count.
   void ReduceFood(float count);
   void IncreaseFood(float count);
 
  protected:
   void Update() override;
+
+ private:
+  static inline engine::Event<float> onFoodSpent_;
 };
 
 }  // namespace game

@@ -12,11 +12,9 @@
 #include "game/combat/health_controller.h"
 #include "game/combat/home.h"
 #include "game/combat/unit.h"
-#include "game/core/age_data.h"
 #include "game/core/enums.h"
 #include "game/core/templates.h"
 #include "game/core/unit_data.h"
-#include "game/progression/quests_manager.h"
 #include "game/services/sound_manager.h"
 #include "game/ui/tutorial_manager.h"
 
@@ -37,19 +35,6 @@ Unit* Spawn(const UnitData& data, const engine::Ref<engine::Transform>& parent,
   }
   if (point) object->transform()->SetPosition(point->position() + engine::Random::OnUnitSphere());
   return unit;
-}
-
-void AdvanceSpawnQuests(const UnitData& unit) {
-  QuestsManager* quests = QuestsManager::Instance();
-  if (!quests || !quests->IsAnyQuestActive()) return;
-  if (quests->activeQuestType() == QuestType::SpawnAnyUnit) quests->QuestStepComplete(1);
-  if (quests->activeQuestType() != QuestType::SpawnSpecificUnit) return;
-  const LevelManager* levels = LevelManager::Instance();
-  const AgeData* age = levels ? levels->PlayerAge() : nullptr;
-  const int index = quests->specificUnitIndex();
-  if (age && index >= 0 && index < static_cast<int>(age->unitDatas.size()) &&
-      age->unitDatas[index].Name == unit.Name)
-    quests->QuestStepComplete(1);
 }
 
 nlohmann::ordered_json DumpUnit(const Unit& unit) {
@@ -107,7 +92,7 @@ void UnitsManager::BuyUnit(const UnitData& unit) {
   Unit* spawned = Track(Spawn(unit, d.UnitsParent, d.PlayerSpawnPoint.Get(), true));
   if (spawned) playerUnits_.emplace_back(spawned->transform());
   if (CurrentModeType() == GameMode::Default) {
-    AdvanceSpawnQuests(unit);
+    onPlayerUnitSpawned_.Invoke(unit);
     TutorialManager::CompleteStep(TutorialStepType::PointAtFirstUnitCard);
   }
   if (SoundManager* sound = SoundManager::Instance()) sound->ClickSound();

@@ -25,6 +25,9 @@ class UnitsManager : public engine::Singleton<UnitsManager> {
   // The enemy's base and living units; a unit removes itself when it dies.
   std::vector<engine::Ref<engine::Transform>>& enemyUnits() { return enemyUnits_; }
 
+  // Raised as the player buys a unit in a campaign battle (not in the zombie mode).
+  static engine::Event<const UnitData&>& OnPlayerUnitSpawned() { return onPlayerUnitSpawned_; }
+
   // Runs on LevelManager::OnBattleStart: puts the current mode's bases into the lists.
   void Init();
   // Charges the unit's food and spawns it for the player.
@@ -44,6 +47,7 @@ class UnitsManager : public engine::Singleton<UnitsManager> {
  private:
   Unit* Track(Unit* unit);
 
+  static inline engine::Event<const UnitData&> onPlayerUnitSpawned_;
   engine::Subscription battleStart_;
   engine::Subscription dump_;
   std::vector<engine::Ref<Unit>> spawnedUnits_;

@@ -30,7 +30,6 @@
 #include "game/core/game_manager.h"
 #include "game/core/templates.h"
 #include "game/progression/bonus_cards_manager.h"
-#include "game/progression/quests_manager.h"
 #include "game/services/sound_manager.h"
 
 namespace game {
@@ -300,9 +299,7 @@ void Unit::PayReward() {
       });
     }
   }
-  QuestsManager* quests = QuestsManager::Instance();
-  if (quests && quests->QuestsEnable() && quests->activeQuestType() == QuestType::KillEnemy)
-    quests->QuestStepComplete(1);
+  onEnemyKilled_.Invoke();
 }
 
 void Unit::LeaveUnitLists() {

@@ -73,6 +73,9 @@ class Unit final : public UnitBase {
  public:
   static constexpr float kLaneArrivalDistance = 50;
 
+  // Raised as an enemy unit that pays a reward dies (not in the zombie mode).
+  static engine::Event<>& OnEnemyKilled() { return onEnemyKilled_; }
+
   const game::UnitStats& UnitStats() const { return unitStats_; }
   void SetUnitStats(const game::UnitStats& stats) { unitStats_ = stats; }
   IDamagable* TargetDamagable() const;
@@ -150,6 +153,8 @@ class Unit final : public UnitBase {
   float health_ = 0;
   int dieReward_ = 0;
   engine::Subscription levelComplete_;
+
+  static inline engine::Event<> onEnemyKilled_;
 };
 
 }  // namespace game

@@ -7,7 +7,6 @@
 #include "game/core/helper.h"
 #include "game/core/saturating_math.h"
 #include "game/core/save_manager.h"
-#include "game/progression/quests_manager.h"
 
 namespace game {
 
@@ -88,10 +87,7 @@ void CurrencyManager::ReduceCrystals(int count) {
 
 void CurrencyManager::AddInBattleCoins(int count) {
   SetInBattleCoinsCount(SaturatingAdd(inBattleCoins, count));
-  QuestsManager* quests = QuestsManager::Instance();
-  if (quests && quests->QuestsEnable() && quests->activeQuestType() == QuestType::CollectCoins) {
-    quests->QuestStepComplete(static_cast<float>(count));
-  }
+  onInBattleCoinsAdded_.Invoke(count);
 }
 
 }  // namespace game

@@ -28,6 +28,8 @@ class CurrencyManager : public engine::Singleton<CurrencyManager> {
   static engine::Event<>& OnInGameCoinsChange() { return onInGameCoinsChange_; }
   // Raised by AddCoins with the amount added, after OnCoinsChange.
   static engine::Event<int>& OnCoinsAdded() { return onCoinsAdded_; }
+  // Raised by AddInBattleCoins with the amount collected (the coin-collecting quest hears it).
+  static engine::Event<int>& OnInBattleCoinsAdded() { return onInBattleCoinsAdded_; }
 
   int CoinsCount() const;
   // Stores the value (below zero as zero), shows it, raises OnCoinsChange, copies it into the save
@@ -47,7 +49,7 @@ class CurrencyManager : public engine::Singleton<CurrencyManager> {
   void ReduceCoins(int count);
   void AddCrystals(int count);
   void ReduceCrystals(int count);
-  // Also advances an active coin-collecting daily quest by count.
+  // Raises OnInBattleCoinsAdded after the change.
   void AddInBattleCoins(int count);
 
  private:
@@ -58,6 +60,7 @@ class CurrencyManager : public engine::Singleton<CurrencyManager> {
   static inline engine::Event<> onCoinsChange_;
   static inline engine::Event<> onInGameCoinsChange_;
   static inline engine::Event<int> onCoinsAdded_;
+  static inline engine::Event<int> onInBattleCoinsAdded_;
 };
 
 }  // namespace game

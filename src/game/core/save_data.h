@@ -42,6 +42,8 @@ struct SaveData {
   int dailyCompletedQuests;
   float activeQuestProgress;
   std::string DailyQuestsCompleteTime;
+  // Seconds of play a "Watch ads" quest has waited with no ad to show.
+  float adlessQuestSeconds;
   int keysCount;
   int freeCrystalsAdsCount;
   int freeCrystalsWatchCount;
@@ -54,6 +56,9 @@ struct SaveData {
   bool rated;
   std::string rateUsTime;
   std::vector<BonusCardInGameData> BonusCardInGamesDatas;
+  // The latest time the game clock counted (GameClock), so a clock set back cannot count the
+  // same hours twice.
+  std::string gameClockTime;
 
   // Every member at its default.
   SaveData();

@@ -2,19 +2,16 @@
 
 #include <algorithm>
 #include <cmath>
-#include <optional>
 #include <type_traits>
 #include <utility>
 #include <variant>
 
 #include <fmt/format.h>
 
-#include "engine/platform/clock.h"
 #include "engine/platform/culture.h"
 #include "engine/platform/log.h"
 #include "game/core/core_scriptable.h"
 #include "game/core/save_member.h"
-#include "game/core/saved_time.h"
 #include "game/core/scene_settings.h"
 #include "game/progression/dungeons_manager.h"
 #include "game/progression/quests_manager.h"
@@ -70,21 +67,7 @@ class Clamper {
     for (BonusCardInGameData& card : cards) Walk(card, CardMembers(), "BonusCardInGamesDatas/");
   }
 
-  // A saved time in the future (the device clock was wrong and is now right) becomes now, so a
-  // wait runs from this launch instead of restarting every launch.
-  template <typename Record>
-  void Clamp(const SaveMember<Record, std::string>& m, std::string& stamp,
-             std::string_view prefix) {
-    const std::optional<engine::DateTime> read = SavedTime::Read(stamp);
-    if (!read || *read <= engine::Clock::UtcNow()) return;
-    std::string now = SavedTime::StampNow();
-    const std::string name = fmt::format("{}{}", prefix, m.name);
-    engine::Log::Error("save: {} {} is in the future; using {}", name, stamp, now);
-    stamp = std::move(now);
-    changed_.push_back(name);
-  }
-
-  // Flags have no range.
+  // Texts and flags have no range; times are the game clock's to check (SavedTime::SinceStart).
   template <typename Member, typename T>
   void Clamp(const Member& /*m*/, T& /*value*/, std::string_view /*prefix*/) {}
 

@@ -11,6 +11,7 @@
 #include "engine/platform/log.h"
 #include "engine/platform/preferences.h"
 #include "engine/platform/storage.h"
+#include "game/core/saved_time.h"
 
 namespace game {
 
@@ -53,6 +54,10 @@ void SaveManager::PrepareData() {
     CreateGeneralData();
   }
   if (limits) limits->Apply(saveData);
+  // A record from before the game clock starts it at the engine clock's now.
+  std::optional<GameClock::TimePoint> counted;
+  if (const auto read = SavedTime::Read(saveData.gameClockTime)) counted = read->ToUtcTimePoint();
+  clock_ = GameClock(counted, engine::Clock::Now(), engine::Clock::Elapsed());
 }
 
 bool SaveManager::HasAnyCopy() const {
@@ -129,6 +134,7 @@ bool SaveManager::Salvage(std::string_view source, std::string_view text) {
 }
 
 void SaveManager::SaveData() {
+  saveData.gameClockTime = SavedTime::Stamp(engine::DateTime::FromUtc(clock_.Now()));
   if (engine::Result<void> written =
           engine::Storage::WriteAtomic(_generalFileName, saveData.ToJson());
       !written) {

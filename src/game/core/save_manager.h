@@ -10,6 +10,7 @@
 
 #include "engine/core/event.h"
 #include "engine/core/singleton.h"
+#include "game/core/game_clock.h"
 #include "game/core/save_data.h"
 #include "game/core/save_limits.h"
 
@@ -27,6 +28,10 @@ namespace game {
 class SaveManager : public engine::Singleton<SaveManager> {
  public:
   static constexpr std::string_view kFirstRunKey = "firstRun";
+
+  // The clock the waits count in; started from the record's gameClockTime when it is read, and
+  // written back into the record with every save.
+  GameClock& Clock() { return clock_; }
 
   // The in-memory record; managers read and write its fields in place.
   game::SaveData& GameData() { return saveData; }
@@ -75,6 +80,7 @@ class SaveManager : public engine::Singleton<SaveManager> {
 
   static inline engine::Event<int> onSaveFailed_;
   game::SaveData saveData;
+  GameClock clock_{std::nullopt, engine::Clock::Now(), engine::Clock::Elapsed()};
   // The data folder.
   std::string _path;
   std::string _generalFileName = "general.json";

@@ -20,8 +20,8 @@ SaveMemberOf<Record> M(std::string_view name, T Record::*field, std::type_identi
 [[maybe_unused]] void CheckMemberCount(const SaveData& data) {
   [[maybe_unused]] const auto& [m1, m2, m3, m4, m5, m6, m7, m8, m9, m10, m11, m12, m13, m14, m15,
                                 m16, m17, m18, m19, m20, m21, m22, m23, m24, m25, m26, m27, m28,
-                                m29, m30, m31, m32, m33, m34, m35, m36, m37] = data;
-  static_assert(kSaveMemberCount == 37);
+                                m29, m30, m31, m32, m33, m34, m35, m36, m37, m38, m39] = data;
+  static_assert(kSaveMemberCount == 39);
 }
 
 [[maybe_unused]] void CheckCardMemberCount(const BonusCardInGameData& card) {
@@ -68,6 +68,7 @@ const std::array<SaveMemberOf<SaveData>, kSaveMemberCount>& SaveMembers() {
         {Fixed(0), CountOf(&L::rewardsPerPause)}),
       M("activeQuestProgress", &S::activeQuestProgress, 0.0f, kCount),
       M("DailyQuestsCompleteTime", &S::DailyQuestsCompleteTime, ""),
+      M("adlessQuestSeconds", &S::adlessQuestSeconds, 0.0f, kCount),
       M("keysCount", &S::keysCount, 0, {Fixed(0), CountOf(&L::keys)}),
       M("freeCrystalsAdsCount", &S::freeCrystalsAdsCount, 0,
         {Fixed(0), CountOf(&L::freeCrystalsAds)}),
@@ -81,6 +82,7 @@ const std::array<SaveMemberOf<SaveData>, kSaveMemberCount>& SaveMembers() {
       M("rated", &S::rated, false),
       M("rateUsTime", &S::rateUsTime, ""),
       M("BonusCardInGamesDatas", &S::BonusCardInGamesDatas, {}),
+      M("gameClockTime", &S::gameClockTime, ""),
   });
   return members;
 }

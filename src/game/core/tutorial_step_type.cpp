@@ -9,8 +9,8 @@ namespace {
 // By enumeration value.
 constexpr std::array<std::string_view, kTutorialStepTypeCount> kNames{
     "PointAtBattleButton", "WaitForFirstFood",   "PointAtFirstUnitCard", "FinishFirstSpawn",
-    "UnlockTabs",          "PointAtFoodUpgrade", "FinishFoodUpgrade",    "PointAtUpgradesTab",
-    "PointAtEvolutionTab", "EnableQuests",       "PointAtQuestReward",   "FinishQuests",
+    "PointAtUpgradesTab",  "PointAtFoodUpgrade", "FinishFoodUpgrade",    "PointAtEvolutionTab",
+    "ExplainEvolution",    "FinishDailyQuest",   "PointAtQuestReward",   "FinishQuests",
     "PointAtCardsTab",     "PointAtBuyCard",     "PointAtNextLocation",  "PointAtDungeonsTab",
     "FinishTutorial"};
 

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "game/progression/card_upgrade.h"
+
 namespace game {
 
 std::optional<std::size_t> MostExpensiveAffordableCard(std::span<const CardOffer> cards, int food) {
@@ -52,8 +54,7 @@ Purchase NextReward(const RewardsGlance& glance) {
     return {Purchase::Kind::FreeCrystalsAd};
   if (!glance.cardsOpen) return {};
   const auto upgradable = std::ranges::find_if(glance.owned, [](const OwnedCard& card) {
-    // Level + 2 duplicates pay for the next level.
-    return card.reachable && card.collected >= card.level + 2;
+    return card.reachable && CardUpgradeAffordable(card.level, card.collected);
   });
   if (upgradable != glance.owned.end())
     return {Purchase::Kind::CardUpgrade, static_cast<int>(upgradable - glance.owned.begin())};

@@ -13,6 +13,7 @@
 #include "game/core/bonus_card_in_game_data.h"
 #include "game/core/core_scriptable.h"
 #include "game/progression/bonus_cards_manager.h"
+#include "game/progression/card_upgrade.h"
 #include "game/services/sound_manager.h"
 
 namespace game {
@@ -60,7 +61,7 @@ void BonusCard::UpdateDisplay() {
   if (!inGameCardData) return;
   const int level = inGameCardData->Level;
   const int collected = inGameCardData->CardsCollected;
-  const int needed = level + 2;
+  const int needed = CardUpgradeCost(level);
   if (cardLevelTxt) cardLevelTxt->SetText(fmt::format("Level {0}", level + 1));
   if (cardsCollectedTxt) cardsCollectedTxt->SetText(fmt::format("{0}/{1}", collected, needed));
   if (filledImg) {
@@ -68,7 +69,8 @@ void BonusCard::UpdateDisplay() {
         collected > 0 ? static_cast<float>(collected) / static_cast<float>(needed) : 0;
     filledImg->SetFillAmount(std::clamp(fill, 0.0f, 1.0f));
   }
-  if (upgradeAvailableMark) upgradeAvailableMark->SetActive(collected >= needed);
+  if (upgradeAvailableMark)
+    upgradeAvailableMark->SetActive(CardUpgradeAffordable(level, collected));
   if (newCardMark) newCardMark->SetActive(inGameCardData->New);
 }
 

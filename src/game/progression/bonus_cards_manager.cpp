@@ -17,6 +17,7 @@
 #include "game/core/templates.h"
 #include "game/progression/bonus_card.h"
 #include "game/progression/card_information_window.h"
+#include "game/progression/card_upgrade.h"
 #include "game/progression/cards_drop_chance_window.h"
 #include "game/progression/get_cards_window.h"
 #include "game/progression/price_availabilty.h"
@@ -106,14 +107,8 @@ BonusCardInGameData* BonusCardsManager::GetCardInGameData(std::string_view name)
   return found == cardInGameDatas.end() ? nullptr : &*found;
 }
 
-namespace {
-int UpgradeCost(const BonusCardInGameData& record) {
-  return record.Level + 2;
-}
-}  // namespace
-
 bool BonusCardsManager::CanUpgrade(const BonusCardInGameData& record) {
-  return record.Level < SaveLimits::kMaxCardLevel && record.CardsCollected >= UpgradeCost(record);
+  return CardUpgradeAffordable(record.Level, record.CardsCollected);
 }
 
 float BonusCardsManager::CardBonus(const BonusCardData& cardData, int level) {
@@ -345,7 +340,7 @@ void BonusCardsManager::UpgradeCard(const BonusCardData& cardData) {
   BonusCardInGameData* record = GetCardInGameData(cardData.Name);
   if (!record) return;
   if (!CanUpgrade(*record)) return;
-  record->CardsCollected -= UpgradeCost(*record);
+  record->CardsCollected -= CardUpgradeCost(record->Level);
   record->Level += 1;
   RecalculateBonuses();
   UpdateCards();

@@ -87,7 +87,7 @@ class BonusCardsManager : public engine::Singleton<BonusCardsManager> {
   void ShowTotalBoostsWindow();
   // Does nothing while the information window is already open.
   void ShowCardInformationWindow(const BonusCardData& cardData);
-  // Costs Level + 2 duplicates; silently refused without enough.
+  // Costs CardUpgradeCost(Level) duplicates; silently refused without enough.
   void UpgradeCard(const BonusCardData& cardData);
 
   // Colours the two price labels by what the crystals afford.

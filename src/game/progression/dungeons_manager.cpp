@@ -17,6 +17,7 @@
 #include "game/core/currency_manager.h"
 #include "game/core/game_manager.h"
 #include "game/core/helper.h"
+#include "game/core/saturating_math.h"
 #include "game/core/save_manager.h"
 #include "game/core/saved_time.h"
 #include "game/core/templates.h"
@@ -57,12 +58,6 @@ const char* TypeName(DungeonType type) {
       return "Myths";
   }
   return "";
-}
-
-int SaturatingAdd(int a, int b) {
-  const long long sum = static_cast<long long>(a) + b;
-  return static_cast<int>(
-      std::clamp<long long>(sum, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
 // The preferences go to storage at once, so progress survives a crash before the next save.
@@ -126,22 +121,15 @@ void DungeonsManager::CheckRefill() {
     ReplanishKeys();
     return;
   }
-  const float hours = static_cast<float>(SavedTime::HoursSince(save->keysReplanishedTime));
+  const SavedTime::Waited waited = SavedTime::SinceStart(save->keysReplanishedTime);
+  const auto hours = static_cast<float>(waited.seconds / 60 / 60);
   engine::Log::Info("Time from replanished keys: {0}h", hours);
-  if (hours >= kRefillHours) {
-    ReplanishKeys();
-    return;
-  }
-  // A stamp that no form reads, or one ahead of the clock (the clock was set back), would hold
-  // the keys for longer than the wait: the wait starts over from now instead.
-  const auto stamp = SavedTime::Read(save->keysReplanishedTime);
-  if (!stamp || stamp->ToUtcTimePoint() > engine::Clock::UtcNow().ToUtcTimePoint()) {
-    engine::Log::Error(
-        "keys refill time \"{}\" unreadable or ahead of the clock: the wait restarts",
-        save->keysReplanishedTime);
-    save->keysReplanishedTime = SavedTime::StampNow();
+  if (waited.restarted) {
+    engine::Log::Error("keys refill time unreadable or ahead of the clock: the wait restarts");
     // At once: a reload before the next write would find the old stamp and start over again.
     if (SaveManager* saves = SaveManager::Instance()) saves->SaveData();
+  } else if (hours >= kRefillHours) {
+    ReplanishKeys();
   }
 }
 

@@ -3,6 +3,8 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cmath>
+#include <optional>
 
 #include "engine/platform/culture.h"
 #include "engine/render/sprite_cache.h"
@@ -57,8 +59,14 @@ void QuestView::UpdateDisplay() {
   const float goal = quests->GetQuestGoal(type);
   const float progress = quests->ActiveQuestProgress();
   const engine::Culture& culture = engine::Culture::Current();
-  SetText(progressTxt,
-          fmt::format("{0}/{1}", culture.FormatFixed(progress, 0), culture.FormatFloat(goal)));
+  // With no ad to watch, the bar tells when the quest gives way to the next.
+  if (const std::optional<float> left = quests->AdlessSecondsLeft()) {
+    SetText(progressTxt,
+            fmt::format("No ads: next quest in {0} s", culture.FormatFixed(std::ceil(*left), 0)));
+  } else {
+    SetText(progressTxt,
+            fmt::format("{0}/{1}", culture.FormatFixed(progress, 0), culture.FormatFloat(goal)));
+  }
   if (progressFill)
     progressFill->SetFillAmount(goal > 0 ? std::clamp(progress / goal, 0.0f, 1.0f) : 1.0f);
   const QuestScriptable* quest = quests->GetQuest(type);

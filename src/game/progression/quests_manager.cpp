@@ -5,14 +5,19 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <utility>
 
 #include "engine/automation/dump_registry.h"
+#include "engine/core/time.h"
 #include "engine/platform/culture.h"
 #include "engine/platform/log.h"
 #include "engine/scene/game_object.h"
+#include "game/battle/food_generator.h"
 #include "game/battle/game_mode_main_data.h"
 #include "game/battle/game_modes_manager.h"
 #include "game/battle/level_manager.h"
+#include "game/battle/units_manager.h"
+#include "game/combat/unit.h"
 #include "game/core/age_data.h"
 #include "game/core/config_loader.h"
 #include "game/core/currency_manager.h"
@@ -20,6 +25,7 @@
 #include "game/core/saturating_math.h"
 #include "game/core/save_manager.h"
 #include "game/core/saved_time.h"
+#include "game/rewards/my_ads_manager.h"
 #include "game/services/analytics_manager.h"
 #include "game/services/sound_manager.h"
 #include "game/ui/tutorial_manager.h"
@@ -76,6 +82,7 @@ std::string SpecificUnitName(int index) {
 QuestsManager::QuestsManager() : quests(CurrentConfig().scene.quests) {}
 
 void QuestsManager::OnAwake() {
+  ListenToBattle();
   dump_ = engine::DumpRegistry::Add("quests", [this] {
     nlohmann::ordered_json pausedUntil = nullptr;
     const SaveData* save = Save();
@@ -86,14 +93,86 @@ void QuestsManager::OnAwake() {
         pausedUntil = engine::DateTime::FromUtc(end).ToIso8601();
       }
     }
-    return nlohmann::ordered_json{{"active", TypeName(activeQuestType_)},
-                                  {"order", questOrder_},
-                                  {"progress", activeQuestProgress_},
-                                  {"goal", GetQuestGoal(activeQuestType_)},
-                                  {"completedToday", dailyCompletedQuestsCounter_},
-                                  {"pausedUntil", pausedUntil},
-                                  {"specificUnitIndex", specificUnitIndex_}};
+    return nlohmann::ordered_json{
+        {"active", TypeName(activeQuestType_)},
+        {"order", questOrder_},
+        {"progress", activeQuestProgress_},
+        {"goal", GetQuestGoal(activeQuestType_)},
+        {"completedToday", dailyCompletedQuestsCounter_},
+        {"pausedUntil", pausedUntil},
+        {"specificUnitIndex", specificUnitIndex_},
+        {"adlessSecondsLeft", AdlessSecondsLeft() ? nlohmann::ordered_json(*AdlessSecondsLeft())
+                                                  : nlohmann::ordered_json()}};
   });
+}
+
+void QuestsManager::ListenToBattle() {
+  battleHappenings_.push_back(FoodGenerator::OnFoodSpent().Subscribe(
+      [this](float food) { AdvanceIfActive(QuestType::SpendFood, food); }));
+  battleHappenings_.push_back(CurrencyManager::OnInBattleCoinsAdded().Subscribe(
+      [this](int coins) { AdvanceIfActive(QuestType::CollectCoins, static_cast<float>(coins)); }));
+  battleHappenings_.push_back(
+      Unit::OnEnemyKilled().Subscribe([this] { AdvanceIfActive(QuestType::KillEnemy, 1); }));
+  battleHappenings_.push_back(UnitsManager::OnPlayerUnitSpawned().Subscribe(
+      [this](const UnitData& unit) { AdvanceSpawnQuests(unit); }));
+}
+
+void QuestsManager::AdvanceIfActive(QuestType type, float value) {
+  if (IsAnyQuestActive() && activeQuestType_ == type) QuestStepComplete(value);
+}
+
+void QuestsManager::AdvanceSpawnQuests(const UnitData& unit) {
+  if (!IsAnyQuestActive()) return;
+  AdvanceIfActive(QuestType::SpawnAnyUnit, 1);
+  // Read again: finishing the first quest may have made the specific one active.
+  if (activeQuestType_ != QuestType::SpawnSpecificUnit) return;
+  const std::string wanted = SpecificUnitName(specificUnitIndex_);
+  if (!wanted.empty() && wanted == unit.Name) QuestStepComplete(1);
+}
+
+void QuestsManager::Update() {
+  const bool waiting = WaitingWithoutAds();
+  // An ad loaded or lost: the panel shows the progress or the wait.
+  if (std::exchange(waitingShown_, waiting) != waiting) onQuestUpdated_.Invoke();
+  // Paused play does not count.
+  if (!waiting || engine::Time::timeScale() <= 0) return;
+  const auto shownSeconds = [this] { return std::ceil(kAdlessWaitSeconds - adlessWaited_); };
+  const float before = shownSeconds();
+  adlessWaited_ += engine::Time::unscaledDeltaTime();
+  if (SaveData* save = Save()) save->adlessQuestSeconds = adlessWaited_;
+  if (adlessWaited_ >= kAdlessWaitSeconds) {
+    GiveWayToNextQuest();
+  } else if (shownSeconds() != before) {
+    onQuestUpdated_.Invoke();
+  }
+}
+
+bool QuestsManager::WaitingWithoutAds() const {
+  if (!IsAnyQuestActive() || activeQuestType_ != QuestType::WatchAds || IsActiveQuestComplete())
+    return false;
+  const MyAdsManager* ads = MyAdsManager::Instance();
+  return lastAdMissed_ || !ads || !ads->RewardedAdsReady();
+}
+
+std::optional<float> QuestsManager::AdlessSecondsLeft() const {
+  if (!WaitingWithoutAds()) return std::nullopt;
+  return std::max(0.0f, kAdlessWaitSeconds - adlessWaited_);
+}
+
+void QuestsManager::RewardedAdFinished(bool rewarded) {
+  lastAdMissed_ = !rewarded;
+}
+
+void QuestsManager::GiveWayToNextQuest() {
+  engine::Log::Info("No ad to watch for {0} s: the quest gives way to the next",
+                    static_cast<int>(kAdlessWaitSeconds));
+  adlessWaited_ = 0;
+  lastAdMissed_ = false;
+  activeQuestProgress_ = 0;
+  questOrder_ = questOrder_ + 1 >= static_cast<int>(quests.size()) ? 0 : questOrder_ + 1;
+  SetQuest();
+  onQuestUpdated_.Invoke();
+  SaveQuests();
 }
 
 bool QuestsManager::IsAnyQuestActive() const {
@@ -157,8 +236,15 @@ std::string QuestsManager::GetQuestName() const {
 }
 
 double QuestsManager::HoursSincePause() const {
-  const SaveData* save = Save();
-  const double hours = save ? SavedTime::HoursSince(save->DailyQuestsCompleteTime) : 0;
+  SaveData* save = Save();
+  if (!save) return 0;
+  const SavedTime::Waited waited = SavedTime::SinceStart(save->DailyQuestsCompleteTime);
+  if (waited.restarted) {
+    engine::Log::Error("quests pause time unreadable or ahead of the clock: the pause restarts");
+    // At once: a reload before the next write would find the old stamp and start over again.
+    if (SaveManager* saves = SaveManager::Instance()) saves->SaveData();
+  }
+  const double hours = waited.seconds / 60 / 60;
   engine::Log::Info("Time from complete prev quests: {0}h",
                     engine::Culture::Current().FormatFloat(static_cast<float>(hours)));
   return hours;
@@ -193,6 +279,7 @@ void QuestsManager::ReadSavedCounters() {
   questCompleteCounter_ = std::max(0, save->questCompleted);
   specificUnitIndex_ = std::clamp(save->specificUnitIndex, 0, kSpecificUnitChoices - 1);
   dailyCompletedQuestsCounter_ = std::clamp(save->dailyCompletedQuests, 0, kRewardsPerPause);
+  adlessWaited_ = std::clamp(save->adlessQuestSeconds, 0.0f, kAdlessWaitSeconds);
   activeQuestProgress_ = std::isfinite(save->activeQuestProgress)
                              ? std::max(0.0f, std::floor(save->activeQuestProgress))
                              : 0.0f;
@@ -251,7 +338,8 @@ void QuestsManager::QuestStepComplete(float value) {
   const float goal = GetQuestGoal(activeQuestType_);
   activeQuestProgress_ = std::floor(std::clamp(activeQuestProgress_ + value, 0.0f, goal));
   onQuestUpdated_.Invoke();
-  if (activeQuestProgress_ >= goal) TutorialManager::CompleteStep(TutorialStepType::EnableQuests);
+  if (activeQuestProgress_ >= goal)
+    TutorialManager::CompleteStep(TutorialStepType::FinishDailyQuest);
   if (SaveData* save = Save()) save->activeQuestProgress = activeQuestProgress_;
 }
 
@@ -260,18 +348,19 @@ void QuestsManager::QuestCompleteReward() {
   const QuestScriptable* quest = GetQuest(activeQuestType_);
   const int reward = quest ? static_cast<int>(quest->Reward) : 0;
   MoveToNextQuest(activeQuestType_);
-  // The record holds the collected quest before the crystals' change writes the file, so a
-  // crash right after cannot pay the same quest twice.
+  // The record holds the collected quest and the tutorial's step before the crystals' change
+  // writes the file, so a crash right after neither pays the quest twice nor asks for it again.
+  TutorialManager::CompleteStep(TutorialStepType::PointAtQuestReward);
   if (CurrencyManager* currency = CurrencyManager::Instance())
     currency->SetCrystalsCount(SaturatingAdd(currency->CrystalsCount(), reward));
   if (UIManager* ui = UIManager::Instance()) ui->PlayCrystalsParticle();
-  TutorialManager::CompleteStep(TutorialStepType::PointAtQuestReward);
   if (SoundManager* sound = SoundManager::Instance()) sound->ClickSound();
   AnalyticsManager::CustomEvent("quest-complete", {{"count", questCompleteCounter_}}, false);
 }
 
 void QuestsManager::MoveToNextQuest(QuestType completed) {
   const SaveData* save = Save();
+  adlessWaited_ = 0;
   questCompleteCounter_ += 1;
   questOrder_ += 1;
   dailyCompletedQuestsCounter_ = (save ? save->dailyCompletedQuests : 0) + 1;
@@ -301,6 +390,7 @@ void QuestsManager::SaveQuests() {
   save->specificUnitIndex = specificUnitIndex_;
   save->dailyCompletedQuests = dailyCompletedQuestsCounter_;
   save->activeQuestProgress = activeQuestProgress_;
+  save->adlessQuestSeconds = adlessWaited_;
 }
 
 void QuestsManager::ResetQuests() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,8 @@ class GameObject;
 
 namespace game {
 
+struct UnitData;
+
 // The daily quest: at most one at a time, taken from a fixed sequence, its goal growing with the
 // quests ever completed. Progress comes from battles and ads; the player collects the crystal
 // reward from the quest panel. After four rewards quests pause until a start at least twelve
@@ -25,6 +28,9 @@ class QuestsManager : public engine::Singleton<QuestsManager> {
   static constexpr int kRewardsPerPause = 4;
   // A SpawnSpecificUnit quest asks for the first, second or third unit of the age in turn.
   static constexpr int kSpecificUnitChoices = 3;
+  // Seconds of play without an ad that can be shown before a "Watch ads" quest gives way to the
+  // next quest: an offline player is not stuck at it for good.
+  static constexpr float kAdlessWaitSeconds = 120;
 
   // Takes the quest records from the scene settings; the scene may set others before Init.
   QuestsManager();
@@ -51,6 +57,12 @@ class QuestsManager : public engine::Singleton<QuestsManager> {
   bool IsActiveQuestComplete() const;
   // Rewards collected since the last pause began, carried over starts by the save.
   int dailyCompletedQuestsCounter() const { return dailyCompletedQuestsCounter_; }
+  // While the active "Watch ads" quest cannot move (no ad loaded, or the last one failed): the
+  // seconds left before it gives way to the next quest. Empty otherwise.
+  std::optional<float> AdlessSecondsLeft() const;
+  // Told by the ad rules whenever a rewarded ad ends: one that ended without its reward keeps
+  // the adless wait running until an ad is watched.
+  void RewardedAdFinished(bool rewarded);
   // The first record of that type; nullptr when there is none.
   const QuestScriptable* GetQuest(QuestType type) const;
 
@@ -83,6 +95,7 @@ class QuestsManager : public engine::Singleton<QuestsManager> {
 
  protected:
   void OnAwake() override;
+  void Update() override;
 
  private:
   // Hours since the last pause began, logged; 0 when the stamp does not read.
@@ -93,6 +106,14 @@ class QuestsManager : public engine::Singleton<QuestsManager> {
   // Every counter of the sequence from the save, without choosing a quest.
   void ReadSavedCounters();
   void MoveToNextQuest(QuestType completed);
+  // The battle's happenings each quest counts, heard from the subsystems that raise them.
+  void ListenToBattle();
+  void AdvanceIfActive(QuestType type, float value);
+  void AdvanceSpawnQuests(const UnitData& unit);
+  // No ad can be shown for the active "Watch ads" quest.
+  bool WaitingWithoutAds() const;
+  // The "Watch ads" quest ends unpaid; the sequence goes on.
+  void GiveWayToNextQuest();
 
   QuestType activeQuestType_ = QuestType::SpawnAnyUnit;
   int questCompleteCounter_ = 0;
@@ -103,8 +124,15 @@ class QuestsManager : public engine::Singleton<QuestsManager> {
   bool questsEnable_ = true;
   // The pause keeps quests off until a later start; only for the dump.
   bool paused_ = false;
+  // Kept in the save, so the wait carries over the scene reloads between battles.
+  float adlessWaited_ = 0;
+  // A rewarded ad of this scene ended without its reward, and none has been watched since.
+  bool lastAdMissed_ = false;
+  // What the panel was last told: waiting without ads, or not.
+  bool waitingShown_ = false;
   engine::Event<> onQuestUpdated_;
   engine::Subscription dump_;
+  std::vector<engine::Subscription> battleHappenings_;
 };
 
 }  // namespace game

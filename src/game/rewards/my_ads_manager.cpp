@@ -112,24 +112,30 @@ void MyAdsManager::Init() {
   SpeedBoostActive = true;
   foodForce_ = std::exchange(foodBoostWatched_, false);
   // Below 0 (an edited save) would never reload again: it counts as used up.
-  if (currentFreeCrystalsAds_ <= 0) ResumeReload(save ? save->freeCrystalsWatchTime : "");
+  if (currentFreeCrystalsAds_ <= 0) ResumeReload(save);
   onInited_.Invoke();
 }
 
-void MyAdsManager::ResumeReload(const std::string& watchTime) {
-  if (watchTime.empty()) {
+void MyAdsManager::ResumeReload(SaveData* save) {
+  if (!save || save->freeCrystalsWatchTime.empty()) {
     ReplanishAds();
     return;
   }
-  const double seconds = SavedTime::SecondsSince(watchTime);
-  const double hours = seconds / 60 / 60;
+  const SavedTime::Waited waited = SavedTime::SinceStart(save->freeCrystalsWatchTime);
+  if (waited.restarted) {
+    engine::Log::Error(
+        "free crystals watch time unreadable or ahead of the clock: the wait restarts");
+    // At once: a reload before the next write would find the old stamp and start over again.
+    if (SaveManager* saves = SaveManager::Instance()) saves->SaveData();
+  }
+  const double hours = waited.seconds / 60 / 60;
   engine::Log::Info("Time from replanished ads: {0}h",
                     engine::Culture::Current().FormatFloat(static_cast<float>(hours)));
   if (hours >= kReplanishHours) {
     ReplanishAds();
     return;
   }
-  crystalsReloadTimer_ = freeCrystalsReloadTime - static_cast<float>(seconds);
+  crystalsReloadTimer_ = freeCrystalsReloadTime - static_cast<float>(waited.seconds);
 }
 
 void MyAdsManager::Update() {
@@ -160,8 +166,9 @@ void MyAdsManager::ShowRewarded(std::function<void()> rewardedAction,
 }
 
 void MyAdsManager::OnFinishAds(bool Success) {
-  if (!Success) return;
   QuestsManager* quests = QuestsManager::Instance();
+  if (quests) quests->RewardedAdFinished(Success);
+  if (!Success) return;
   if (quests && quests->QuestsEnable() && quests->activeQuestType() == QuestType::WatchAds)
     quests->QuestStepComplete(1);
   if (rewardAction_) {

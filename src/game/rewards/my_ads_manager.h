@@ -11,6 +11,7 @@
 namespace game {
 
 class AnalyticsSink;
+struct SaveData;
 
 // The game's rules for rewarded ads: the one way they are shown, their rewards, the free-crystals
 // allowance with its reload timer, and the permanent speed boost (battles run at 1.5 times normal
@@ -92,7 +93,7 @@ class MyAdsManager : public engine::PersistentSingleton<MyAdsManager> {
 
  private:
   // Starts the reload timer, or refills, from the time of the last free-crystals ad.
-  void ResumeReload(const std::string& watchTime);
+  void ResumeReload(SaveData* save);
 
   int maxFreeCrystalsAds_ = 2;
   float crystalsReloadTimer_ = 0;

@@ -83,6 +83,7 @@ EndBattleWindow* BuildWindow(engine::Transform* canvas, const std::string& prefi
   engine::Transform* row = ButtonRow("_" + prefix + "Buttons", panel);
   window->closeBtn = MakeButton(prefix + "Collect", row, "art/ui/button_green.svg", "Collect",
                                 kCentre, {0, 0}, kButtonSize);
+  window->guideBtn = window->closeBtn;
   window->doubleRewardBtn = MakeButton(prefix + "Double", row, "art/ui/button_orange.svg", "",
                                        kCentre, {0, 0}, kButtonSize);
   engine::Transform* doubleFace = window->doubleRewardBtn->transform();

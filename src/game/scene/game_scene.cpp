@@ -109,9 +109,16 @@ void BuildGameScene() {
   const LoadingScreen loading = BuildLoadingScreen();
   gameManager->loadingWindow = loading.window;
   gameManager->loadProgressTxt = loading.progress;
-  BuildTutorial(*tutorial, {menu.mainTabs, menu.upgradeTabs, menu.battleButton,
-                            upgradesPanel.foodButton->GetComponent<engine::Button>(),
-                            evolutionPanel.evolveButton, cardsPanel.buyCardButton, menu.questView});
+  BuildTutorial(*tutorial,
+                {.mainTabs = menu.mainTabs,
+                 .upgradeTabs = menu.upgradeTabs,
+                 .battleButton = menu.battleButton,
+                 .foodUpgradeButton = upgradesPanel.foodButton->GetComponent<engine::Button>(),
+                 .evolveButton = evolutionPanel.evolveButton,
+                 .buyCardButton = cardsPanel.buyCardButton,
+                 .prevLocationButton = menu.switchToPrevLvlBtn,
+                 .nextLocationButton = menu.switchToNextLvlBtn,
+                 .questView = menu.questView});
   BuildSaveFailedNotice();
   BuildDesktopControls();
   DemoBot::AddToScene();

@@ -82,6 +82,9 @@ void AddProgressBar(engine::Transform* panel, QuestView& view) {
   engine::Text* progress = Label("QuestProgress", panel, 28, kBarPos, kBarSize, kLight,
                                  engine::TextAnchor::MiddleCenter);
   progress->SetOutline(kDark, 3);
+  // Shrunk to fit the longer text shown while no ad can be watched.
+  progress->SetWrap(false);
+  progress->SetBestFit(true, 16, 28);
   view.progressTxt = progress;
 }
 

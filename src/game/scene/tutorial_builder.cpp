@@ -1,8 +1,11 @@
 #include "game/scene/tutorial_builder.h"
 
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <string>
+
+#include <fmt/format.h>
 
 #include "engine/scene/game_object.h"
 #include "engine/ui/button.h"
@@ -12,10 +15,15 @@
 #include "engine/ui/text.h"
 #include "game/battle/battle_field.h"
 #include "game/battle/game_modes_manager.h"
+#include "game/battle/level_manager.h"
 #include "game/battle/unit_button.h"
+#include "game/core/currency_manager.h"
 #include "game/core/game_config.h"
+#include "game/core/helper.h"
+#include "game/progression/evolution_manager.h"
 #include "game/progression/quest_view.h"
 #include "game/progression/quests_manager.h"
+#include "game/progression/upgrade_manager.h"
 #include "game/scene/widget_factory.h"
 #include "game/ui/tab_type.h"
 #include "game/ui/tabs_window.h"
@@ -52,7 +60,20 @@ engine::RectTransform* TabRect(TabsWindow* bar, TabType type) {
   return tab ? RectOf(tab->selectBtn.Get()) : nullptr;
 }
 
-// A step that waits for a tab to be selected cannot end while that tab is already open.
+// From the menu, a step done in battle leads to the battle button.
+constexpr const char* kToBattle = "Tap BATTLE to start your first fight";
+
+engine::RectTransform* LitUnitCard() {
+  GameModesManager* modes = GameModesManager::Instance();
+  GameModeMainData* mode = modes ? modes->CurrentGameMode() : nullptr;
+  BattleField* field = mode ? mode->LevelData.BattleField.Get() : nullptr;
+  if (!field) return nullptr;
+  for (const auto& [card, unit] : field->unitCards())
+    if (card && !card->IsLocked()) return RectOf(card->selectBtn.Get());
+  return nullptr;
+}
+
+// A step that waits for a sub-tab to be selected cannot end while it is already open.
 void LeaveTab(TabsWindow* bar, TabType type, TabType instead) {
   if (!bar || bar->CurrentTabType() != type) return;
   if (UITabButton* other = FindTab(bar, instead)) other->Select();
@@ -87,10 +108,52 @@ struct StepTargets {
   engine::Ref<TabsWindow> upgradeTabs;
   engine::Ref<engine::Button> buyCardButton;
   engine::Ref<engine::Button> questButton;
+  engine::Ref<engine::Button> evolveButton;
+  engine::Ref<engine::Button> prevLocationButton;
+  engine::Ref<engine::Button> nextLocationButton;
 };
 
 using Step = TutorialStepType;
 using Actions = std::map<Step, std::function<void()>>;
+
+int Coins() {
+  const CurrencyManager* currency = CurrencyManager::Instance();
+  return currency ? currency->CoinsCount() : 0;
+}
+
+// The food upgrade, or a battle for its coins where they are short (after a lost first battle).
+TutorialAim FoodUpgradeAim(engine::RectTransform* upgradeButton,
+                           engine::RectTransform* battleButton) {
+  const UpgradeManager* upgrades = UpgradeManager::Instance();
+  const int price =
+      upgrades ? upgrades->CalculatePrice(upgrades->FoodLevel, upgrades->UpgradeFoodPriceInfo) : 0;
+  if (Coins() >= price)
+    return {upgradeButton, "Buy a food upgrade: food grows faster in every battle"};
+  return {battleButton, fmt::format("Win a battle for the {} coins of the food upgrade",
+                                    Helper::FormatNumber(price))};
+}
+
+// The newest location, and the way there while its enemies are from an age ahead of the army:
+// coins at an earlier location, then evolving.
+TutorialAim NextLocationAim(const StepTargets& s, engine::RectTransform* battleButton) {
+  const LevelManager* level = LevelManager::Instance();
+  const EvolutionManager* evolution = EvolutionManager::Instance();
+  if (!level) return {battleButton, ""};
+  const int ages = static_cast<int>(CurrentConfig().core.AgeDatas.size());
+  const int newest = std::min(level->locationsCompleted(), ages - 1);
+  const int current = level->CurrentLevelIndex();
+  if (level->PlayerAgeIndex() < newest) {
+    if (evolution && Coins() >= evolution->evolvePrice)
+      return {RectOf(s.evolveButton.Get()), "You have the coins: evolve to face the next age"};
+    if (current > level->PlayerAgeIndex())
+      return {RectOf(s.prevLocationButton.Get()),
+              "The enemies here are from a later age: earn coins at an earlier location"};
+    return {battleButton, "Win battles here for coins, then evolve to the next age"};
+  }
+  if (current < newest)
+    return {RectOf(s.nextLocationButton.Get()), "Your army is ready: go to your newest location"};
+  return {battleButton, "Win a battle at your newest location to open the next one"};
+}
 
 // Each action sets the whole guide (finger, hint, locks) for its step, so running it twice,
 // as a replay does, leaves the same state.
@@ -98,10 +161,14 @@ Actions StepActions(const StepTargets& s) {
   auto point = [s](engine::RectTransform* target, const char* text) {
     if (s.tutorial) s.tutorial->PointAt(target, text);
   };
+  auto guide = [s](std::function<TutorialAim()> aim) {
+    if (s.tutorial) s.tutorial->Guide(std::move(aim));
+  };
   auto tab = [s](TabType type) { return TabRect(s.mainTabs.Get(), type); };
   auto soon = [s](Step step) {
     if (s.tutorial) s.tutorial->CompleteStepSoon(step);
   };
+  auto battleButton = [s] { return s.tutorial ? s.tutorial->battleBtnFinger.Get() : nullptr; };
   return {
       {Step::PointAtBattleButton,
        [s] {
@@ -110,32 +177,39 @@ Actions StepActions(const StepTargets& s) {
          if (s.tutorial) s.tutorial->ShowBattleBtnFinger();
        }},
       {Step::WaitForFirstFood,
-       [point] { point(nullptr, "Food grows by itself: wait until the unit card lights up"); }},
+       [guide] {
+         guide([] {
+           if (!TutorialManager::InBattle()) return TutorialAim{nullptr, kToBattle, true};
+           return TutorialAim{nullptr, "Food grows by itself: wait until the unit card lights up"};
+         });
+       }},
       {Step::PointAtFirstUnitCard,
-       [point] { point(FirstUnitCard(), "Tap the unit card to send a warrior down a lane"); }},
+       [guide] {
+         guide([] {
+           if (!TutorialManager::InBattle()) return TutorialAim{nullptr, kToBattle, true};
+           return TutorialAim{FirstUnitCard(), "Tap the unit card to send a warrior down a lane"};
+         });
+       }},
       {Step::FinishFirstSpawn,
        [point, soon] {
          point(nullptr, "Well done! Keep sending units and destroy the enemy base");
          soon(Step::FinishFirstSpawn);
        }},
-      {Step::UnlockTabs,
+      {Step::PointAtUpgradesTab,
        [s, point, tab] {
          if (s.mainTabs) s.mainTabs->UnlockUpgrades();
          point(tab(TabType::MainUpgrades), "The Upgrades tab is open now: tap it");
        }},
       {Step::PointAtFoodUpgrade,
-       [s] {
-         if (s.tutorial) s.tutorial->ShowUpgradeFoodFinger();
+       [s, guide, battleButton] {
+         engine::Ref<engine::RectTransform> upgrade =
+             s.tutorial ? s.tutorial->upgradeBtnFinger : nullptr;
+         guide([upgrade, battleButton] { return FoodUpgradeAim(upgrade.Get(), battleButton()); });
        }},
       {Step::FinishFoodUpgrade,
        [point, soon] {
          point(nullptr, "Great! Your food now grows faster in every battle");
          soon(Step::FinishFoodUpgrade);
-       }},
-      {Step::PointAtUpgradesTab,
-       [s, point, tab] {
-         LeaveTab(s.mainTabs.Get(), TabType::MainUpgrades, TabType::MainBattle);
-         point(tab(TabType::MainUpgrades), "Open the Upgrades tab to see evolution");
        }},
       {Step::PointAtEvolutionTab,
        [s, point] {
@@ -143,15 +217,24 @@ Actions StepActions(const StepTargets& s) {
          point(TabRect(s.upgradeTabs.Get(), TabType::SubEvolution),
                "Tap Evolution: evolving brings the next age and its units");
        }},
-      {Step::EnableQuests,
-       [s] {
+      {Step::ExplainEvolution,
+       [point, soon] {
+         point(nullptr, "Evolving takes all your coins: save up, then evolve here");
+         soon(Step::ExplainEvolution);
+       }},
+      {Step::FinishDailyQuest,
+       [guide] {
          SwitchQuestsOn();
-         if (s.tutorial) s.tutorial->ShowEvolveFinger();
+         guide([] {
+           if (!TutorialManager::InBattle())
+             return TutorialAim{nullptr, "Tap BATTLE: the daily quest counts what you do there",
+                                true};
+           return TutorialAim{nullptr, "Send units to finish the daily quest", true};
+         });
        }},
       {Step::PointAtQuestReward,
        [s, point] {
-         point(RectOf(s.questButton.Get()),
-               "Quest done! Tap it on the Battle tab to collect your crystals");
+         point(RectOf(s.questButton.Get()), "Quest done! Tap it to collect your crystals");
        }},
       {Step::FinishQuests,
        [point, soon] {
@@ -161,7 +244,6 @@ Actions StepActions(const StepTargets& s) {
       {Step::PointAtCardsTab,
        [s, point, tab] {
          if (s.mainTabs) s.mainTabs->UnlockCards();
-         LeaveTab(s.mainTabs.Get(), TabType::MainCards, TabType::MainBattle);
          point(tab(TabType::MainCards), "Crystals buy bonus cards: open the Cards tab");
        }},
       {Step::PointAtBuyCard,
@@ -169,14 +251,12 @@ Actions StepActions(const StepTargets& s) {
          point(RectOf(s.buyCardButton.Get()), "Buy a card: cards make all your units stronger");
        }},
       {Step::PointAtNextLocation,
-       [s, point] {
-         point(s.tutorial ? s.tutorial->battleBtnFinger.Get() : nullptr,
-               "Win a battle at your newest location to open the next one");
+       [s, guide, battleButton] {
+         guide([s, battleButton] { return NextLocationAim(s, battleButton()); });
        }},
       {Step::PointAtDungeonsTab,
        [s, point, tab] {
          if (s.mainTabs) s.mainTabs->UnlockAllCards();
-         LeaveTab(s.mainTabs.Get(), TabType::MainDungeons, TabType::MainBattle);
          point(tab(TabType::MainDungeons), "Dungeons are open: zombie battles pay crystals");
        }},
       {Step::FinishTutorial,
@@ -212,12 +292,17 @@ void BuildTutorial(TutorialManager& tutorial, const TutorialTargets& targets) {
   tutorial.battleBtnFinger = RectOf(targets.battleButton);
   tutorial.upgradeBtnFinger = RectOf(targets.foodUpgradeButton);
   tutorial.evolveBtnFinger = RectOf(targets.evolveButton);
-  const Actions actions = StepActions(
-      {.tutorial = &tutorial,
-       .mainTabs = targets.mainTabs,
-       .upgradeTabs = targets.upgradeTabs,
-       .buyCardButton = targets.buyCardButton,
-       .questButton = targets.questView ? targets.questView->actionBtn.Get() : nullptr});
+  tutorial.upgradeTabs = targets.upgradeTabs;
+  tutorial.litUnitCard = LitUnitCard;
+  const Actions actions =
+      StepActions({.tutorial = &tutorial,
+                   .mainTabs = targets.mainTabs,
+                   .upgradeTabs = targets.upgradeTabs,
+                   .buyCardButton = targets.buyCardButton,
+                   .questButton = targets.questView ? targets.questView->actionBtn.Get() : nullptr,
+                   .evolveButton = targets.evolveButton,
+                   .prevLocationButton = targets.prevLocationButton,
+                   .nextLocationButton = targets.nextLocationButton});
   Tutorial steps;
   for (const TutorialStepType step : CurrentConfig().scene.tutorialStepsAction)
     steps.stepsAction.push_back({step, actions.at(step)});

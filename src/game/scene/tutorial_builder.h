@@ -18,6 +18,8 @@ struct TutorialTargets {
   engine::Button* foodUpgradeButton = nullptr;
   engine::Button* evolveButton = nullptr;
   engine::Button* buyCardButton = nullptr;
+  engine::Button* prevLocationButton = nullptr;
+  engine::Button* nextLocationButton = nullptr;
   QuestView* questView = nullptr;
 };
 

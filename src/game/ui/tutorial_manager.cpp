@@ -6,11 +6,15 @@
 #include "engine/automation/dump_registry.h"
 #include "engine/platform/log.h"
 #include "engine/scene/game_object.h"
+#include "engine/ui/button.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "game/battle/level_manager.h"
 #include "game/core/save_data.h"
 #include "game/core/save_manager.h"
+#include "game/ui/ui_manager.h"
+#include "game/ui/ui_tab_button.h"
+#include "game/ui/ui_tab_panel.h"
 #include "game/ui/ui_window.h"
 
 namespace game {
@@ -19,21 +23,44 @@ namespace {
 
 // The steps a restart cannot leave waiting: each needs the player to be where a restart never
 // puts them (mid-battle, or on a screen the step moves on from by itself).
-constexpr TutorialStepType kSelfCompletingSteps[] = {TutorialStepType::FinishFirstSpawn,
-                                                     TutorialStepType::FinishFoodUpgrade,
-                                                     TutorialStepType::FinishQuests};
+constexpr TutorialStepType kSelfCompletingSteps[] = {
+    TutorialStepType::FinishFirstSpawn, TutorialStepType::FinishFoodUpgrade,
+    TutorialStepType::ExplainEvolution, TutorialStepType::FinishQuests};
 
 // The hand's fingertip sits this far from its centre, along the way it points.
 constexpr float kFingerReach = 58.0f;
 // Where along the target's width the fingertip lands.
 constexpr float kFingerAcross = 0.8f;
 
-bool CoveredByPopUp(const engine::RectTransform* target) {
+// What a battle asks of the player whatever the step waits for in the menu.
+constexpr const char* kBattleText = "Send units down the lanes and destroy the enemy base";
+
+// The most recent pop-up window that stands over target, if any.
+const UIWindow* WindowOver(const engine::RectTransform* target) {
   for (const UIWindow* window : UIWindow::OpenPopUps()) {
     const bool holdsTarget = target && target->IsChildOf(window->transform());
-    if (!holdsTarget) return true;
+    if (!holdsTarget) return window;
   }
-  return false;
+  return nullptr;
+}
+
+engine::RectTransform* RectOf(const engine::Button* button) {
+  return button ? static_cast<engine::RectTransform*>(button->transform()) : nullptr;
+}
+
+bool Shown(const engine::RectTransform* rect) {
+  return rect && rect->gameObject()->activeInHierarchy();
+}
+
+engine::RectTransform* TabButton(const TabsWindow* bar, TabType type) {
+  if (!bar) return nullptr;
+  for (const auto& tab : bar->ActiveTabs())
+    if (tab && tab->TabData().tabType == type) return RectOf(tab->selectBtn.Get());
+  return nullptr;
+}
+
+bool IsSubTab(TabType type) {
+  return type == TabType::SubUpgrades || type == TabType::SubEvolution;
 }
 
 SaveData* Save() {
@@ -52,7 +79,9 @@ void TutorialManager::OnAwake() {
         {"step", tutorStepId_},
         {"name", active_ ? nlohmann::ordered_json(TutorialStepName(stepId_)) : nullptr},
         {"completed", save && save->tutorCompleted},
-        {"target", target ? nlohmann::ordered_json(target->gameObject()->name()) : nullptr}};
+        {"target", target ? nlohmann::ordered_json(target->gameObject()->name()) : nullptr},
+        {"pointing",
+         Pointing() ? nlohmann::ordered_json(Pointing()->gameObject()->name()) : nullptr}};
   });
 }
 
@@ -124,18 +153,30 @@ void TutorialManager::CompleteStepSoon(TutorialStepType step) {
 }
 
 void TutorialManager::PointAt(engine::RectTransform* target, std::string text) {
-  target_ = target;
-  ShowHint(std::move(text));
+  engine::Ref<engine::RectTransform> aimed = target;
+  Guide([aimed, text = std::move(text)] { return TutorialAim{aimed.Get(), text}; });
 }
 
-void TutorialManager::ShowHint(std::string text) {
-  hintText_ = std::move(text);
-  if (hint) hint->SetText(hintText_);
+void TutorialManager::Guide(std::function<TutorialAim()> aim) {
+  aim_ = std::move(aim);
   Place();
 }
 
+engine::RectTransform* TutorialManager::Target() const {
+  return active_ && aim_ ? aim_().target : nullptr;
+}
+
+bool TutorialManager::InBattle() {
+  const UIManager* ui = UIManager::Instance();
+  if (!ui) return false;
+  const auto up = [](const engine::Ref<engine::GameObject>& object) {
+    return object && object->activeInHierarchy();
+  };
+  return up(ui->battleUI) || up(ui->dungeonBattleUI);
+}
+
 void TutorialManager::HideFingerOn(const engine::RectTransform* target) {
-  if (target_.Get() == target) PointAt(nullptr, "");
+  if (Target() == target) PointAt(nullptr, "");
 }
 
 void TutorialManager::ShowBattleBtnFinger() {
@@ -175,30 +216,67 @@ bool TutorialManager::HintBelow(const engine::Rect& aim) const {
   return band.y + band.height <= aim.y && band.y + band.height > aim.y - 2 * kFingerReach;
 }
 
-void TutorialManager::PlaceHint() {
+// The tab that shows target, from the outermost closed panel in: the main tab first, then the
+// sub-tab inside it.
+engine::RectTransform* TutorialManager::RouteInMenu(engine::RectTransform* target) const {
+  if (!target || Shown(target)) return target;
+  engine::RectTransform* way = nullptr;
+  for (engine::Transform* at = target->parent(); at; at = at->parent()) {
+    const UITabPanel* panel = at->gameObject()->GetComponent<UITabPanel>();
+    if (!panel || panel->gameObject()->activeSelf()) continue;
+    const TabType type = panel->TabType();
+    way = TabButton(IsSubTab(type) ? upgradeTabs.Get() : menuTabs.Get(), type);
+  }
+  return way;
+}
+
+TutorialAim TutorialManager::Route(const TutorialAim& aim) const {
+  engine::RectTransform* target = aim.target;
+  if (const UIWindow* window = WindowOver(target)) {
+    // The window has the player's attention, and the hint would cover its title.
+    engine::RectTransform* way =
+        RectOf(window->guideBtn ? window->guideBtn.Get() : window->escapeBtn.Get());
+    return {Shown(way) ? way : nullptr, Shown(way) ? "" : aim.text};
+  }
+  if (InBattle()) {
+    if (Shown(target)) return {target, aim.text};
+    engine::RectTransform* card = litUnitCard ? litUnitCard() : nullptr;
+    return {card, aim.fight ? aim.text : kBattleText};
+  }
+  if (aim.fight) target = battleBtnFinger.Get();
+  return {RouteInMenu(target), aim.text};
+}
+
+void TutorialManager::PlaceHint(bool low) {
   auto* rect = hint ? dynamic_cast<engine::RectTransform*>(hint->transform()) : nullptr;
   if (!rect) return;
   const TabsWindow* tabs = menuTabs.Get();
   const std::optional<TabType> open =
       tabs && tabs->gameObject()->activeInHierarchy() ? tabs->CurrentTabType() : std::nullopt;
-  const bool low = open && *open != TabType::MainBattle;
+  low = low || (open && *open != TabType::MainBattle);
   rect->SetAnchoredPosition(low ? hintLowPosition : hintHighPosition);
 }
 
-// Follows the target as layouts move it, and hides, with its line, while the target is off
-// screen (a menu tab during a battle). A pop-up window has the player's attention, and the guide
-// would cover its title: it waits for the window to close, unless the target lies inside it.
+// Every frame, so the finger follows the target as layouts move it and the way as the game moves
+// on (a tab opened, a battle started, a window opened on top).
 void TutorialManager::Place() {
-  engine::RectTransform* target = target_.Get();
-  const bool covered = (target || !hintText_.empty()) && CoveredByPopUp(target);
-  const bool targetAway = target && !target->gameObject()->activeInHierarchy();
-  if (hint) hint->gameObject()->SetActive(!hintText_.empty() && !covered && !targetAway);
-  PlaceHint();
+  const TutorialAim aim = active_ && aim_ ? aim_() : TutorialAim{};
+  const TutorialAim way = active_ ? Route(aim) : TutorialAim{};
+  pointing_ = Shown(way.target) ? way.target : nullptr;
+  if (hint) {
+    hint->SetText(way.text);
+    hint->gameObject()->SetActive(!way.text.empty());
+    PlaceHint(WindowOver(aim.target) != nullptr);
+  }
+  PlaceFinger(way.target);
+}
+
+void TutorialManager::PlaceFinger(engine::RectTransform* at) {
   if (!finger) return;
-  const bool shown = target && !targetAway && !covered;
+  const bool shown = Shown(at);
   finger->gameObject()->SetActive(shown);
   if (!shown) return;
-  const engine::Rect aim = target->worldRect();
+  const engine::Rect aim = at->worldRect();
   const auto* area = dynamic_cast<const engine::RectTransform*>(finger->parent());
   const float bottom = area ? area->worldRect().y : 0.0f;
   // From below, pointing up; from above where the target sits at the bottom of the screen, or

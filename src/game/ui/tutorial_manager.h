@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,15 @@ class Text;
 
 namespace game {
 
+// What a step asks for at one moment: the widget that ends it (none while it waits for something
+// else) and the line that says so. A step done in battle (fight) is led to the battle button from
+// the menu.
+struct TutorialAim {
+  engine::RectTransform* target = nullptr;
+  std::string text;
+  bool fight = false;
+};
+
 // The first-run tutorial, in named steps that the game's hooks complete. Progress goes into
 // the save after every step; a restart replays the finished steps' actions to rebuild the
 // interface and carries on where the player stopped.
@@ -37,6 +47,9 @@ class TutorialManager : public engine::Singleton<TutorialManager> {
   // tabs fill that band with their sub-bar and panel title, so there it stands low, on the
   // panel's bottom rim above the tab bar.
   engine::Ref<TabsWindow> menuTabs;
+  engine::Ref<TabsWindow> upgradeTabs;
+  // The first unit card the food pays for in the running battle, if any. Set by the scene.
+  std::function<engine::RectTransform*()> litUnitCard;
   glm::vec2 hintHighPosition{0.0f};
   glm::vec2 hintLowPosition{0.0f};
 
@@ -51,7 +64,12 @@ class TutorialManager : public engine::Singleton<TutorialManager> {
   static void CompleteStep(TutorialStepType step);
   static bool WaitsAt(TutorialStepType step);
   // The widget the current step asks the player to press; none while it waits for something else.
-  engine::RectTransform* Target() const { return target_.Get(); }
+  engine::RectTransform* Target() const;
+  // The widget the finger is on: the target, or what leads to it while it is out of view (its
+  // tab, the battle button, a unit card during a battle, the button that closes a window on top).
+  engine::RectTransform* Pointing() const { return pointing_.Get(); }
+  // A battle's interface is up.
+  static bool InBattle();
 
   void Init();
   // Ends the current step and begins the next.
@@ -64,11 +82,11 @@ class TutorialManager : public engine::Singleton<TutorialManager> {
   void HideUpgradeFoodFinger();
   void ShowEvolveFinger();
   void HideEvolveFinger();
-  // Step actions: the finger on target (none: no finger) and the step's line of text. Running
-  // one again only sets the same again. Both step aside while a pop-up window is open over the
-  // target, and come back when it closes.
+  // Step actions: the finger on target (none: no finger) and the step's line of text; Guide asks
+  // aim every frame, for a step whose way changes with the game. Running one again only sets the
+  // same again.
   void PointAt(engine::RectTransform* target, std::string text);
-  void ShowHint(std::string text);
+  void Guide(std::function<TutorialAim()> aim);
   // Ends step after a short pause, if the tutorial still waits at it then: a pause, unlike an
   // immediate completion, keeps a replay on start-up from skipping past it.
   void CompleteStepSoon(TutorialStepType step);
@@ -82,9 +100,13 @@ class TutorialManager : public engine::Singleton<TutorialManager> {
  private:
   void TutorialStep();
   void HideFingerOn(const engine::RectTransform* target);
-  // Shows the finger at the target and the hint, or hides them.
+  // Where the finger goes for aim, and the line shown with it.
+  TutorialAim Route(const TutorialAim& aim) const;
+  engine::RectTransform* RouteInMenu(engine::RectTransform* target) const;
+  // Shows the finger where the step's way leads and the hint, or hides them.
   void Place();
-  void PlaceHint();
+  void PlaceHint(bool low);
+  void PlaceFinger(engine::RectTransform* at);
   // The hint's line lies under aim, within the hand's reach from below.
   bool HintBelow(const engine::Rect& aim) const;
   void CompleteStepIf(TutorialStepType step);
@@ -92,8 +114,8 @@ class TutorialManager : public engine::Singleton<TutorialManager> {
   int tutorStepId_ = 0;
   TutorialStepType stepId_ = TutorialStepType::PointAtBattleButton;
   bool active_ = false;
-  engine::Ref<engine::RectTransform> target_;
-  std::string hintText_;
+  std::function<TutorialAim()> aim_;
+  engine::Ref<engine::RectTransform> pointing_;
   engine::Subscription dump_;
 };
 

@@ -28,13 +28,12 @@ constexpr float kDeselectedY = -50;
 // The Scale animation shrinks the selected background to a fifth (not a 1.2 zoom).
 constexpr float kSelectedScale = 0.2f;
 
-// The tab steps of the tutorial: the step a press completes, for any tab when type is empty.
+// The tab steps of the tutorial: the step a press on a tab of type completes.
 struct TutorialTabStep {
   TutorialStepType step;
-  std::optional<TabType> type;
+  TabType type;
 };
 constexpr TutorialTabStep kTutorialTabSteps[] = {
-    {TutorialStepType::UnlockTabs, std::nullopt},
     {TutorialStepType::PointAtUpgradesTab, TabType::MainUpgrades},
     {TutorialStepType::PointAtEvolutionTab, TabType::SubEvolution},
     {TutorialStepType::PointAtCardsTab, TabType::MainCards},
@@ -150,7 +149,7 @@ void UITabButton::SwapBackground(bool selected) {
 void UITabButton::CompleteTutorialSteps() const {
   // Each test reads the tutorial as the previous one left it.
   for (const TutorialTabStep& hook : kTutorialTabSteps) {
-    if (!TutorialManager::WaitsAt(hook.step) || (hook.type && *hook.type != tabType)) continue;
+    if (!TutorialManager::WaitsAt(hook.step) || hook.type != tabType) continue;
     TutorialManager::CompleteStep(hook.step);
     // The dungeons tab is the tutorial's last word: the same press ends the closing step.
     if (hook.step == TutorialStepType::PointAtDungeonsTab)

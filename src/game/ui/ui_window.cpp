@@ -14,13 +14,13 @@ std::vector<UIWindow*> UIWindow::OpenPopUps() {
   std::vector<UIWindow*> open;
   for (const auto& window : popUps_)
     if (window->gameObject()->activeInHierarchy()) open.push_back(window.Get());
+  std::ranges::sort(open, std::greater{}, &UIWindow::openedAt_);
   return open;
 }
 
 std::vector<UIWindow*> UIWindow::OpenWithEscape() {
   std::vector<UIWindow*> open = OpenPopUps();
   std::erase_if(open, [](const UIWindow* window) { return !window->escapeBtn; });
-  std::ranges::sort(open, std::greater{}, &UIWindow::openedAt_);
   return open;
 }
 

@@ -27,10 +27,13 @@ class UIWindow : public engine::Behaviour {
   // The window opens over the screen, unlike a tab bar or a panel. A window with an escape button
   // always does. Set by the scene.
   bool popUp = false;
+  // What the tutorial's finger shows while the window stands over the step's target: the button
+  // that moves the player on (collect, confirm). The escape button when unset. Set by the scene.
+  engine::Ref<engine::Button> guideBtn;
 
   // Open windows that have an escape button, the most recently opened first.
   static std::vector<UIWindow*> OpenWithEscape();
-  // Open pop-up windows, in no particular order.
+  // Open pop-up windows, the most recently opened first.
   static std::vector<UIWindow*> OpenPopUps();
 
   // animated false: (de)activates at once. onComplete runs when the animation ends.

@@ -21,10 +21,11 @@ constexpr const char* kDefaults =
     R"("upgradeHealthLvl":1,"foodLevel":1,"healthLevel":1,"activeQuest":0,)"
     R"("questOrder":0,"questCompleted":0,"specificUnitIndex":0,)"
     R"("dailyCompletedQuests":0,"activeQuestProgress":0.0,"DailyQuestsCompleteTime":"",)"
+    R"("adlessQuestSeconds":0.0,)"
     R"("keysCount":0,"freeCrystalsAdsCount":0,"freeCrystalsWatchCount":0,)"
     R"("keysReplanishedTime":"","freeCrystalsWatchTime":"","tutorStepsCompleted":0,)"
     R"("tutorCompleted":false,"mainSound":true,"musicSound":true,"rated":false,)"
-    R"("rateUsTime":"","BonusCardInGamesDatas":[]})";
+    R"("rateUsTime":"","BonusCardInGamesDatas":[],"gameClockTime":""})";
 
 TEST(SaveData, DefaultsAreWrittenInTableOrderWithoutIndentation) {
   EXPECT_EQ(SaveData().ToJson(), kDefaults);
@@ -66,6 +67,7 @@ SaveData EveryMemberSet() {
   data.dailyCompletedQuests = 123;
   data.activeQuestProgress = 12.5f;
   data.DailyQuestsCompleteTime = "2026-12-23T10:00:01Z";
+  data.adlessQuestSeconds = 42.5f;
   data.keysCount = 126;
   data.freeCrystalsAdsCount = 127;
   data.freeCrystalsWatchCount = 128;

@@ -76,6 +76,7 @@ const std::map<std::string, ExpectedRange, std::less<>>& Expected() {
       {"specificUnitIndex", {0, 2}},
       {"dailyCompletedQuests", {0, 4}},
       {"activeQuestProgress", {0, SaveLimits::kMaxCount}},
+      {"adlessQuestSeconds", {0, SaveLimits::kMaxCount}},
       {"keysCount", {0, 2}},
       {"freeCrystalsAdsCount", {0, 2}},
       {"freeCrystalsWatchCount", {0, SaveLimits::kMaxCount}},
@@ -185,17 +186,6 @@ TEST_F(SaveLimitsTest, EveryRowOfTheTableIsItsOwnMember) {
         },
         row);
   }
-}
-
-TEST_F(SaveLimitsTest, ATimeInTheFutureBecomesNowAndOthersStay) {
-  SaveData data;
-  data.keysReplanishedTime = "2030-01-01T00:00:00Z";
-  data.freeCrystalsWatchTime = "2026-12-23T09:00:00Z";
-  data.rateUsTime = "not a time";
-  EXPECT_THAT(FiveAges().Apply(data), ElementsAre("keysReplanishedTime"));
-  EXPECT_EQ(data.keysReplanishedTime, "2026-12-23T10:00:00Z");
-  EXPECT_EQ(data.freeCrystalsWatchTime, "2026-12-23T09:00:00Z");
-  EXPECT_EQ(data.rateUsTime, "not a time") << "an unreadable time is the reader's to treat";
 }
 
 TEST_F(SaveLimitsTest, LogsEachChangeWithTheValueItHadAndGot) {

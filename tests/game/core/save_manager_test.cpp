@@ -1,4 +1,5 @@
 #include "game/core/save_manager.h"
+#include "game/core/saved_time.h"
 
 #include <filesystem>
 #include <fstream>
@@ -43,6 +44,12 @@ class SaveManagerTest : public ::testing::Test {
     engine::Result<SaveData> record = SaveData::FromJson(text.Ok() ? *text : "");
     EXPECT_TRUE(record.Ok()) << record.Error();
     return record.Ok() ? record.Value() : SaveData();
+  }
+
+  // The record as the tests compare it: every write stamps the game clock's time.
+  static SaveData WithoutClock(SaveData record) {
+    record.gameClockTime.clear();
+    return record;
   }
 
   static void WriteRaw(const fs::path& path, const std::string& text) {
@@ -92,14 +99,15 @@ TEST_F(SaveManagerTest, FirstLaunchMarksTheInstallationAndWritesTheDefaults) {
   EXPECT_EQ(engine::Preferences::GetInt("firstRun"), 1);
   ASSERT_TRUE(engine::Storage::Exists(kFile));
   const SaveData written = FileRecord();
-  EXPECT_EQ(written, SaveData());
+  EXPECT_EQ(WithoutClock(written), SaveData());
+  EXPECT_TRUE(SavedTime::Read(written.gameClockTime)) << written.gameClockTime;
   EXPECT_EQ(written.crystalsCount, 300);
   EXPECT_EQ(written.foodLevel, 1);
   EXPECT_EQ(written.healthLevel, 1);
   EXPECT_TRUE(written.mainSound && written.musicSound);
   EXPECT_EQ(written.rateUsTime, "");
   EXPECT_EQ(written.keysReplanishedTime, "");
-  EXPECT_EQ(saves->GameData(), SaveData());
+  EXPECT_EQ(WithoutClock(saves->GameData()), SaveData());
   EXPECT_EQ(Count("[info] Data saved!"), 1);
 }
 
@@ -196,8 +204,8 @@ TEST_F(SaveManagerTest, DamagedFileWithoutBackupStartsANewRecordAndKeepsTheFile)
   WriteRaw(engine::Storage::PathOf(kFile), "{\"coinsCount\": 4");
   ASSERT_FALSE(fs::exists(engine::Storage::BackupPath(kFile)));
 
-  EXPECT_EQ(Launch()->GameData(), SaveData());
-  EXPECT_EQ(FileRecord(), SaveData());
+  EXPECT_EQ(WithoutClock(Launch()->GameData()), SaveData());
+  EXPECT_EQ(WithoutClock(FileRecord()), SaveData());
   EXPECT_EQ(DamagedCopies().size(), 1u);
 }
 

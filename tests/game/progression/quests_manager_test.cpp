@@ -6,19 +6,24 @@
 #include <optional>
 #include <string>
 
+#include "engine/automation/launch_options.h"
 #include "engine/core/application.h"
 #include "engine/platform/clock.h"
 #include "engine/platform/culture.h"
 #include "engine/platform/preferences.h"
 #include "engine/platform/storage.h"
 #include "engine/scene/game_object.h"
+#include "engine/ui/text.h"
 #include "game/battle/battle_field.h"
 #include "game/battle/food_generator.h"
 #include "game/battle/game_modes_manager.h"
+#include "game/battle/units_manager.h"
 #include "game/core/config_loader.h"
 #include "game/core/currency_manager.h"
+#include "game/core/game_manager.h"
 #include "game/core/save_manager.h"
 #include "game/core/saved_time.h"
+#include "game/game_scene_fixture.h"
 #include "game/manager_test_fixture.h"
 #include "game/scene/game_data_and_scenes.h"
 #include "game/temp_data_folder.h"
@@ -155,6 +160,40 @@ TEST_F(QuestsManagerTest, CollectingPaysOnlyAtTheGoalAndMovesToTheNextQuest) {
   EXPECT_EQ(quests->activeQuestType(), QuestType::SpendFood);
   EXPECT_EQ(quests->QuestsCompleted(), 1);
   EXPECT_EQ(Save().dailyCompletedQuests, 1);
+}
+
+// The battle raises what happened and the quests listen: each happening feeds its own quest
+// and no other.
+TEST_F(QuestsManagerTest, EachBattleHappeningAdvancesOnlyItsOwnQuest) {
+  const struct {
+    QuestType type;
+    float progress;
+  } expected[] = {{QuestType::SpawnAnyUnit, 1},
+                  {QuestType::SpendFood, 4},
+                  {QuestType::CollectCoins, 7},
+                  {QuestType::SpawnSpecificUnit, 0},
+                  {QuestType::WatchAds, 0}};
+  UnitData stranger;
+  stranger.Name = "Stranger";
+  for (const auto& c : expected) {
+    SCOPED_TRACE(static_cast<int>(c.type));
+    std::optional<int> order;
+    for (int i = 0; i < 6 && !order; ++i) {
+      Launch(Record(i));
+      if (quests->activeQuestType() == c.type)
+        order = i;
+      else
+        Application::Shutdown();
+    }
+    ASSERT_TRUE(order);
+    auto* food = engine::GameObject::Create("Food")->AddComponent<FoodGenerator>();
+    food->foodCount = 100;
+    food->ReduceFood(4);
+    currency->AddInBattleCoins(7);
+    UnitsManager::OnPlayerUnitSpawned().Invoke(stranger);
+    EXPECT_EQ(quests->ActiveQuestProgress(), c.progress);
+    Application::Shutdown();
+  }
 }
 
 TEST_F(QuestsManagerTest, TheSequenceSkipsKillingAndWrapsAfterItsLastQuest) {
@@ -330,6 +369,71 @@ TEST_F(QuestsManagerTest, ADungeonBattleCountsForNoQuest) {
   modes->SetCurrentModeType(GameMode::Default);
   food->ReduceFood(5);
   EXPECT_EQ(quests->ActiveQuestProgress(), 17);
+}
+
+// The real game on a returning player's save whose active quest is "Watch ads", with the ad
+// stand-in answering as the case says.
+class WatchAdsOfflineTest : public game_test::GameSceneTest {
+ protected:
+  void LaunchWithWatchAdsQuest(engine::AdsMode ads) {
+    engine::LaunchOptions options;
+    options.adsMode = ads;
+    engine::LaunchOptions::Set(options);
+    SaveData record;
+    record.tutorCompleted = true;
+    record.questOrder = 3;
+    record.activeQuest = static_cast<int>(QuestType::WatchAds);
+    engine::Preferences::SetInt(SaveManager::kFirstRunKey, 1);
+    ASSERT_TRUE(engine::Preferences::Save().Ok());
+    ASSERT_TRUE(engine::Storage::WriteAtomic("general.json", record.ToJson()).Ok());
+    LaunchAndLoad();
+  }
+  static std::string ProgressText() {
+    engine::GameObject* label = engine::GameObject::Find("QuestProgress");
+    return label ? label->GetComponent<engine::Text>()->text() : "";
+  }
+};
+
+TEST_F(WatchAdsOfflineTest, WithNoAdToShowTheQuestGivesWayUnpaidAfterItsWaitAndThePanelSaysSo) {
+  struct Case {
+    const char* what;
+    engine::AdsMode ads;
+    // An ad was pressed for and ended without its reward.
+    bool adMissed;
+    bool givesWay;
+  };
+  for (const Case c : {Case{"no fill", engine::AdsMode::None, false, true},
+                       Case{"a failed display", engine::AdsMode::Fail, true, true},
+                       Case{"an ad ready", engine::AdsMode::Fill, false, false}}) {
+    SCOPED_TRACE(c.what);
+    TearDown();
+    SetUp();
+    LaunchWithWatchAdsQuest(c.ads);
+    QuestsManager* quests = QuestsManager::Instance();
+    ASSERT_EQ(quests->activeQuestType(), QuestType::WatchAds);
+    if (c.adMissed) quests->RewardedAdFinished(false);
+    const int crystals = CurrencyManager::Instance()->CrystalsCount();
+    // With no fill the wait began with the loading screen.
+    const float left = quests->AdlessSecondsLeft().value_or(QuestsManager::kAdlessWaitSeconds);
+    Application::StepSeconds(left - 30.5f);
+    EXPECT_EQ(quests->activeQuestType(), QuestType::WatchAds);
+    EXPECT_EQ(ProgressText(), c.givesWay ? "No ads: next quest in 31 s" : "0/2");
+    // A battle in between, whose end writes the save before the reload: the wait goes on where
+    // it was.
+    SaveManager::Instance()->SaveData();
+    GameManager::Instance()->ReloadScene();
+    Application::StepSeconds(4);
+    quests = QuestsManager::Instance();
+    if (c.adMissed) quests->RewardedAdFinished(false);
+    // The reload's own loading screen counts in part only.
+    Application::StepSeconds(34);
+    EXPECT_EQ(quests->activeQuestType(),
+              c.givesWay ? QuestType::CollectCoins : QuestType::WatchAds);
+    EXPECT_EQ(CurrencyManager::Instance()->CrystalsCount(), crystals);
+    EXPECT_EQ(quests->QuestsCompleted(), 0);
+    EXPECT_EQ(quests->dailyCompletedQuestsCounter(), 0);
+    EXPECT_EQ(quests->AdlessSecondsLeft(), std::nullopt);
+  }
 }
 
 }  // namespace

@@ -96,10 +96,11 @@ TEST_F(TutorialManagerTest, StepsThatCannotWaitAcrossARestartAreFinishedAtOnce) 
     Step saved;
     Step resumesAt;
   } cases[] = {{Step::PointAtFirstUnitCard, Step::PointAtFirstUnitCard},
-               {Step::FinishFirstSpawn, Step::UnlockTabs},
-               {Step::FinishFoodUpgrade, Step::PointAtUpgradesTab},
+               {Step::FinishFirstSpawn, Step::PointAtUpgradesTab},
+               {Step::FinishFoodUpgrade, Step::PointAtEvolutionTab},
+               {Step::ExplainEvolution, Step::FinishDailyQuest},
                {Step::FinishQuests, Step::PointAtCardsTab},
-               {Step::PointAtUpgradesTab, Step::PointAtUpgradesTab}};
+               {Step::PointAtEvolutionTab, Step::PointAtEvolutionTab}};
   for (const auto& c : cases) {
     SCOPED_TRACE(TutorialStepName(c.saved));
     Launch(IndexOf(c.saved));
@@ -138,24 +139,31 @@ TEST_F(TutorialManagerTest, ACompletedTutorialRunsNoActionAndLeavesTheHooksInert
   }
 }
 
-// The real menu of a player who stopped at the upgrades-tab step.
+// The real menu of a player who stopped at a step, with some coins.
 class TutorialMenuTest : public game_test::MenuTest {
  protected:
-  void LoadAtStep(Step step) {
+  void LoadAtStep(Step step, int coins = 1000) {
     SaveData save = SaveData::FromJson("{}").Value();
     save.tutorStepsCompleted = IndexOf(step);
-    save.coinsCount = 1000;
+    save.coinsCount = coins;
     engine::Preferences::SetInt(SaveManager::kFirstRunKey, 1);
     ASSERT_TRUE(engine::Preferences::Save().Ok());
     ASSERT_TRUE(engine::Storage::WriteAtomic("general.json", save.ToJson()).Ok());
     LoadMenuAsSaved();
   }
   static TutorialManager& Tutorial() { return *TutorialManager::Instance(); }
+  static std::string HintText() {
+    return engine::GameObject::Find("TutorialHint")->GetComponent<engine::Text>()->text();
+  }
+  static std::string Pointing() {
+    const engine::RectTransform* at = Tutorial().Pointing();
+    return at ? at->gameObject()->name() : "";
+  }
 };
 
 TEST_F(TutorialMenuTest, ALockedTabTakesTheTapAndOnlyTheAskedForTabAdvances) {
   LoadAtStep(Step::PointAtUpgradesTab);
-  ASSERT_EQ(Tutorial().TutorialStepId(), Step::PointAtUpgradesTab);
+  ASSERT_EQ(Pointing(), "TabUpgrades");
   EXPECT_TRUE(Active("TabCardsLock"));
   EXPECT_FALSE(Active("TabUpgradesLock"));
   Tap("TabCards");
@@ -163,8 +171,99 @@ TEST_F(TutorialMenuTest, ALockedTabTakesTheTapAndOnlyTheAskedForTabAdvances) {
   EXPECT_EQ(Tutorial().TutorialStepId(), Step::PointAtUpgradesTab);
   Tap("TabUpgrades");
   EXPECT_EQ(MainBar().CurrentTabType(), TabType::MainUpgrades);
-  EXPECT_EQ(Tutorial().TutorialStepId(), Step::PointAtEvolutionTab);
-  EXPECT_EQ(Tutorial().Target()->gameObject()->name(), "TabSubEvolution");
+  EXPECT_EQ(Tutorial().TutorialStepId(), Step::PointAtFoodUpgrade);
+  EXPECT_EQ(Pointing(), "UpgradeFoodButton");
+}
+
+// Where the finger is while the step's target is out of view, for a player who taps only it.
+struct WayCase {
+  const char* what;
+  Step step;
+  int coins;
+  std::vector<std::string> taps;
+  std::string pointing;
+  std::string hint;
+};
+
+class TutorialWayTest : public TutorialMenuTest, public ::testing::WithParamInterface<WayCase> {};
+
+TEST_P(TutorialWayTest, TheFingerLeadsToTheTargetFromWhereverThePlayerIs) {
+  const WayCase& c = GetParam();
+  LoadAtStep(c.step, c.coins);
+  for (const std::string& tap : c.taps) Tap(tap);
+  engine::Application::StepFrames(2);
+  EXPECT_EQ(Tutorial().TutorialStepId(), c.step);
+  EXPECT_EQ(Pointing(), c.pointing);
+  EXPECT_TRUE(Active("TutorialFinger"));
+  EXPECT_TRUE(Active("TutorialHint"));
+  if (!c.hint.empty()) {
+    EXPECT_EQ(HintText(), c.hint);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ways, TutorialWayTest,
+    ::testing::Values(WayCase{"FoodUpgradeFromTheBattleTab",
+                              Step::PointAtFoodUpgrade,
+                              1000,
+                              {},
+                              "TabUpgrades",
+                              "Buy a food upgrade: food grows faster in every battle"},
+                      WayCase{"FoodUpgradeFromTheEvolutionSubTab",
+                              Step::PointAtFoodUpgrade,
+                              1000,
+                              {"TabUpgrades", "TabSubEvolution"},
+                              "TabSubUpgrades",
+                              ""},
+                      WayCase{"CoinsShortOfTheUpgradeLeadBackToBattle",
+                              Step::PointAtFoodUpgrade,
+                              12,
+                              {},
+                              "BattleButton",
+                              "Win a battle for the 150 coins of the food upgrade"},
+                      WayCase{"CoinsShortFromTheUpgradesTab",
+                              Step::PointAtFoodUpgrade,
+                              12,
+                              {"TabUpgrades"},
+                              "TabBattle",
+                              ""},
+                      WayCase{"ABattleStepAfterARestart",
+                              Step::WaitForFirstFood,
+                              0,
+                              {},
+                              "BattleButton",
+                              "Tap BATTLE to start your first fight"},
+                      WayCase{"TheEvolutionSubTabFromTheBattleTab",
+                              Step::PointAtEvolutionTab,
+                              0,
+                              {},
+                              "TabUpgrades",
+                              ""},
+                      WayCase{"TheDailyQuestFromTheUpgradesTab",
+                              Step::FinishDailyQuest,
+                              0,
+                              {"TabUpgrades"},
+                              "TabBattle",
+                              ""}),
+    [](const ::testing::TestParamInfo<WayCase>& info) { return std::string(info.param.what); });
+
+TEST_F(TutorialMenuTest, TheFileThatHoldsTheQuestsCrystalsHoldsItsStepDone) {
+  SaveData save = SaveData::FromJson("{}").Value();
+  save.tutorStepsCompleted = IndexOf(Step::PointAtQuestReward);
+  save.activeQuest = static_cast<int>(QuestType::SpawnAnyUnit);
+  save.activeQuestProgress = 10;
+  engine::Preferences::SetInt(SaveManager::kFirstRunKey, 1);
+  ASSERT_TRUE(engine::Preferences::Save().Ok());
+  ASSERT_TRUE(engine::Storage::WriteAtomic("general.json", save.ToJson()).Ok());
+  LoadMenuAsSaved();
+  ASSERT_TRUE(QuestsManager::Instance()->IsActiveQuestComplete());
+  const int crystals = SaveManager::Instance()->GameData().crystalsCount;
+  // Only the crystals' change writes the file here: what it holds is what a crash leaves.
+  QuestsManager::Instance()->QuestCompleteReward();
+  const SaveData written =
+      SaveData::FromJson(engine::Storage::Read("general.json").Value()).Value();
+  EXPECT_GT(written.crystalsCount, crystals);
+  EXPECT_EQ(written.tutorStepsCompleted, IndexOf(Step::FinishQuests));
 }
 
 TEST_F(TutorialMenuTest, TheDungeonsTabEndsTheLastTwoStepsAndUnlocksEveryTab) {
@@ -180,45 +279,49 @@ TEST_F(TutorialMenuTest, TheDungeonsTabEndsTheLastTwoStepsAndUnlocksEveryTab) {
   EXPECT_FALSE(Active("TutorialHint"));
 }
 
-TEST_F(TutorialMenuTest, TheEvolutionSubTabHandsTheFingerToTheEvolveButtonWithTheQuestIn) {
+TEST_F(TutorialMenuTest, TheEvolutionSubTabExplainsEvolvingThenSwitchesTheQuestOn) {
   LoadAtStep(Step::PointAtEvolutionTab);
   EXPECT_FALSE(QuestsManager::Instance()->IsAnyQuestActive());
   Tap("TabUpgrades");
+  ASSERT_EQ(Pointing(), "TabSubEvolution");
   Tap("TabSubEvolution");
-  ASSERT_EQ(Tutorial().TutorialStepId(), Step::EnableQuests);
-  EXPECT_EQ(Tutorial().Target()->gameObject()->name(), "EvolveButton");
-  EXPECT_TRUE(Active("TutorialFinger"));
+  ASSERT_EQ(Tutorial().TutorialStepId(), Step::ExplainEvolution);
+  EXPECT_EQ(Pointing(), "") << "the evolve button cannot be paid yet";
+  EXPECT_TRUE(Active("TutorialHint"));
+  engine::Application::StepSeconds(TutorialManager::kSelfCompleteDelay + 0.1f);
+  ASSERT_EQ(Tutorial().TutorialStepId(), Step::FinishDailyQuest);
+  EXPECT_EQ(Pointing(), "TabBattle");
   // The battle the step asks for counts towards the quest: it is there before any reload.
   EXPECT_TRUE(QuestsManager::Instance()->IsAnyQuestActive());
   EXPECT_EQ(QuestsManager::Instance()->activeQuestType(), QuestType::SpawnAnyUnit);
 }
 
-TEST_F(TutorialMenuTest, AnOpenWindowPutsTheFingerAndTheHintAsideUntilItCloses) {
+TEST_F(TutorialMenuTest, AWindowOnTopTakesTheFingerToTheButtonThatClosesIt) {
   LoadAtStep(Step::PointAtCardsTab);
-  ASSERT_TRUE(Active("TutorialFinger"));
+  ASSERT_EQ(Pointing(), "TabCards");
   ASSERT_TRUE(Active("TutorialHint"));
   Tap("SettingsButton");
-  EXPECT_FALSE(Active("TutorialFinger"));
-  EXPECT_FALSE(Active("TutorialHint"));
   engine::Application::StepFrames(30);
-  EXPECT_FALSE(Active("TutorialHint"));
+  EXPECT_EQ(Pointing(), "SettingsClose");
+  EXPECT_TRUE(Active("TutorialFinger"));
+  EXPECT_FALSE(Active("TutorialHint")) << "the line would cover the window's title";
   Tap("SettingsClose");
   engine::Application::StepFrames(30);
-  EXPECT_TRUE(Active("TutorialFinger"));
+  EXPECT_EQ(Pointing(), "TabCards");
   EXPECT_TRUE(Active("TutorialHint"));
   EXPECT_EQ(Tutorial().TutorialStepId(), Step::PointAtCardsTab);
 }
 
-TEST_F(TutorialMenuTest, AGuideToAMenuTabWaitsWithItsLineWhileABattleHidesTheTabs) {
-  LoadAtStep(Step::UnlockTabs);
-  ASSERT_EQ(Tutorial().Target()->gameObject()->name(), "TabUpgrades");
-  EXPECT_TRUE(Active("TutorialHint"));
+TEST_F(TutorialMenuTest, ABattleLeadsAMenuStepToTheUnitCardsWithItsOwnLine) {
+  LoadAtStep(Step::PointAtUpgradesTab);
   Tap("BattleButton");
   engine::Application::StepSeconds(1);
   ASSERT_FALSE(Active("TabUpgrades"));
-  EXPECT_FALSE(Active("TutorialFinger"));
-  EXPECT_FALSE(Active("TutorialHint"));
-  EXPECT_EQ(Tutorial().TutorialStepId(), Step::UnlockTabs);
+  EXPECT_TRUE(Active("TutorialHint"));
+  EXPECT_EQ(HintText(), "Send units down the lanes and destroy the enemy base");
+  engine::Application::StepSeconds(6);
+  EXPECT_EQ(Pointing(), "UnitCard0") << "the food pays for the first card by now";
+  EXPECT_EQ(Tutorial().TutorialStepId(), Step::PointAtUpgradesTab);
 }
 
 engine::Rect WorldRectOf(const std::string& name) {
@@ -244,7 +347,7 @@ std::vector<std::string> LabelsUnderTheHint() {
 }
 
 TEST_F(TutorialMenuTest, TheHintRunsIntoNoLabelAndTheHandLeavesItsWordsInSight) {
-  LoadAtStep(Step::UnlockTabs);
+  LoadAtStep(Step::PointAtUpgradesTab);
   ASSERT_TRUE(Active("TutorialHint"));
   EXPECT_EQ(LabelsUnderTheHint(), std::vector<std::string>()) << "the battle tab";
   Tap("TabUpgrades");

@@ -21,9 +21,9 @@ namespace bench {
 
 class GameBattle {
  public:
-  // Starts the game in a new temporary data folder and a default battle; ok() says whether it
-  // got that far.
-  GameBattle() {
+  // Starts the game in a new temporary data folder and, unless told not to, a default battle;
+  // ok() says whether it got that far.
+  explicit GameBattle(bool startBattle = true) {
     engine::Application::Shutdown();
     std::string pattern = (std::filesystem::temp_directory_path() / "epoch-bench-XXXXXX").string();
     if (mkdtemp(pattern.data()) == nullptr) return;
@@ -39,6 +39,10 @@ class GameBattle {
     // Past the loading screen.
     engine::Application::StepSeconds(4);
     if (!game::LevelManager::Instance()) return;
+    if (!startBattle) {
+      ok_ = true;
+      return;
+    }
     game::LevelManager::Instance()->StartLevel(game::GameMode::Default);
     engine::Application::StepFrames(1);
     ok_ = true;

@@ -7,6 +7,12 @@
 //                    in a window with a display
 //   idle_hidden_cpu  CPU of an idle menu whose window is hidden, over 10 s (needs a display
 //                    and xdotool)
+//   idle_menu_cpu    CPU of the idle menu in a shown window, over 10 s (needs a display)
+//   demo_speed       the headless demo bot for 60,000 frames: game seconds (frames ÷ 60) per
+//                    wall second, with the data folder where the system keeps temporary files
+//   drawn_rss        peak resident memory of the headless demo drawing every frame, after 10
+//                    and after 27 battles
+// EPOCH_GAME in the environment runs another build of the game (paired comparisons).
 // The windowed cases are skipped without DISPLAY; run under xvfb-run for them.
 #include <fcntl.h>
 #include <signal.h>
@@ -73,10 +79,15 @@ fs::path Work(const std::string& name) {
 }
 
 // A running game with its output going to a file in its work folder.
+const char* GameBinary() {
+  const char* other = std::getenv("EPOCH_GAME");
+  return other && *other ? other : EPOCH_GAME;
+}
+
 class GameProcess {
  public:
   GameProcess(const fs::path& work, std::vector<std::string> args) : log_(work / "game.log") {
-    args.insert(args.begin(), EPOCH_GAME);
+    args.insert(args.begin(), GameBinary());
     args.insert(args.end(), {"--data-dir", (work / "data").string()});
     std::vector<char*> argv;
     for (auto& arg : args) argv.push_back(arg.data());
@@ -88,7 +99,7 @@ class GameProcess {
     posix_spawn_file_actions_adddup2(&files, STDOUT_FILENO, STDERR_FILENO);
     posix_spawn_file_actions_addchdir_np(&files, work.c_str());
     started_ = Clock::now();
-    if (posix_spawn(&pid_, EPOCH_GAME, &files, nullptr, argv.data(), environ) != 0) pid_ = -1;
+    if (posix_spawn(&pid_, GameBinary(), &files, nullptr, argv.data(), environ) != 0) pid_ = -1;
     posix_spawn_file_actions_destroy(&files);
   }
 
@@ -233,6 +244,74 @@ BENCHMARK(PeakRss)
     ->Name("peak_rss")
     ->Arg(0)
     ->Arg(1)
+    ->Iterations(1)
+    ->UseManualTime()
+    ->Unit(benchmark::kSecond);
+
+// A fixed number of frames of the demo bot, so every build covers the same game time.
+constexpr int kDemoFrames = 60000;
+
+void DemoSpeed(benchmark::State& state) {
+  const fs::path work = Work("demo-speed");
+  const std::vector<std::string> args{
+      "--headless", "--seed", "1", "--battles", "100000", "--frames", std::to_string(kDemoFrames)};
+  double wall = 0;
+  for (auto _ : state) {
+    fs::remove_all(work / "data");
+    const Finished run = Run(work, args);
+    if (run.exitCode != 0) return state.SkipWithError(("the game failed: " + run.output).c_str());
+    wall = run.wallSeconds;
+    state.SetIterationTime(wall);
+  }
+  state.counters["times_real_time"] = kDemoFrames / 60.0 / wall;
+}
+BENCHMARK(DemoSpeed)->Name("demo_speed")->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
+
+void DrawnRss(benchmark::State& state) {
+  const fs::path work = Work("rss-drawn");
+  const std::vector<std::string> args{"--headless", "--draw",    "--seed",
+                                      "1",          "--battles", std::to_string(state.range(0))};
+  Finished run;
+  for (auto _ : state) {
+    fs::remove_all(work / "data");
+    run = Run(work, args);
+    state.SetIterationTime(run.wallSeconds);
+  }
+  if (run.exitCode != 0) state.SkipWithError(("the game failed: " + run.output).c_str());
+  state.counters["peak_rss_MB"] = static_cast<double>(run.maxRss) / 1024.0;
+}
+BENCHMARK(DrawnRss)
+    ->Name("drawn_rss")
+    ->Arg(10)
+    ->Arg(27)
+    ->Iterations(1)
+    ->UseManualTime()
+    ->Unit(benchmark::kSecond);
+
+// CPU share of a process over 10 s, from 4 s after its start.
+double CpuShareOfIdle(GameProcess& game) {
+  std::this_thread::sleep_for(std::chrono::seconds(4));
+  const double before = game.CpuSeconds();
+  std::this_thread::sleep_for(std::chrono::seconds(10));
+  return (game.CpuSeconds() - before) / 10.0;
+}
+
+void IdleMenuCpu(benchmark::State& state) {
+  if (!HasDisplay()) return state.SkipWithError("no DISPLAY for a window");
+  const fs::path work = Work("idle-shown");
+  double share = 0;
+  for (auto _ : state) {
+    fs::remove_all(work / "data");
+    GameProcess game(work, {"--seconds", "30"});
+    share = CpuShareOfIdle(game);
+    kill(game.pid(), SIGTERM);
+    game.Wait();
+    state.SetIterationTime(10);
+  }
+  state.counters["cpu_percent_of_a_core"] = share * 100.0;
+}
+BENCHMARK(IdleMenuCpu)
+    ->Name("idle_menu_cpu")
     ->Iterations(1)
     ->UseManualTime()
     ->Unit(benchmark::kSecond);

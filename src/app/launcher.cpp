@@ -30,6 +30,7 @@
 #include "engine/platform/storage.h"
 #include "engine/render/assets.h"
 #include "engine/render/font_cache.h"
+#include "engine/render/render_context.h"
 #include "engine/render/sprite_cache.h"
 #include "engine/render/window.h"
 #include "engine/scene/scene_manager.h"
@@ -115,6 +116,7 @@ bool OpenDevices(const RunOptions& options, const LaunchTarget& target) {
   }
   // Nobody looks at a headless frame: it is drawn only when a picture is asked for.
   window.drawFrames = !window.headless || options.draw;
+  engine::RenderContext::SetCachedDrawing(!options.plainDrawing);
   if (!engine::Window::Open(window)) return false;
   // Nobody listens either: sounds keep their time by their length without a device, and no
   // mixing thread running on the wall clock touches a run that must repeat exactly.

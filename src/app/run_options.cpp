@@ -154,6 +154,8 @@ std::span<const Flag> Flags() {
        Set(WindowMode::Headless)},
       {"--draw", "", "", "headless: draw every frame (screenshots are drawn anyway)",
        Switch(&RunOptions::draw)},
+      {"--plain-drawing", "", "", "draw every frame in full, without the drawing caches",
+       Switch(&RunOptions::plainDrawing)},
       {"--data-dir", "", "DIR", "keep settings and saves in DIR", PathOf(&RunOptions::dataDir)},
       {"--seed", "", "N", "seed the random source", ApplySeed},
       {"--clock", "", "UTC", "start the game's clock at UTC (2026-12-23T10:00:00Z)", ApplyClock},

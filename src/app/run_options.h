@@ -25,6 +25,9 @@ struct RunOptions {
   bool windowModeGiven = false;
   // Headless runs draw every frame too, not only the frames a screenshot needs.
   bool draw = false;
+  // Every frame drawn in full: no cached layer, no exact-size copies, no frame left unpresented
+  // (pictures to compare the cached drawing against).
+  bool plainDrawing = false;
   std::optional<std::filesystem::path> dataDir;
   std::optional<std::uint64_t> seed;
   std::optional<engine::Clock::TimePoint> clock;

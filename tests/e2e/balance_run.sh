@@ -52,4 +52,21 @@ grep -q "^| 7 | not within 2 | " "$work.check.log" ||
   { echo "no goal row for seed 7 in the output" >&2; cat "$work.check.log" >&2; exit 1; }
 grep -q "^goals missed on some seed$" "$work.check/goals.md" ||
   { echo "goals.md does not say the goals were missed" >&2; exit 1; }
+# The long mode's tables from one seed of three battles: the timeline table, the hours file and
+# the stall line are there; the long goals cannot be met in three battles.
+rm -rf "$work.long"
+rc=0
+"$source_dir/scripts/balance" --long --check --seeds 3-3 --battles 3 --build-dir "$build_dir" \
+  --no-build --out "$work.long" > "$work.long.log" || rc=$?
+[[ $rc -eq 1 ]] || { echo "--long --check exited $rc on three battles, expected 1" >&2; exit 1; }
+grep -q "^| timeline | seeds completed | battles (mean, min–max) |" "$work.long/long.md" ||
+  { echo "long.md has no timeline table" >&2; exit 1; }
+grep -q "^Stalls (50 battles without progress): none$" "$work.long/long.md" ||
+  { echo "long.md has no stall line" >&2; exit 1; }
+grep -q "^seed,timeline,complete,battles," "$work.long/long-timelines.csv" ||
+  { echo "long-timelines.csv has no header" >&2; exit 1; }
+grep -q "^seed 3: dungeon 1-6 never (missed)$" "$work.long/long-goals.md" ||
+  { echo "long-goals.md does not judge the dungeon goal" >&2; exit 1; }
+grep -q "^long goals missed$" "$work.long/long-goals.md" ||
+  { echo "long-goals.md does not say the goals were missed" >&2; exit 1; }
 echo "balance run: all checks passed"

@@ -19,7 +19,8 @@ PYTHONPATH="$here" python3 - <<'PY'
 import json
 from dump_checks import expect, fail, load, widgets
 
-before, evolved, battle = load("before"), load("evolved"), load("battle")
+before, asked, evolved = load("before"), load("asked"), load("evolved")
+battle = load("battle")
 w = widgets(before)
 expect("before: price", w["EvolvePrice"]["text"], "9k")
 expect("before: current age", w["CurrentAgeName"]["text"], "Stone")
@@ -27,6 +28,13 @@ expect("before: next age", w["NextAgeName"]["text"], "Ancient")
 expect("before: timeline", w["TimelineLabel"]["text"], "Timeline 1")
 expect("before: evolve button", w["EvolveButton"]["interactable"], True)
 expect("before: panel", before["evolution"]["panel"], "default")
+
+w = widgets(asked)
+expect("asked: the question", w["EvolveConfirmMessage"]["text"],
+       "Evolve to the Ancient Age? It takes all your 9.50k coins.")
+expect("asked: still the first age", asked["evolution"]["playerAge"], 0)
+expect("evolved: the welcome", widgets(evolved)["EvolveCelebrationMessage"]["text"],
+       "Welcome to the Ancient Age!")
 
 expect("evolved: evolution", evolved["evolution"],
        {"price": 31500.0, "playerAge": 1, "maxAge": False, "panel": "default", "timeline": 0})

@@ -6,6 +6,9 @@
 //       some pixel of the region is within TOLERANCE (per channel, default 24) of the colour
 //   png_check changed FILE_A FILE_B X Y W H
 //       some pixel of the region differs by more than 24 on a channel between the two images
+//   png_check same FILE_A FILE_B MEAN SHARE
+//       the two whole images match: channels differ by at most MEAN on average, and at most
+//       SHARE (0..1) of the pixels differ by more than 24 on a channel
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -99,6 +102,36 @@ int CheckChanged(char** args, int count) {
   return 1;
 }
 
+int CheckSame(char** args, int count) {
+  if (count < 4) return 2;
+  SurfacePtr a = Load(args[0]), b = Load(args[1]);
+  if (!a || !b) return 1;
+  if (a->w != b->w || a->h != b->h) {
+    std::fprintf(stderr, "png_check: %s and %s differ in size\n", args[0], args[1]);
+    return 1;
+  }
+  const double meanLimit = std::strtod(args[2], nullptr);
+  const double shareLimit = std::strtod(args[3], nullptr);
+  double sum = 0;
+  long far = 0;
+  for (int y = 0; y < a->h; ++y) {
+    for (int x = 0; x < a->w; ++x) {
+      const Colour p = At(*a, x, y), q = At(*b, x, y);
+      sum += std::abs(p.r - q.r) + std::abs(p.g - q.g) + std::abs(p.b - q.b);
+      far += Near(p, q, kDefaultTolerance) ? 0 : 1;
+    }
+  }
+  const double pixels = static_cast<double>(a->w) * a->h;
+  const double mean = sum / (3 * pixels);
+  const double share = static_cast<double>(far) / pixels;
+  if (mean <= meanLimit && share <= shareLimit) return 0;
+  std::fprintf(stderr,
+               "png_check: %s and %s differ: %.3f a channel on average (at most %.3f), %.4f of "
+               "the pixels by more than %d (at most %.4f)\n",
+               args[0], args[1], mean, meanLimit, share, kDefaultTolerance, shareLimit);
+  return 1;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -106,6 +139,7 @@ int main(int argc, char** argv) {
   int result = 2;
   if (mode == "colour") result = CheckColour(argv + 2, argc - 2);
   if (mode == "changed") result = CheckChanged(argv + 2, argc - 2);
+  if (mode == "same") result = CheckSame(argv + 2, argc - 2);
   if (result == 2) std::fprintf(stderr, "png_check: bad arguments (see the file's header)\n");
   return result;
 }

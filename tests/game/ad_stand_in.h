@@ -3,6 +3,7 @@
 #include "engine/automation/launch_options.h"
 #include "engine/scene/game_object.h"
 #include "game/core/services_settings.h"
+#include "game/scene/ad_overlay_builder.h"
 #include "game/services/ads_manager.h"
 #include "game/services/app_lovin_comp.h"
 #include "game/services/simulated_ad_network.h"
@@ -36,7 +37,7 @@ inline game::SimulatedAdNetwork* CreateAds(
     const game::MAXCustomSettings& settings = TestAdSettings()) {
   auto* object = engine::GameObject::Create("AdsManager");
   auto* sdk = object->AddComponent<game::SimulatedAdNetwork>();
-  sdk->Configure(network, mode);
+  sdk->Configure(network, mode, game::BuildAdOverlay);
   object->AddComponent<game::AppLovinComp>();
   object->AddComponent<game::AdsManager>()->Init(settings);
   return sdk;

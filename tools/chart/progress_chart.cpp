@@ -138,22 +138,27 @@ void DrawLegend(Painter& paint, const ProgressTable& table) {
 
 void Draw(Painter& paint, const ProgressTable& table) {
   Panel locations{.title = "Locations completed",
-                  .top = 60,
-                  .bottom = 360,
+                  .top = 50,
+                  .bottom = 230,
                   .value = [](const ProgressPoint& p) { return p.locationsCompleted; }};
   Panel ages{.title = "Age (0 = the first)",
-             .top = 460,
-             .bottom = 760,
+             .top = 310,
+             .bottom = 490,
              .value = [](const ProgressPoint& p) { return p.age; }};
+  Panel timelines{.title = "Timeline (1 = the first)",
+                  .top = 570,
+                  .bottom = 750,
+                  .value = [](const ProgressPoint& p) { return p.timeline + 1; }};
+  const std::array<Panel*, 3> panels{&locations, &ages, &timelines};
   for (const auto& [seed, points] : table) {
     for (const ProgressPoint& p : points) {
-      for (Panel* panel : {&locations, &ages}) {
+      for (Panel* panel : panels) {
         panel->maxX = std::max(panel->maxX, p.battle);
         panel->maxY = std::max(panel->maxY, panel->value(p) + 1);
       }
     }
   }
-  for (const Panel* panel : {&locations, &ages}) {
+  for (const Panel* panel : panels) {
     DrawAxes(paint, *panel);
     std::size_t index = 0;
     for (const auto& entry : table) DrawSeries(paint, *panel, entry.second, index++);

@@ -9,7 +9,7 @@ namespace chart {
 
 namespace {
 
-constexpr const char* kHeader = "seed,battle,locationsCompleted,age";
+constexpr const char* kHeader = "seed,battle,locationsCompleted,age,timeline";
 
 std::optional<int> ParseInt(const std::string& text) {
   int value = 0;
@@ -44,18 +44,19 @@ std::optional<ProgressTable> ReadProgress(const std::filesystem::path& file, std
     if (line.ends_with('\r')) line.pop_back();
     if (line.empty()) continue;
     const auto cells = Cells(line);
-    std::optional<int> seed, battle, completed, age;
-    if (cells.size() == 4) {
+    std::optional<int> seed, battle, completed, age, timeline;
+    if (cells.size() == 5) {
       seed = ParseInt(cells[0]);
       battle = ParseInt(cells[1]);
       completed = ParseInt(cells[2]);
       age = ParseInt(cells[3]);
+      timeline = ParseInt(cells[4]);
     }
-    if (!seed || !battle || !completed || !age) {
-      error = file.string() + ":" + std::to_string(number) + ": expected four whole numbers";
+    if (!seed || !battle || !completed || !age || !timeline) {
+      error = file.string() + ":" + std::to_string(number) + ": expected five whole numbers";
       return std::nullopt;
     }
-    table[*seed].push_back({*battle, *completed, *age});
+    table[*seed].push_back({*battle, *completed, *age, *timeline});
   }
   for (auto& [seed, points] : table) {
     std::ranges::sort(points, {}, &ProgressPoint::battle);

@@ -65,6 +65,10 @@ void Input::Push(PointerEvent event) {
 // Minimising usually also takes the focus: the game hears of it once.
 void Input::WindowEvent(unsigned char event) {
   if (event == SDL_WINDOWEVENT_LEAVE) mouseHovers_ = false;
+  // What the window showed may be gone: uncovered, resized or back from the task bar.
+  if (event == SDL_WINDOWEVENT_EXPOSED || event == SDL_WINDOWEVENT_SIZE_CHANGED ||
+      event == SDL_WINDOWEVENT_SHOWN || event == SDL_WINDOWEVENT_RESTORED)
+    Window::Invalidate();
   const bool away = event == SDL_WINDOWEVENT_FOCUS_LOST || event == SDL_WINDOWEVENT_MINIMIZED;
   const bool back = event == SDL_WINDOWEVENT_FOCUS_GAINED;
   if ((!away && !back) || away == away_) return;

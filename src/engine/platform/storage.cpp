@@ -287,7 +287,7 @@ Result<fs::path> Storage::MoveAside(std::string_view fileName) {
   std::lock_guard lock(State().writeMutex);
   const fs::path source = PathOf(fileName);
   std::error_code error;
-  if (!fs::is_regular_file(source, error)) {
+  if (!fs::exists(fs::symlink_status(source, error))) {
     return Failure{fmt::format("cannot move {} aside: no such file", source.string())};
   }
   const std::string stem = fmt::format("{}.damaged-{}", source.string(), Timestamp());

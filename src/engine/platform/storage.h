@@ -41,7 +41,8 @@ class Storage {
   // Succeeds when there was nothing to remove.
   static Result<void> Delete(std::string_view fileName);
   // Renames a damaged file to "<fileName>.damaged-<UTC timestamp>" so it is kept for inspection
-  // and no longer loaded. Returns the new path.
+  // and no longer loaded; a folder or other entry that is no file moves the same way, so it no
+  // longer blocks writes. Returns the new path.
   static Result<std::filesystem::path> MoveAside(std::string_view fileName);
 };
 

@@ -28,8 +28,11 @@ Rect MirrorUv(Rect uv, bool flipX, bool flipY) {
 
 }  // namespace
 
-RenderContext::RenderContext(SDL_Renderer* renderer, glm::ivec2 screenSize)
-    : renderer_(renderer), screenSize_(screenSize), fit_(CanvasFit::For(screenSize)) {
+RenderContext::RenderContext(SDL_Renderer* renderer, glm::ivec2 screenSize, DrawList* list)
+    : renderer_(renderer),
+      screenSize_(screenSize),
+      fit_(CanvasFit::For(screenSize)),
+      list_(list ? list : &ownList_) {
   clips_.push_back({0, 0, CanvasFit::kReferenceWidth, CanvasFit::kReferenceHeight});
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
   ApplyClip();
@@ -56,11 +59,15 @@ void RenderContext::ApplyClip() {
   const Rect& clip = clips_.back();
   const glm::vec2 topLeft = fit_.CanvasToScreen({clip.x, clip.y + clip.height});
   const glm::vec2 bottomRight = fit_.CanvasToScreen({clip.x + clip.width, clip.y});
-  const SDL_Rect rect{static_cast<int>(std::lround(topLeft.x)),
-                      static_cast<int>(std::lround(topLeft.y)),
-                      static_cast<int>(std::lround(bottomRight.x) - std::lround(topLeft.x)),
-                      static_cast<int>(std::lround(bottomRight.y) - std::lround(topLeft.y))};
-  SDL_RenderSetClipRect(renderer_, &rect);
+  screenClip_ = {static_cast<int>(std::lround(topLeft.x)), static_cast<int>(std::lround(topLeft.y)),
+                 static_cast<int>(std::lround(bottomRight.x) - std::lround(topLeft.x)),
+                 static_cast<int>(std::lround(bottomRight.y) - std::lround(topLeft.y))};
+}
+
+void RenderContext::Recorded() {
+  if (list_ != &ownList_) return;
+  ownList_.Execute(renderer_, 0, ownList_.size());
+  ownList_.Clear();
 }
 
 glm::vec2 RenderContext::ScreenSizeOf(const glm::mat4& world, glm::vec2 localSize) const {
@@ -90,11 +97,54 @@ void RenderContext::DrawSpriteRegion(const Sprite& sprite, const glm::mat4& worl
     const bool flipY = world[1][1] < 0;
     const glm::vec2 a = fit_.CanvasToScreen(LocalToCanvas(world, localRect.min()));
     const glm::vec2 b = fit_.CanvasToScreen(LocalToCanvas(world, localRect.max()));
-    DrawAxisAligned(TextureOf(sprite, fullSize, flipX, flipY), glm::min(a, b), glm::max(a, b),
-                    MirrorUv(uv, flipX, flipY), false, false, color);
-  } else {
+    // At the drawn size, a plain copy needs no scaling.
+    Texture* texture = cachedDrawing_ ? sprite.ExactTextureFor(fullSize, flipX, flipY)
+                                      : TextureOf(sprite, fullSize, flipX, flipY);
+    DrawAxisAligned(texture, glm::min(a, b), glm::max(a, b), MirrorUv(uv, flipX, flipY), false,
+                    false, color);
+  } else if (!cachedDrawing_ || !DrawTurned(sprite, world, localRect, uv, color)) {
     DrawGeometry(TextureOf(sprite, fullSize), world, localRect, uv, color);
   }
+}
+
+bool RenderContext::DrawTurned(const Sprite& sprite, const glm::mat4& world, const Rect& localRect,
+                               const Rect& uv, glm::vec4 color) {
+  const glm::vec2 lo = localRect.min();
+  const glm::vec2 hi = localRect.max();
+  // The rect's bottom-left corner and its two edges on screen (+Y down).
+  const glm::vec2 origin = fit_.CanvasToScreen(LocalToCanvas(world, lo));
+  const glm::vec2 across = fit_.CanvasToScreen(LocalToCanvas(world, {hi.x, lo.y})) - origin;
+  const glm::vec2 up = fit_.CanvasToScreen(LocalToCanvas(world, {lo.x, hi.y})) - origin;
+  const float width = glm::length(across);
+  const float height = glm::length(up);
+  if (width < 1 || height < 1) return false;
+  constexpr float kSquare = 1e-3f;
+  if (std::abs(glm::dot(across, up)) > kSquare * width * height) return false;
+  color.a *= groupAlpha();
+  if (color.a <= 0 || clips_.back().width <= 0 || clips_.back().height <= 0) return true;
+  // Unmirrored, the rect's top edge lies to the left of its bottom edge's direction.
+  const bool mirrored = across.x * up.y - across.y * up.x > 0;
+  const double angle = glm::degrees(std::atan2(across.y, across.x));
+  const glm::vec2 full(std::round(width / uv.width), std::round(height / uv.height));
+  Texture* texture = sprite.ExactTextureFor(full);
+  SDL_Texture* sdl = texture ? texture->get() : nullptr;
+  if (!sdl) return true;
+  const glm::vec2 size(texture->size());
+  // SDL mirrors the part in place.
+  const SDL_Rect src{static_cast<int>(std::lround(uv.x * size.x)),
+                     static_cast<int>(std::lround((1.0f - uv.y - uv.height) * size.y)),
+                     static_cast<int>(std::lround(uv.width * size.x)),
+                     static_cast<int>(std::lround(uv.height * size.y))};
+  if (src.w <= 0 || src.h <= 0) return true;
+  const glm::vec2 centre = origin + (across + up) * 0.5f;
+  const SDL_FRect dst{std::round(centre.x - std::round(width) / 2),
+                      std::round(centre.y - std::round(height) / 2), std::round(width),
+                      std::round(height)};
+  ++copies_;
+  list_->AddCopy(sdl, texture->id(), src, dst, mirrored ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE,
+                 ToSdl(color), screenClip_, angle);
+  Recorded();
+  return true;
 }
 
 void RenderContext::PrefetchSprite(const Sprite& sprite, const glm::mat4& world,
@@ -132,8 +182,8 @@ void RenderContext::DrawAxisAligned(const Texture* texture, glm::vec2 screenMin,
   const SDL_Color c = ToSdl(color);
   if (!texture) {
     ++copies_;
-    SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
-    SDL_RenderFillRectF(renderer_, &dst);
+    list_->AddFill(dst, c, screenClip_);
+    Recorded();
     return;
   }
   SDL_Texture* sdl = texture->get();
@@ -144,15 +194,10 @@ void RenderContext::DrawAxisAligned(const Texture* texture, glm::vec2 screenMin,
                      static_cast<int>(std::lround(uv.width * size.x)),
                      static_cast<int>(std::lround(uv.height * size.y))};
   if (src.w <= 0 || src.h <= 0) return;
-  SDL_SetTextureColorMod(sdl, c.r, c.g, c.b);
-  SDL_SetTextureAlphaMod(sdl, c.a);
   ++copies_;
-  if (flipX || flipY) {
-    const int flip = (flipX ? SDL_FLIP_HORIZONTAL : 0) | (flipY ? SDL_FLIP_VERTICAL : 0);
-    SDL_RenderCopyExF(renderer_, sdl, &src, &dst, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
-  } else {
-    SDL_RenderCopyF(renderer_, sdl, &src, &dst);
-  }
+  const int flip = (flipX ? SDL_FLIP_HORIZONTAL : 0) | (flipY ? SDL_FLIP_VERTICAL : 0);
+  list_->AddCopy(sdl, texture->id(), src, dst, static_cast<SDL_RendererFlip>(flip), c, screenClip_);
+  Recorded();
 }
 
 void RenderContext::DrawGeometry(const Texture* texture, const glm::mat4& world,
@@ -186,12 +231,9 @@ void RenderContext::DrawTriangles(const Texture* texture, std::span<const Vertex
   if (texture) {
     sdl = texture->get();
     if (!sdl) return;
-    // Vertex colours tint geometry; the texture's own modulation stays neutral.
-    SDL_SetTextureColorMod(sdl, 255, 255, 255);
-    SDL_SetTextureAlphaMod(sdl, 255);
   }
-  std::vector<SDL_Vertex> out;
-  out.reserve(vertices.size());
+  std::vector<SDL_Vertex>& out = scratchVertices_;
+  out.clear();
   const float alpha = groupAlpha();
   for (const Vertex& v : vertices) {
     const glm::vec2 p = fit_.CanvasToScreen(v.position);
@@ -200,8 +242,8 @@ void RenderContext::DrawTriangles(const Texture* texture, std::span<const Vertex
                    {v.uv.x, 1.0f - v.uv.y}});
   }
   ++geometries_;
-  SDL_RenderGeometry(renderer_, sdl, out.data(), static_cast<int>(out.size()), indices.data(),
-                     static_cast<int>(indices.size()));
+  list_->AddTriangles(sdl, texture ? texture->id() : 0, out, indices, screenClip_);
+  Recorded();
 }
 
 }  // namespace engine

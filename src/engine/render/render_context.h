@@ -5,10 +5,11 @@
 
 #include <glm/glm.hpp>
 
-#include "engine/render/canvas_fit.h"
-#include "engine/render/rect.h"
+#include <SDL.h>
 
-struct SDL_Renderer;
+#include "engine/render/canvas_fit.h"
+#include "engine/render/draw_list.h"
+#include "engine/render/rect.h"
 
 namespace engine {
 
@@ -26,7 +27,9 @@ struct Vertex {
 // the accumulated canvas-group alpha and cut to the current clip.
 class RenderContext {
  public:
-  RenderContext(SDL_Renderer* renderer, glm::ivec2 screenSize);
+  // Without a list every draw reaches the renderer at once; with one, draws are only recorded
+  // into it, for the caller to issue (see DrawList).
+  RenderContext(SDL_Renderer* renderer, glm::ivec2 screenSize, DrawList* list = nullptr);
   ~RenderContext();
   RenderContext(const RenderContext&) = delete;
   RenderContext& operator=(const RenderContext&) = delete;
@@ -72,25 +75,41 @@ class RenderContext {
   // Screen pixels covered by a local size under world.
   glm::vec2 ScreenSizeOf(const glm::mat4& world, glm::vec2 localSize) const;
 
+  // Whether frames use the drawing caches: exact-size copies of sprites here, the cached layer
+  // and skipped presents in Window. On by default; off only to compare pictures.
+  static bool cachedDrawing() { return cachedDrawing_; }
+  static void SetCachedDrawing(bool on) { cachedDrawing_ = on; }
+
   // Draws made so far through each path (plain copies, triangles), for diagnostics.
   int copyCount() const { return copies_; }
   int geometryCount() const { return geometries_; }
 
  private:
   void ApplyClip();
+  // Issues the command just recorded when drawing straight to the renderer.
+  void Recorded();
   void DrawAxisAligned(const Texture* texture, glm::vec2 screenMin, glm::vec2 screenMax,
                        const Rect& uv, bool flipX, bool flipY, glm::vec4 color);
   void DrawGeometry(const Texture* texture, const glm::mat4& world, const Rect& localRect,
                     const Rect& uv, glm::vec4 color);
+  // A turned, unsheared sprite as one turned copy of an exact-size texture: in software a
+  // turned copy costs a fraction of the triangles. False when world shears it.
+  bool DrawTurned(const Sprite& sprite, const glm::mat4& world, const Rect& localRect,
+                  const Rect& uv, glm::vec4 color);
 
   SDL_Renderer* renderer_;
   glm::ivec2 screenSize_;
   CanvasFit fit_;
   std::vector<float> alphas_{1.0f};
   std::vector<Rect> clips_;
+  SDL_Rect screenClip_{};
+  DrawList ownList_;
+  DrawList* list_;
   std::vector<int> scratchIndices_;
+  std::vector<SDL_Vertex> scratchVertices_;
   int copies_ = 0;
   int geometries_ = 0;
+  static inline bool cachedDrawing_ = true;
 };
 
 }  // namespace engine

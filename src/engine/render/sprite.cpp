@@ -10,6 +10,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include "engine/core/time.h"
 #include "engine/render/raster_queue.h"
 
 namespace engine {
@@ -19,6 +20,7 @@ namespace {
 constexpr int kMaxRaster = 4096;
 constexpr int kPlaceholderSize = 64;
 constexpr int kPlaceholderCell = 8;
+constexpr size_t kExactSizesRemembered = 32;
 
 // Steps of 8 px up to 64, then an eighth of the next power of two: at most ~12% above the size
 // asked for, and a bounded number of rasters per sprite.
@@ -127,9 +129,58 @@ std::shared_ptr<Sprite> Sprite::FromSvg(std::string svgText, std::string name) {
   return sprite;
 }
 
+Sprite::Sprite(std::string name, glm::vec2 size) : name_(std::move(name)), size_(size) {
+  live_.insert(this);
+}
+
 Sprite::~Sprite() {
+  for (auto& [key, slot] : textures_)
+    if (slot.texture) textureBytes_ -= slot.texture->bytes();
+  live_.erase(this);
   for (auto& [key, surface] : pending_) SDL_FreeSurface(surface.get());
   SDL_FreeSurface(bitmap_);
+}
+
+Texture* Sprite::Use(Slot& slot) const {
+  slot.lastUse = ++useCount_;
+  return slot.texture.get();
+}
+
+void Sprite::Store(Slot& slot, SDL_Surface* surface) const {
+  if (slot.texture) textureBytes_ -= slot.texture->bytes();
+  slot.texture = Texture::FromSurface(surface);
+  if (slot.texture) textureBytes_ += slot.texture->bytes();
+}
+
+size_t Sprite::textureCount() {
+  size_t count = 0;
+  for (const Sprite* sprite : live_)
+    for (const auto& [key, slot] : sprite->textures_) count += slot.texture ? 1 : 0;
+  return count;
+}
+
+void Sprite::TrimTextures(uint64_t frameStart) {
+  if (textureBytes_ <= textureBudget_) return;
+  struct Entry {
+    uint64_t lastUse;
+    const Sprite* sprite;
+    Key key;
+  };
+  std::vector<Entry> idle;
+  for (const Sprite* sprite : live_)
+    for (const auto& [key, slot] : sprite->textures_)
+      if (slot.texture && slot.lastUse < frameStart) idle.push_back({slot.lastUse, sprite, key});
+  std::sort(idle.begin(), idle.end(),
+            [](const Entry& a, const Entry& b) { return a.lastUse < b.lastUse; });
+  // Down to a little under the budget, so the next few new sizes do not trim again at once.
+  const size_t target = textureBudget_ / 8 * 7;
+  for (const Entry& entry : idle) {
+    if (textureBytes_ <= target) break;
+    auto it = entry.sprite->textures_.find(entry.key);
+    textureBytes_ -= it->second.texture->bytes();
+    entry.sprite->textures_.erase(it);
+    ++evictions_;
+  }
 }
 
 glm::ivec2 Sprite::RasterSizeFor(glm::vec2 pixelSize) const {
@@ -156,7 +207,7 @@ void Sprite::Prefetch(glm::vec2 pixelSize, bool flipX, bool flipY) const {
   const Key key{RasterSizeFor(pixelSize), (flipX ? 1 : 0) | (flipY ? 2 : 0)};
   if (pending_.contains(key)) return;
   if (auto made = textures_.find(key);
-      made != textures_.end() && made->second && !made->second->IsLost()) {
+      made != textures_.end() && made->second.texture && !made->second.texture->IsLost()) {
     return;
   }
   pending_.emplace(key, RasterQueue::Shared().Submit(
@@ -165,13 +216,13 @@ void Sprite::Prefetch(glm::vec2 pixelSize, bool flipX, bool flipY) const {
 
 Texture* Sprite::TextureFor(glm::vec2 pixelSize, bool flipX, bool flipY) const {
   const Key key{RasterSizeFor(pixelSize), (flipX ? 1 : 0) | (flipY ? 2 : 0)};
-  auto& slot = textures_[key];
-  if (slot && !slot->IsLost()) return slot.get();
+  Slot& slot = textures_[key];
+  if (slot.texture && !slot.texture->IsLost()) return Use(slot);
   if (!isVector()) {
     SDL_Surface* mirrored = key.flips ? Mirrored(bitmap_, flipX, flipY) : nullptr;
-    slot = Texture::FromSurface(mirrored ? mirrored : bitmap_);
+    Store(slot, mirrored ? mirrored : bitmap_);
     SDL_FreeSurface(mirrored);
-    return slot.get();
+    return Use(slot);
   }
   SDL_Surface* surface = nullptr;
   if (auto job = pending_.find(key); job != pending_.end()) {
@@ -181,9 +232,62 @@ Texture* Sprite::TextureFor(glm::vec2 pixelSize, bool flipX, bool flipY) const {
     surface = Rasterise(*svg_, key.raster, key.flips);
   }
   if (!surface) return nullptr;
-  slot = Texture::FromSurface(surface);
+  Store(slot, surface);
   SDL_FreeSurface(surface);
-  return slot.get();
+  return Use(slot);
+}
+
+SDL_Surface* Sprite::MakeExact(glm::ivec2 size, int flips) const {
+  SDL_Surface* source = nullptr;
+  if (isVector()) {
+    // Rasterised with the document's aspect to cover the size, then fitted to it exactly.
+    const float scale = std::max(size.x / size_.x, size.y / size_.y);
+    const glm::ivec2 raster = glm::max(glm::ivec2(1), glm::ivec2(glm::ceil(size_ * scale - 0.01f)));
+    source = LoadSvg(*svg_, raster.x, raster.y);
+  } else {
+    source = SDL_ConvertSurfaceFormat(bitmap_, SDL_PIXELFORMAT_ARGB8888, 0);
+  }
+  if (!source) return nullptr;
+  SDL_Surface* exact = source;
+  if (source->w != size.x || source->h != size.y) {
+    SDL_Surface* converted = SDL_ConvertSurfaceFormat(source, SDL_PIXELFORMAT_ARGB8888, 0);
+    exact = SDL_CreateRGBSurfaceWithFormat(0, size.x, size.y, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (converted && exact && SDL_SoftStretchLinear(converted, nullptr, exact, nullptr) != 0) {
+      SDL_FreeSurface(exact);
+      exact = nullptr;
+    }
+    SDL_FreeSurface(converted);
+    SDL_FreeSurface(source);
+  }
+  if (!exact || !flips) return exact;
+  SDL_Surface* mirrored = Mirrored(exact, (flips & 1) != 0, (flips & 2) != 0);
+  SDL_FreeSurface(exact);
+  return mirrored;
+}
+
+Texture* Sprite::ExactTextureFor(glm::vec2 pixelSize, bool flipX, bool flipY) const {
+  const glm::ivec2 exact = glm::clamp(glm::ivec2(glm::round(pixelSize)), 1, kMaxRaster);
+  const Key key{exact, (flipX ? 1 : 0) | (flipY ? 2 : 0)};
+  if (auto made = textures_.find(key);
+      made != textures_.end() && made->second.texture && !made->second.texture->IsLost())
+    return Use(made->second);
+  // The stepped raster is already exact.
+  if (RasterSizeFor(pixelSize) == exact) return TextureFor(pixelSize, flipX, flipY);
+  const int64_t frame = Time::frameCount();
+  // Sizes of a tween are asked for once each: forgotten once they are two frames old.
+  if (exactAsked_.size() > kExactSizesRemembered)
+    std::erase_if(exactAsked_, [frame](const auto& entry) { return frame - entry.second > 1; });
+  auto [asked, first] = exactAsked_.try_emplace(key, frame);
+  const bool steady = !first && frame - asked->second <= 1;
+  asked->second = frame;
+  if (!steady) return TextureFor(pixelSize, flipX, flipY);
+  SDL_Surface* surface = MakeExact(exact, key.flips);
+  if (!surface) return TextureFor(pixelSize, flipX, flipY);
+  Slot& slot = textures_[key];
+  Store(slot, surface);
+  SDL_FreeSurface(surface);
+  exactAsked_.erase(key);
+  return Use(slot);
 }
 
 }  // namespace engine

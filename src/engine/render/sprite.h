@@ -1,8 +1,11 @@
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <future>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <tuple>
 #include <utility>
@@ -16,8 +19,10 @@ struct SDL_Surface;
 namespace engine {
 
 // An image to draw: a bitmap (PNG, pixels made in code) or vector art (SVG) that is rasterised
-// near the pixel size it is drawn at, one texture per size step. Shared by everything that shows
-// it; SpriteCache hands out file sprites.
+// near the pixel size it is drawn at, one texture per size step, and at the exact size for
+// sizes drawn again and again (a plain copy then needs no scaling). Shared by everything that
+// shows it; SpriteCache hands out file sprites. Every sprite's textures together stay within a
+// byte budget: TrimTextures drops the least recently drawn ones, to be made again when needed.
 class Sprite {
  public:
   // Pixels made in code (particles, tests); takes ownership of surface.
@@ -39,14 +44,31 @@ class Sprite {
   // The texture that shows this sprite at about pixelSize screen pixels, mirrored on request
   // (mirrored copies keep software renderers on their plain-copy path). Null without a window.
   Texture* TextureFor(glm::vec2 pixelSize, bool flipX = false, bool flipY = false) const;
+  // As TextureFor, but exactly pixelSize (rounded) once that size has been asked for before in
+  // this frame or the last: a size held still is drawn without scaling, a size in a tween does
+  // not make a texture a frame.
+  Texture* ExactTextureFor(glm::vec2 pixelSize, bool flipX = false, bool flipY = false) const;
   // The raster size TextureFor uses for a drawn size: vector art in bounded steps.
   glm::ivec2 RasterSizeFor(glm::vec2 pixelSize) const;
   // Starts rasterising what TextureFor will ask for on a worker thread, so that first draw
   // does not wait as long; nothing for bitmaps or a texture already made.
   void Prefetch(glm::vec2 pixelSize, bool flipX = false, bool flipY = false) const;
 
+  // Bytes of every sprite's textures together (4 a pixel), the budget TrimTextures keeps them
+  // to, and how many textures it has dropped so far.
+  static size_t textureBytes() { return textureBytes_; }
+  static size_t textureBudget() { return textureBudget_; }
+  static void SetTextureBudget(size_t bytes) { textureBudget_ = bytes; }
+  static int64_t evictions() { return evictions_; }
+  static size_t textureCount();
+  // Over the budget, drops the least recently used textures not drawn since frameStart (a
+  // UseCount() value) until the rest fit. Called between frames, never while a frame is drawn.
+  static void TrimTextures(uint64_t frameStart);
+  // Ticks once for every texture handed out.
+  static uint64_t UseCount() { return useCount_; }
+
  private:
-  Sprite(std::string name, glm::vec2 size) : name_(std::move(name)), size_(size) {}
+  Sprite(std::string name, glm::vec2 size);
   // A new surface of the raster, mirrored as asked; null when it cannot be made.
   static SDL_Surface* Rasterise(const std::string& svg, glm::ivec2 raster, int flips);
 
@@ -57,6 +79,14 @@ class Sprite {
       return std::tie(raster.x, raster.y, flips) < std::tie(o.raster.x, o.raster.y, o.flips);
     }
   };
+  struct Slot {
+    std::unique_ptr<Texture> texture;
+    uint64_t lastUse = 0;
+  };
+  Texture* Use(Slot& slot) const;
+  void Store(Slot& slot, SDL_Surface* surface) const;
+  // A new surface of exactly size, mirrored as asked.
+  SDL_Surface* MakeExact(glm::ivec2 size, int flips) const;
 
   std::string name_;
   glm::vec2 size_;
@@ -64,8 +94,16 @@ class Sprite {
   // Shared with the raster jobs, which may outlive a call but never the sprite.
   std::shared_ptr<const std::string> svg_;
   SDL_Surface* bitmap_ = nullptr;
-  mutable std::map<Key, std::unique_ptr<Texture>> textures_;
+  mutable std::map<Key, Slot> textures_;
   mutable std::map<Key, std::future<SDL_Surface*>> pending_;
+  // Exact sizes asked for, with the frame they were last asked for in.
+  mutable std::map<Key, int64_t> exactAsked_;
+
+  static inline std::set<const Sprite*> live_;
+  static inline size_t textureBytes_ = 0;
+  static inline size_t textureBudget_ = 48u << 20;
+  static inline int64_t evictions_ = 0;
+  static inline uint64_t useCount_ = 0;
 };
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 
@@ -24,14 +25,20 @@ class Texture {
   SDL_Texture* get() const;
   bool IsLost() const { return get() == nullptr; }
   glm::ivec2 size() const { return size_; }
+  // Never shared by two textures of a run, unlike the address.
+  uint64_t id() const { return id_; }
+  // What the pixels take, 4 bytes each.
+  size_t bytes() const { return static_cast<size_t>(size_.x) * static_cast<size_t>(size_.y) * 4; }
 
  private:
   Texture(SDL_Texture* texture, glm::ivec2 size, uint64_t generation)
-      : texture_(texture), size_(size), generation_(generation) {}
+      : texture_(texture), size_(size), generation_(generation), id_(++lastId_) {}
 
   SDL_Texture* texture_;
   glm::ivec2 size_;
   uint64_t generation_;
+  uint64_t id_;
+  static inline uint64_t lastId_ = 0;
 };
 
 }  // namespace engine

@@ -7,10 +7,13 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include "engine/automation/dump_registry.h"
 #include "engine/core/application.h"
 #include "engine/input/input.h"
 #include "engine/platform/log.h"
+#include "engine/render/layer_cache.h"
 #include "engine/render/render_context.h"
+#include "engine/render/sprite.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/event_system.h"
 
@@ -74,6 +77,8 @@ PixelRect PlaceOnDisplays(const WindowOptions& options) {
 
 }  // namespace
 
+Window::Window() : layers_(std::make_unique<LayerCache>()) {}
+
 bool Window::Open(const WindowOptions& options) {
   Close();
   std::unique_ptr<Window> window(new Window());
@@ -85,6 +90,12 @@ bool Window::Open(const WindowOptions& options) {
     EventSystem::Update();
   });
   Application::SetRenderHook(options.drawFrames ? &Window::PresentFrame : nullptr);
+  current_->dump_ = DumpRegistry::Add("spriteCache", [] {
+    return nlohmann::ordered_json{{"bytes", Sprite::textureBytes()},
+                                  {"budget", Sprite::textureBudget()},
+                                  {"textures", Sprite::textureCount()},
+                                  {"evictions", Sprite::evictions()}};
+  });
   return true;
 }
 
@@ -177,6 +188,7 @@ void Window::CreateOnDisplay(const WindowOptions& options) {
 }
 
 Window::~Window() {
+  layers_.reset();
   if (renderer_) SDL_DestroyRenderer(renderer_);
   if (framebuffer_) SDL_FreeSurface(framebuffer_);
   if (window_) SDL_DestroyWindow(window_);
@@ -217,19 +229,37 @@ bool Window::shown() const {
   return (SDL_GetWindowFlags(window_) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) == 0;
 }
 
-void Window::DrawFrame() {
-  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-  SDL_RenderSetClipRect(renderer_, nullptr);
-  SDL_RenderClear(renderer_);
-  RenderContext context(renderer_, size());
+void Window::RecordFrame() {
+  frame_.Clear();
+  RenderContext context(renderer_, size(), &frame_);
   Canvas::RenderAll(context);
+}
+
+void Window::DrawFrame() {
+  RecordFrame();
+  layers_->Draw(renderer_, size(), frame_);
+}
+
+void Window::Invalidate() {
+  if (current_) current_->mustPresent_ = true;
 }
 
 void Window::PresentFrame() {
   if (!current_ || !current_->shown()) return;
-  current_->DrawFrame();
-  SDL_RenderPresent(current_->renderer_);
-  ++current_->presentedFrames_;
+  Window& window = *current_;
+  const uint64_t frameStart = Sprite::UseCount();
+  window.RecordFrame();
+  if (RenderContext::cachedDrawing() && !window.mustPresent_ &&
+      window.layers_->SameAsLast(window.frame_)) {
+    ++window.restingFrames_;
+    return;
+  }
+  window.layers_->Draw(window.renderer_, window.size(), window.frame_);
+  SDL_RenderPresent(window.renderer_);
+  window.mustPresent_ = false;
+  window.restingFrames_ = 0;
+  ++window.presentedFrames_;
+  Sprite::TrimTextures(frameStart);
 }
 
 bool Window::Screenshot(const std::string& path) {
@@ -238,7 +268,9 @@ bool Window::Screenshot(const std::string& path) {
     return false;
   }
   // Drawn again: after a present the back buffer of a hardware renderer is undefined.
+  const uint64_t frameStart = Sprite::UseCount();
   current_->DrawFrame();
+  Sprite::TrimTextures(frameStart);
   const glm::ivec2 size = current_->size();
   SDL_Surface* shot =
       SDL_CreateRGBSurfaceWithFormat(0, size.x, size.y, 32, SDL_PIXELFORMAT_ARGB8888);

@@ -8,6 +8,8 @@
 
 #include <glm/glm.hpp>
 
+#include "engine/core/event.h"
+#include "engine/render/draw_list.h"
 #include "engine/render/window_geometry.h"
 
 struct SDL_Renderer;
@@ -15,6 +17,8 @@ struct SDL_Surface;
 struct SDL_Window;
 
 namespace engine {
+
+class LayerCache;
 
 struct WindowOptions {
   std::string title = "Epoch Lanes";
@@ -48,8 +52,10 @@ class Window {
   static uint64_t generation() { return generation_; }
 
   // Clears, draws every canvas and presents: the frame's render hook. Nothing while the window
-  // is not shown.
+  // is not shown, and nothing when the frame would draw exactly what is on screen already.
   static void PresentFrame();
+  // What is on screen must be drawn again at the next frame (the window was uncovered, resized).
+  static void Invalidate();
   // Draws the current frame and writes it as a PNG. False, logged, on failure.
   static bool Screenshot(const std::string& path);
 
@@ -60,6 +66,10 @@ class Window {
   glm::ivec2 size() const;
   // Frames drawn and presented so far (screenshots not counted).
   int64_t presentedFrames() const { return presentedFrames_; }
+  // Frames in a row, up to the last one, that would have drawn what was on screen already and
+  // so were not presented.
+  int64_t restingFrames() const { return restingFrames_; }
+  const LayerCache& layers() const { return *layers_; }
   bool headless() const { return framebuffer_ != nullptr; }
   // Desktop fullscreen or a window; headless, only remembered.
   bool fullscreen() const { return fullscreen_; }
@@ -76,9 +86,11 @@ class Window {
   SDL_Surface* framebuffer() const { return framebuffer_; }
 
  private:
-  Window() = default;
+  Window();
   bool Create(const WindowOptions& options);
   void CreateOnDisplay(const WindowOptions& options);
+  // Every canvas into frame_, without drawing a pixel.
+  void RecordFrame();
   void DrawFrame();
 
   SDL_Window* window_ = nullptr;
@@ -89,6 +101,12 @@ class Window {
   // Where the window goes back to from full screen.
   PixelRect windowed_;
   int64_t presentedFrames_ = 0;
+  int64_t restingFrames_ = 0;
+  bool mustPresent_ = true;
+  DrawList frame_;
+  std::unique_ptr<LayerCache> layers_;
+  // The sprite cache's member of the state dump.
+  Subscription dump_;
 
   static inline std::unique_ptr<Window> current_;
   static inline uint64_t generation_ = 0;

@@ -12,6 +12,7 @@
 #include "engine/tween/tween_manager.h"
 #include "engine/tween/tweens.h"
 #include "engine/ui/canvas_group.h"
+#include "game/battle/enemy_scale.h"
 #include "game/battle/game_modes_manager.h"
 #include "game/battle/level_manager.h"
 #include "game/combat/coin_controller.h"
@@ -50,10 +51,7 @@ int HitReward(float damage) {
   const int age = levels ? levels->PlayerAgeIndex() : 0;
   const float reward =
       damage * static_cast<float>(kCoinsPerDamagePerAge * age + kCoinsPerDamagePerAge);
-  // A float past the int range has no int to truncate to.
-  constexpr float kLargest = static_cast<float>(std::numeric_limits<int>::max());
-  if (!(reward > 0)) return 0;
-  return reward < kLargest ? static_cast<int>(reward) : std::numeric_limits<int>::max();
+  return ScaleCoins(reward, CurrentEnemyScale().coins);
 }
 
 void PlaySound(const std::shared_ptr<engine::AudioClip>& clip,
@@ -101,7 +99,8 @@ void Home::UpdateHealth() {
     if (const UpgradeManager* upgrades = UpgradeManager::Instance())
       health = upgrades->GetHealthCount();
   } else if (const LevelManager* levels = LevelManager::Instance()) {
-    if (const AgeData* enemy = levels->EnemyAge()) health = enemy->enemyHealth;
+    if (const AgeData* enemy = levels->EnemyAge())
+      health = enemy->enemyHealth * CurrentEnemyScale().health;
   }
   healthController->SetHealth(health, health);
 }

@@ -13,6 +13,7 @@
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
+#include "game/battle/enemy_scale.h"
 #include "game/battle/game_modes_manager.h"
 #include "game/battle/level_manager.h"
 #include "game/battle/units_manager.h"
@@ -96,6 +97,8 @@ void Unit::Start() {
   if (playerUnit_) {
     ResetStats();
     ApplyActiveBonuses();
+  } else {
+    ApplyEnemyScale(CurrentEnemyScale());
   }
   if (healthController_) healthController_->SetHealth(maxHealth_, health_);
   PickLane();
@@ -121,6 +124,13 @@ void Unit::ApplyEnemyLook() {
       rect->SetPivot(part.pivot);
     }
   }
+}
+
+void Unit::ApplyEnemyScale(const EnemyScale& scale) {
+  health_ *= scale.health;
+  maxHealth_ *= scale.health;
+  attackDamage_ *= scale.damage;
+  dieReward_ = ScaleCoins(static_cast<float>(dieReward_), scale.coins);
 }
 
 void Unit::ApplyActiveBonuses() {

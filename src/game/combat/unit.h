@@ -28,6 +28,8 @@ class Transform;
 
 namespace game {
 
+struct EnemyScale;
+
 class AttackAnimationBase;
 class HealthController;
 
@@ -142,6 +144,8 @@ class Unit final : public UnitBase {
  private:
   void ApplyEnemyLook();
   void ApplyActiveBonuses();
+  // An enemy's stats in a later timeline.
+  void ApplyEnemyScale(const EnemyScale& scale);
   void PickLane();
   void Face(bool mirrored);
   // Walks along heading (unit length), or stands while it can attack.

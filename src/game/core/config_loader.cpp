@@ -93,6 +93,13 @@ void FillCalculationInfo(ObjectReader& r, CalculationInfo& out) {
                                    "ProgressionCalculateType");
 }
 
+// A factor below 1 would make a later timeline easier than the one before.
+void FillTimelineGrowth(ObjectReader& r, TimelineGrowth& out) {
+  r.Float("EnemyHealth", out.EnemyHealth, AtLeast(1));
+  r.Float("EnemyDamage", out.EnemyDamage, AtLeast(1));
+  r.Float("EnemyCoins", out.EnemyCoins, AtLeast(1));
+}
+
 void FillUnitStats(ObjectReader& r, UnitStats& out) {
   r.Float("MoveSpeed", out.MoveSpeed, Above(0));
   r.Float("AttackRadius", out.AttackRadius, Above(0));
@@ -195,6 +202,7 @@ void FillCoreScriptable(ObjectReader& r, CoreScriptable& out) {
   r.Array("AgeDatas", out.AgeDatas, 1, Objects(faults, FillAgeData));
   r.Array("WavesDatas", out.WavesDatas, 0, Objects(faults, FillWaveData));
   r.Object("EvolveCalculationInfo", out.EvolveCalculationInfo, FillCalculationInfo);
+  r.Object("TimelineGrowth", out.TimelineGrowth, FillTimelineGrowth);
   r.Array("BonusCards", out.BonusCards, 1, Objects(faults, FillBonusCardData));
   r.Array("CardsLevelDatas", out.CardsLevelDatas, 1, Objects(faults, FillCardsLevelData));
   r.Array("RarityColors", out.RarityColors, 0, Objects(faults, FillRarityColor));

@@ -12,6 +12,7 @@
 #include "game/core/dungeon_data.h"
 #include "game/core/enums.h"
 #include "game/core/rarity_data.h"
+#include "game/core/timeline_growth.h"
 #include "game/core/unit_data.h"
 #include "game/core/wave_data.h"
 
@@ -26,6 +27,7 @@ struct CoreScriptable {
   std::vector<WaveData> WavesDatas;
   // The coin price of evolving, over the age number.
   CalculationInfo EvolveCalculationInfo;
+  game::TimelineGrowth TimelineGrowth;
   // Its order is the card order everywhere.
   std::vector<BonusCardData> BonusCards;
   // Indexed by the 0-based collection level.

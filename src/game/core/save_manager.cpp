@@ -48,6 +48,7 @@ void SaveManager::PrepareData() {
       engine::Log::Error("cannot save the first-run marker: {}", saved.Error());
     }
   }
+  SetAsideNonFiles();
   if (HasAnyCopy()) {
     ReadGeneralData();
   } else {
@@ -58,6 +59,27 @@ void SaveManager::PrepareData() {
   std::optional<GameClock::TimePoint> counted;
   if (const auto read = SavedTime::Read(saveData.gameClockTime)) counted = read->ToUtcTimePoint();
   clock_ = GameClock(counted, engine::Clock::Now(), engine::Clock::Elapsed());
+}
+
+void SaveManager::SetAsideNonFiles() {
+  const std::string backup = _generalFileName + ".bak";
+  const std::string staging = _generalFileName + ".tmp";
+  for (const std::string& name : {_generalFileName, backup, staging}) {
+    std::error_code error;
+    const std::filesystem::file_status status =
+        std::filesystem::symlink_status(engine::Storage::PathOf(name), error);
+    if (!std::filesystem::exists(status) || std::filesystem::is_regular_file(status) ||
+        std::filesystem::is_symlink(status)) {
+      continue;
+    }
+    if (engine::Result<std::filesystem::path> kept = engine::Storage::MoveAside(name)) {
+      engine::Log::Error("{} is not a file; moved it aside as {}", name, kept->filename().string());
+      notice_ = kMovedAsideNotice;
+    } else {
+      engine::Log::Error("{} is not a file and could not be moved aside: {}", name, kept.Error());
+      notice_ = kBlockedNotice;
+    }
+  }
 }
 
 bool SaveManager::HasAnyCopy() const {
@@ -113,8 +135,16 @@ bool SaveManager::ReadBackup(std::vector<std::pair<std::string, std::string>>& d
   }
   engine::Result<game::SaveData> parsed = game::SaveData::FromJson(*text);
   if (!parsed) {
-    engine::Log::Error("{} is damaged too ({})", backup.filename().string(), parsed.Error());
-    damaged.emplace_back(backup.filename().string(), std::move(text).Value());
+    // Kept aside too: the next write would otherwise replace it with the new file.
+    const std::string name = backup.filename().string();
+    if (engine::Result<std::filesystem::path> kept = engine::Storage::MoveAside(name)) {
+      engine::Log::Error("{} is damaged too ({}); kept it as {}", name, parsed.Error(),
+                         kept->filename().string());
+    } else {
+      engine::Log::Error("{} is damaged too ({}) and could not be moved aside: {}", name,
+                         parsed.Error(), kept.Error());
+    }
+    damaged.emplace_back(name, std::move(text).Value());
     return false;
   }
   saveData = std::move(parsed).Value();

@@ -28,6 +28,11 @@ namespace game {
 class SaveManager : public engine::Singleton<SaveManager> {
  public:
   static constexpr std::string_view kFirstRunKey = "firstRun";
+  // The notices of Notice().
+  static constexpr std::string_view kMovedAsideNotice =
+      "Something blocked the save; it was moved aside and saving works again";
+  static constexpr std::string_view kBlockedNotice =
+      "Progress cannot be saved: something blocks the save's place";
 
   // The clock the waits count in; started from the record's gameClockTime when it is read, and
   // written back into the record with every save.
@@ -45,6 +50,9 @@ class SaveManager : public engine::Singleton<SaveManager> {
   // Writes the record and logs "Data saved!". A failed write is logged as an error and raises
   // OnSaveFailed; the file on disk keeps its previous content, and the next save tries again.
   void SaveData();
+  // What the player should learn about this launch's save, or empty: set when something stood in
+  // the save's place and was moved aside.
+  const std::string& Notice() const { return notice_; }
   // Raised with the errno of a write that failed (0 when the failure was no system call's).
   static engine::Event<int>& OnSaveFailed() { return onSaveFailed_; }
   // Replaces the record; nothing is written.
@@ -75,6 +83,9 @@ class SaveManager : public engine::Singleton<SaveManager> {
   // The record read member by member from a copy that did not read whole; false when the text is
   // not a JSON object at all.
   bool Salvage(std::string_view source, std::string_view text);
+  // Moves a folder (or any other entry that is no file) standing where the save, its backup or
+  // its staging file go, since no write could replace it.
+  void SetAsideNonFiles();
   // The file or its backup is on disk.
   bool HasAnyCopy() const;
 
@@ -85,6 +96,7 @@ class SaveManager : public engine::Singleton<SaveManager> {
   std::string _path;
   std::string _generalFileName = "general.json";
   std::function<void()> startupLauncher;
+  std::string notice_;
 };
 
 }  // namespace game

@@ -4,7 +4,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <optional>
+#include <set>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/automation/launch_options.h"
@@ -32,6 +36,7 @@
 #include "game/core/currency_manager.h"
 #include "game/core/dungeon_data.h"
 #include "game/core/game_manager.h"
+#include "game/core/save_manager.h"
 #include "game/core/unit_data.h"
 #include "game/progression/bonus_card.h"
 #include "game/progression/bonus_cards_manager.h"
@@ -47,7 +52,9 @@
 #include "game/progression/timeline_view.h"
 #include "game/progression/upgrade_manager.h"
 #include "game/rewards/my_ads_manager.h"
+#include "game/ui/confirm_window.h"
 #include "game/ui/end_battle_window.h"
+#include "game/ui/evolve_celebration.h"
 #include "game/ui/rate_us.h"
 #include "game/ui/tabs_window.h"
 #include "game/ui/tutorial_manager.h"
@@ -68,11 +75,20 @@ struct Run {
   int lossesAway = 0;
   // Battles won at older locations since the bot fell back.
   int winsAway = 0;
-  // Per dungeon card: the lowest difficulty lost since the bot last grew stronger by its cards.
-  std::vector<std::optional<int>> dungeonLostAt;
+  // Per dungeon card: the saved state its defeats were counted under, and the defeats at each
+  // difficulty since that state began.
+  struct DungeonDefeats {
+    std::string state;
+    std::map<int, int> byDifficulty;
+  };
+  std::vector<DungeonDefeats> dungeonDefeats;
   int questsCollected = 0;
   int cardUpgrades = 0;
   int adsWatched = 0;
+  int foodBoosts = 0;
+  // The (timeline, location) pairs a food boost was taken at: one each.
+  std::set<std::pair<int, int>> boostedAt;
+  int crystalsSpent = 0;
   bool menuShot = false;
   bool battleShot = false;
   bool endShot = false;
@@ -136,6 +152,18 @@ std::optional<PlayedDungeon> CurrentDungeon() {
   if (found == all.end()) return std::nullopt;
   return PlayedDungeon{played, static_cast<std::size_t>(found - all.begin()),
                        dungeons->Difficulty()};
+}
+
+// What of the saved state a dungeon battle depends on: the cards owned and their levels, and the
+// base's health level. A defeat counts against a difficulty only while this stays the same.
+std::string DungeonStrength() {
+  SaveManager* saves = SaveManager::Instance();
+  if (!saves) return "";
+  const SaveData& save = saves->GameData();
+  std::string state = std::to_string(save.healthLevel);
+  for (const BonusCardInGameData& card : save.BonusCardInGamesDatas)
+    if (card.Bought) state += "|" + card.Name + ":" + std::to_string(card.Level);
+  return state;
 }
 
 // The quest panel of the battle tab, found by its widget name as a script would.
@@ -231,9 +259,10 @@ void DemoBot::DungeonOver(bool win) const {
                     run.battles + 1, win ? "won" : "lost", played->data->Name,
                     played->difficulty + 1, battleTime_);
   if (win) return;
-  if (run.dungeonLostAt.size() <= played->index) run.dungeonLostAt.resize(played->index + 1);
-  std::optional<int>& lost = run.dungeonLostAt[played->index];
-  lost = std::min(lost.value_or(played->difficulty), played->difficulty);
+  if (run.dungeonDefeats.size() <= played->index) run.dungeonDefeats.resize(played->index + 1);
+  Run::DungeonDefeats& defeats = run.dungeonDefeats[played->index];
+  if (const std::string state = DungeonStrength(); defeats.state != state) defeats = {state, {}};
+  ++defeats.byDifficulty[played->difficulty];
   ++run.battles;
   LogBattle(0, 0);
 }
@@ -286,6 +315,13 @@ bool DemoBot::CloseInterruptions() {
     Tap(ui->pauseWindow->backBtn.Get());
     return true;
   }
+  // The new age's welcome after the bot's own evolution.
+  for (UIWindow* window : UIWindow::OpenPopUps()) {
+    if (auto* welcome = dynamic_cast<EvolveCelebration*>(window)) {
+      Tap(welcome->closeBtn.Get());
+      return true;
+    }
+  }
   // The card reveal a card purchase opens (the tutorial's or the bot's own); its close button
   // takes presses once the last card is out, and until then the bot waits.
   const BonusCardsManager* cards = BonusCardsManager::Instance();
@@ -317,6 +353,7 @@ void DemoBot::PlayBattle(GameModeMainData& mode) {
     return;
   }
   if (battleTime_ >= kBattleShotDelay) TakeShot("battle.png", CurrentRun().battleShot);
+  if (TakeFoodBoost()) return;
 
   const BattleField* field = mode.LevelData.BattleField.Get();
   const FoodGenerator* food = mode.UnitsData.FoodGenerator.Get();
@@ -330,6 +367,22 @@ void DemoBot::PlayBattle(GameModeMainData& mode) {
                             .enemyUnits = units ? CountUnits(units->enemyUnits()) : 0};
   if (const auto pick = ChooseCard(offers, glance))
     Tap(field->unitCards()[*pick].first->selectBtn.Get());
+}
+
+bool DemoBot::TakeFoodBoost() {
+  const LevelManager* levels = LevelManager::Instance();
+  Run& run = CurrentRun();
+  if (boostTaken_ || InDungeon() || !levels || run.lossesAtNewest < 1 ||
+      levels->CurrentLevelIndex() != NewestLocation(*levels))
+    return false;
+  const std::pair at{levels->currentTimeline(), levels->CurrentLevelIndex()};
+  if (run.boostedAt.contains(at)) return false;
+  engine::GameObject* found = engine::GameObject::Find("FoodBoostButton");
+  if (!Tap(found ? found->GetComponent<engine::Button>() : nullptr)) return false;
+  boostTaken_ = true;
+  run.boostedAt.insert(at);
+  engine::Log::Info("Demo: food boost {} taken", ++CurrentRun().foodBoosts);
+  return true;
 }
 
 void DemoBot::FinishBattle(EndBattleWindow& window) {
@@ -365,7 +418,20 @@ void DemoBot::LogBattle(int coins, int crystals) const {
                        .age = levels->PlayerAgeIndex(),
                        .timeline = levels->currentTimeline(),
                        .questsCollected = run.questsCollected,
-                       .cardUpgrades = run.cardUpgrades};
+                       .cardUpgrades = run.cardUpgrades,
+                       .foodBoosts = run.foodBoosts,
+                       .crystalsSpent = run.crystalsSpent,
+                       .playedSeconds = engine::Time::realtimeSinceStartup()};
+  if (const CurrencyManager* currency = CurrencyManager::Instance()) {
+    entry.coinsHeld = currency->CoinsCount();
+    entry.crystalsHeld = currency->CrystalsCount();
+  }
+  if (SaveManager* saves = SaveManager::Instance())
+    entry.cardsOwned = static_cast<int>(std::ranges::count_if(
+        saves->GameData().BonusCardInGamesDatas, [](const auto& card) { return card.Bought; }));
+  if (const GameManager* game = GameManager::Instance(); game && game->CoreSettings)
+    for (const DungeonData& dungeon : game->CoreSettings->DungeonDatas)
+      entry.bestDungeon = std::max(entry.bestDungeon, DungeonsManager::BestDifficulty(dungeon));
   if (const std::optional<PlayedDungeon> dungeon = InDungeon() ? CurrentDungeon() : std::nullopt) {
     entry.dungeon = true;
     entry.dungeonName = dungeon->data->Name;
@@ -470,7 +536,13 @@ Purchase DemoBot::ChooseDungeon() const {
     if (!card || !card->data()) continue;
     offer.open = !card->Locked();
     offer.best = DungeonsManager::BestDifficulty(*card->data());
-    if (index < run.dungeonLostAt.size()) offer.lostAt = run.dungeonLostAt[index];
+    if (index >= run.dungeonDefeats.size() || run.dungeonDefeats[index].state != DungeonStrength())
+      continue;
+    for (const auto& [difficulty, defeats] : run.dungeonDefeats[index].byDifficulty) {
+      if (defeats < kDungeonTriesUnchanged) continue;
+      offer.lostTooOftenAt = difficulty;
+      break;
+    }
   }
   return NextDungeon({.keys = dungeons->KeysCount(),
                       .hardest = DungeonsManager::kMaxDifficulty,
@@ -511,6 +583,9 @@ DemoBot::Step DemoBot::Evolve(const Purchase& purchase) {
   }
   if (purchase.kind == Purchase::Kind::Evolve) {
     if (!Tap(evolution->evolveBtn.Get())) return Step::Refused;
+    // The press asks first, and the bot means it: it answers before the window has flown in.
+    for (UIWindow* window : UIWindow::OpenPopUps())
+      if (auto* question = dynamic_cast<ConfirmWindow*>(window)) question->Answer(true);
     CurrentRun().BackToNewest();
     engine::Log::Info("Demo: evolved to age {}", LevelManager::Instance()->PlayerAgeIndex());
     return Step::Pressed;
@@ -556,9 +631,10 @@ DemoBot::Step DemoBot::BuyCards(const Purchase& purchase) {
   if (const Step step = ShowTab(ui->mainTabsWindow.Get(), TabType::MainCards); step != Step::Ready)
     return step;
   const bool ten = purchase.kind == Purchase::Kind::TenCards;
+  const CurrencyManager* currency = CurrencyManager::Instance();
+  const int crystals = currency ? currency->CrystalsCount() : 0;
   if (!Tap(ten ? cards->buyBunchCardsBtn.Get() : cards->buyCardBtn.Get())) return Step::Refused;
-  // Stronger units: a dungeon lost before may be won now.
-  CurrentRun().dungeonLostAt.clear();
+  if (currency) CurrentRun().crystalsSpent += std::max(0, crystals - currency->CrystalsCount());
   engine::Log::Info("Demo: bought {}", ten ? "10 cards" : "1 card");
   return Step::Pressed;
 }
@@ -627,8 +703,6 @@ DemoBot::Step DemoBot::UpgradeCard(const Purchase& purchase) {
   const int level = record ? record->Level : 0;
   if (!Tap(window.upgradeBtn.Get()) || !record || record->Level == level) return Step::Refused;
   ++CurrentRun().cardUpgrades;
-  // Stronger units: a dungeon lost before may be won now.
-  CurrentRun().dungeonLostAt.clear();
   engine::Log::Info("Demo: upgraded card \"{}\" to level {}", tile->cardData()->Name,
                     record->Level + 1);
   return Step::Pressed;

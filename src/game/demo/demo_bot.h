@@ -16,13 +16,15 @@ class TabsWindow;
 
 // Plays the game by itself, one press at a time, through the same buttons a player taps: from
 // the menu it starts a battle, in battle it saves food for the strongest unit unless the enemy
-// presses, at the end it collects the reward, and back in the menu it evolves as soon as it can
-// pay, buys what the coins afford, collects a finished daily quest, watches the shop's ad while
-// the quest asks for ads, upgrades the cards its duplicates pay for, buys cards with its crystals,
-// enters a dungeon while it holds a key, falls back to an older location to earn coins after two
-// defeats at the newest and travels to the next timeline once every location is won. Saves
-// screenshots of its first menu, battle and end window when asked, logs every battle it plays out
-// when asked (DemoLog), and quits after a number of battles when asked (engine::LaunchOptions).
+// presses (and takes the food boost's ad after a defeat at the newest location), at the end it
+// collects the reward, and back in the menu it evolves as soon as it can pay, buys what the coins
+// afford, collects a finished daily quest, watches the shop's ad while the quest asks for ads,
+// upgrades the cards its duplicates pay for, buys cards with its crystals, enters a dungeon while
+// it holds a key (never a difficulty lost twice since its cards and base health last changed),
+// falls back to an older location to earn coins after two defeats at the newest and travels to the
+// next timeline once every location is won. Saves screenshots of its first menu, battle and end
+// window when asked, logs every battle it plays out when asked (DemoLog), and quits after a number
+// of battles when asked (engine::LaunchOptions).
 class DemoBot : public engine::Behaviour {
  public:
   // Real seconds between two presses, so someone watching can follow.
@@ -64,6 +66,10 @@ class DemoBot : public engine::Behaviour {
   // play).
   bool FollowTutorial();
   void PlayBattle(GameModeMainData& mode);
+  // As a player would, not in every battle: the food boost's ad in a campaign battle at the
+  // newest location after a defeat there, once a location and timeline, when the button is
+  // offered. True when pressed.
+  bool TakeFoodBoost();
   void FinishBattle(EndBattleWindow& window);
   // Notes the outcome at the newest location and logs the battle.
   void BattleOver(bool win) const;
@@ -117,6 +123,8 @@ class DemoBot : public engine::Behaviour {
   bool shoppingDone_ = false;
   // The free-crystals ad was pressed for in this menu.
   bool adPressed_ = false;
+  // The food boost was taken in this battle.
+  bool boostTaken_ = false;
   // Per tile of the cards grid: presses refused in this menu.
   std::vector<int> tileRefusals_;
 };

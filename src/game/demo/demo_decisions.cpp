@@ -67,7 +67,7 @@ Purchase NextDungeon(const DungeonGlance& glance) {
     const DungeonOffer& dungeon = glance.dungeons[i];
     if (!dungeon.open) continue;
     int difficulty = std::min(dungeon.best + 1, glance.hardest);
-    if (dungeon.lostAt) difficulty = std::min(difficulty, *dungeon.lostAt - 1);
+    if (dungeon.lostTooOftenAt) difficulty = std::min(difficulty, *dungeon.lostTooOftenAt - 1);
     if (difficulty >= 0) return {Purchase::Kind::Dungeon, static_cast<int>(i), difficulty};
   }
   return {};

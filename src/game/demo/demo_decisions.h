@@ -139,9 +139,14 @@ struct DungeonOffer {
   bool open = false;
   // The best difficulty completed, -1 for none.
   int best = -1;
-  // The lowest difficulty lost since the player last grew stronger, if any.
-  std::optional<int> lostAt;
+  // The lowest difficulty lost kDungeonTriesUnchanged times since the player's saved state last
+  // changed, if any.
+  std::optional<int> lostTooOftenAt;
 };
+
+// Defeats at one difficulty of a dungeon, with the saved state (cards, base health) unchanged,
+// before the bot stops entering it until something changes.
+inline constexpr int kDungeonTriesUnchanged = 2;
 
 struct DungeonGlance {
   int keys = 0;
@@ -152,9 +157,9 @@ struct DungeonGlance {
 
 // The dungeon to enter with a key, if any: the last open one in card order (the latest timeline's,
 // which pays the most) that has a difficulty left to play. That is the one after the best
-// completed, opening the next, or below a difficulty lost there: a lost dungeon keeps its key, and
-// the same difficulty would be lost again until the player grows stronger. Without a key none:
-// the bot watches no ad for an entry.
+// completed, opening the next, unless it was lost twice with nothing changed since: then the one
+// below it (a lost dungeon keeps its key, and the same army would lose again). Without a key
+// none: the bot watches no ad for an entry.
 Purchase NextDungeon(const DungeonGlance& glance);
 
 // Where the player stands in the campaign before a battle.

@@ -32,6 +32,13 @@ bool DemoLog::Append(const std::filesystem::path& file, const Entry& entry, bool
   line["timeline"] = entry.timeline;
   line["questsCollected"] = entry.questsCollected;
   line["cardUpgrades"] = entry.cardUpgrades;
+  line["foodBoosts"] = entry.foodBoosts;
+  line["crystalsSpent"] = entry.crystalsSpent;
+  line["coinsHeld"] = entry.coinsHeld;
+  line["crystalsHeld"] = entry.crystalsHeld;
+  line["cardsOwned"] = entry.cardsOwned;
+  line["bestDungeon"] = entry.bestDungeon;
+  line["playedSeconds"] = std::round(entry.playedSeconds * 10.0) / 10.0;
   out << line.dump() << '\n' << std::flush;
   if (out) return true;
   engine::Log::Error("Demo: cannot write the battle log {}", file.string());

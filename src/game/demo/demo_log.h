@@ -32,6 +32,16 @@ class DemoLog {
     // Since the run began: daily quests collected and card levels bought with duplicates.
     int questsCollected = 0;
     int cardUpgrades = 0;
+    // Since the run began: food boosts taken and crystals spent on cards.
+    int foodBoosts = 0;
+    int crystalsSpent = 0;
+    // After the battle: coins and crystals held, cards owned, the best dungeon difficulty
+    // completed (0-based, -1 for none) and the seconds the run has played, menus included.
+    int coinsHeld = 0;
+    int crystalsHeld = 0;
+    int cardsOwned = 0;
+    int bestDungeon = -1;
+    double playedSeconds = 0;
   };
 
   // Adds entry to the log at file; a fresh run replaces what an earlier one left. False, with

@@ -67,7 +67,7 @@ void EvolutionManager::Init() {
   UpdateEvolveTxt();
   if (evolveBtn) {
     evolveBtn->onClick.RemoveAllListeners();
-    evolveBtn->onClick.AddListener([this] { EvolvePlayerAge(); });
+    evolveBtn->onClick.AddListener([this] { RequestEvolve(); });
   }
   coinsChange_ = CurrencyManager::OnCoinsChange().Subscribe([this] { UpdateEvolveTxt(); });
   const LevelManager* levels = LevelManager::Instance();
@@ -109,12 +109,39 @@ void EvolutionManager::InitAgeDisplay() {
   }
 }
 
+bool EvolutionManager::CanEvolve() const {
+  const LevelManager* levels = LevelManager::Instance();
+  const CurrencyManager* currency = CurrencyManager::Instance();
+  // Past the last age there is nothing to evolve into.
+  if (!levels || !currency || levels->MaxAge()) return false;
+  return evolvePrice <= static_cast<float>(currency->CoinsCount());
+}
+
+void EvolutionManager::RequestEvolve() {
+  if (!CanEvolve()) return;
+  if (!confirmEvolve) {
+    EvolvePlayerAge();
+    return;
+  }
+  confirmEvolve(EvolveQuestion(), [this] { EvolvePlayerAge(); });
+}
+
+std::string EvolutionManager::EvolveQuestion() const {
+  const LevelManager* levels = LevelManager::Instance();
+  const CurrencyManager* currency = CurrencyManager::Instance();
+  const GameManager* game = GameManager::Instance();
+  if (!levels || !currency || !game || !game->CoreSettings) return "";
+  const auto& ages = game->CoreSettings->AgeDatas;
+  const auto next = static_cast<std::size_t>(levels->PlayerAgeIndex() + 1);
+  if (next >= ages.size()) return "";
+  return fmt::format("Evolve to the {} Age? It takes all your {} coins.", ages[next].ageName,
+                     Helper::FormatNumber(currency->CoinsCount()));
+}
+
 void EvolutionManager::EvolvePlayerAge() {
+  if (!CanEvolve()) return;
   const LevelManager* levels = LevelManager::Instance();
   CurrencyManager* currency = CurrencyManager::Instance();
-  // Past the last age there is nothing to evolve into.
-  if (!levels || !currency || levels->MaxAge()) return;
-  if (evolvePrice > static_cast<float>(currency->CoinsCount())) return;
   // Evolving takes every coin, not only the price.
   currency->SetCoinsCount(0);
   NextAge();

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <functional>
+#include <string>
+
 #include <vector>
 
 #include "engine/core/event.h"
@@ -37,6 +40,9 @@ class EvolutionManager : public engine::Singleton<EvolutionManager> {
 
   // Coins the next evolution costs, as of the last change of coins.
   float evolvePrice = 0;
+  // Asked before the evolve button evolves, with the question and the evolution to run on a
+  // yes; without it the press evolves at once. Set by the scene.
+  std::function<void(const std::string& question, std::function<void()> evolve)> confirmEvolve;
 
   // Raised after each evolution.
   engine::Event<>& OnEvolved() { return onEvolved_; }
@@ -45,6 +51,11 @@ class EvolutionManager : public engine::Singleton<EvolutionManager> {
   void Init();
   // Silently refused without enough coins, and at the last age.
   void EvolvePlayerAge();
+  bool CanEvolve() const;
+  // The evolve button's press: the question first, where the scene set one.
+  void RequestEvolve();
+  // "Evolve to the Ancient Age? It takes all your 9.7k coins."
+  std::string EvolveQuestion() const;
   // The price and its colour; runs on every change of coins from Init on.
   void UpdateEvolveTxt();
   // The names and icons of the current and the next age.

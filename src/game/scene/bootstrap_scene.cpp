@@ -6,6 +6,7 @@
 #include "game/core/game_config.h"
 #include "game/core/game_manager.h"
 #include "game/core/loader.h"
+#include "game/scene/ad_overlay_builder.h"
 #include "game/scene/loading_screen_builder.h"
 #include "game/services/ads_manager.h"
 #include "game/services/analytics_manager.h"
@@ -32,8 +33,8 @@ void BuildBootstrapScene() {
   analyticsObject->AddComponent<AppsFlyerComp>();
 
   auto* adsObject = engine::GameObject::Create("AdsManager");
-  adsObject->AddComponent<SimulatedAdNetwork>()->Configure(services.network,
-                                                           engine::LaunchOptions::Get().adsMode);
+  adsObject->AddComponent<SimulatedAdNetwork>()->Configure(
+      services.network, engine::LaunchOptions::Get().adsMode, BuildAdOverlay);
   adsObject->AddComponent<AppLovinComp>();
   adsObject->AddComponent<AdsManager>()->Init(services.ads);
 

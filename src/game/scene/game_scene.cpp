@@ -1,5 +1,6 @@
 #include "game/scene/game_scene.h"
 
+#include <functional>
 #include <string>
 
 #include "engine/scene/game_object.h"
@@ -26,6 +27,7 @@
 #include "game/scene/battle_wiring.h"
 #include "game/scene/card_windows_builder.h"
 #include "game/scene/cards_panel_builder.h"
+#include "game/scene/confirm_windows_builder.h"
 #include "game/scene/desktop_controls_builder.h"
 #include "game/scene/dungeons_panel_builder.h"
 #include "game/scene/end_battle_window_builder.h"
@@ -39,10 +41,13 @@
 #include "game/scene/tutorial_builder.h"
 #include "game/scene/upgrades_panel_builder.h"
 #include "game/services/sound_manager.h"
+#include "game/ui/confirm_window.h"
+#include "game/ui/evolve_celebration.h"
 #include "game/ui/rate_us.h"
 #include "game/ui/settings_window.h"
 #include "game/ui/tutorial_manager.h"
 #include "game/ui/ui_manager.h"
+#include "game/ui/ui_pause_window.h"
 
 namespace game {
 
@@ -57,6 +62,22 @@ Manager* AddManager(engine::Transform* parent, const std::string& name) {
 template <typename Manager>
 Manager* AddPersistentManager(const std::string& name) {
   return engine::GameObject::Create(name)->AddComponent<Manager>();
+}
+
+// Evolving asks first and is welcomed after; leaving a battle asks first.
+void ConnectConfirmWindows(EvolutionManager& evolution, UIPauseWindow& pause,
+                           const ConfirmWindows& windows) {
+  engine::Ref<ConfirmWindow> ask = windows.evolve;
+  engine::Ref<EvolveCelebration> celebration = windows.celebration;
+  evolution.confirmEvolve = [ask, celebration](const std::string& question,
+                                               std::function<void()> evolve) {
+    if (!ask) return;
+    ask->Ask(question, [celebration, evolve = std::move(evolve)] {
+      evolve();
+      if (celebration) celebration->Celebrate();
+    });
+  };
+  pause.leaveConfirm = windows.leave;
 }
 
 }  // namespace
@@ -101,6 +122,7 @@ void BuildGameScene() {
   ConnectCardsPanel(*cards, cardsPanel, BuildCardWindows());
   ConnectDungeonsPanel(*dungeons, BuildDungeonsPanel(menu.dungeonsContent));
   const Popups popups = BuildPopups();
+  ConnectConfirmWindows(*evolution, *popups.pause, BuildConfirmWindows());
   gameManager->settingsWindow = popups.settings;
   gameManager->rateUsWindow = popups.rateUs;
   WireMenu(menu, popups);

@@ -13,12 +13,16 @@ class Text;
 namespace game {
 
 // The full-screen stand-in for an ad creative: covers the whole game (taking every press meant
-// for what is underneath), names the ad source and shows a countdown, and offers "Close".
+// for what is underneath), names the ad source and shows a countdown, and offers "Close". Its
+// look is built by the scene layer (BuildAdOverlay), which the ad network is handed.
 class AdOverlay : public engine::Behaviour {
  public:
-  // onClose runs when the player presses Close.
-  static AdOverlay* Open(const std::string& networkName, float seconds,
-                         std::function<void()> onClose);
+  // Builds an overlay naming the ad source; onClose runs when the player presses Close.
+  using Builder = std::function<AdOverlay*(const std::string& networkName, float seconds,
+                                           std::function<void()> onClose)>;
+
+  // The label the countdown is written into; set by the builder.
+  void SetCountdown(engine::Text* label);
   void SetSecondsLeft(float seconds);
   void Close();
 

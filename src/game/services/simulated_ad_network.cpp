@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <utility>
 
 #include <fmt/format.h>
 
@@ -28,9 +29,11 @@ double Dollars(float amount) {
 
 }  // namespace
 
-void SimulatedAdNetwork::Configure(const AdNetworkSettings& settings, engine::AdsMode mode) {
+void SimulatedAdNetwork::Configure(const AdNetworkSettings& settings, engine::AdsMode mode,
+                                   AdOverlay::Builder overlay) {
   settings_ = settings;
   mode_ = mode;
+  buildOverlay_ = std::move(overlay);
   random_.seed(static_cast<std::uint32_t>(settings.seed));
 }
 
@@ -112,7 +115,8 @@ void SimulatedAdNetwork::ShowRewardedAd(const std::string& adUnitId) {
     return;
   }
   showing_ = true;
-  overlay_ = AdOverlay::Open(shown_.NetworkName, settings_.adLength, [this] { Hide(false); });
+  if (buildOverlay_)
+    overlay_ = buildOverlay_(shown_.NetworkName, settings_.adLength, [this] { Hide(false); });
   rewarded_.OnAdDisplayedEvent.Invoke(adUnitId, shown_);
   rewarded_.OnAdRevenuePaidEvent.Invoke(adUnitId, shown_);
   show_ = StartRoutine(ShowRoutine());

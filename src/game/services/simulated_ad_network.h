@@ -10,12 +10,11 @@
 #include "engine/core/singleton.h"
 #include "engine/routine/routine.h"
 #include "game/core/services_settings.h"
+#include "game/services/ad_overlay.h"
 #include "game/services/sdk_ad_info.h"
 #include "game/services/sdk_error_info.h"
 
 namespace game {
-
-class AdOverlay;
 
 // The callbacks of one ad format. Only the rewarded format is ever loaded; the others exist so
 // that listeners subscribe to the SDK the way they would to a real one.
@@ -37,8 +36,10 @@ struct AdFormatEvents {
 class SimulatedAdNetwork : public engine::StaticInstance<SimulatedAdNetwork> {
  public:
   // The stand-in's own behaviour; call before InitializeSdk. The mode of the command line:
-  // Fill as configured, None finds no fill at all, Fail fails every display.
-  void Configure(const AdNetworkSettings& settings, engine::AdsMode mode);
+  // Fill as configured, None finds no fill at all, Fail fails every display. overlay builds what
+  // the player sees while an ad plays; without one the ad plays unseen.
+  void Configure(const AdNetworkSettings& settings, engine::AdsMode mode,
+                 AdOverlay::Builder overlay = {});
 
   void SetSdkKey(const std::string& key);
   // Reports OnSdkInitializedEvent after the configured delay; refused without a key.
@@ -77,6 +78,7 @@ class SimulatedAdNetwork : public engine::StaticInstance<SimulatedAdNetwork> {
   std::string sdkKey_;
   engine::Event<> onSdkInitialized_;
   AdFormatEvents interstitial_, rewarded_, banner_, mrec_;
+  AdOverlay::Builder buildOverlay_;
   engine::Ref<AdOverlay> overlay_;
   engine::RoutineHandle loading_;
   engine::RoutineHandle show_;

@@ -34,10 +34,18 @@ std::string SaveFailedNotice::NoticeText(int errorNumber) {
 void SaveFailedNotice::Start() {
   onSaveFailed_ = SaveManager::OnSaveFailed().Subscribe([this](int error) { Show(error); });
   if (panel) panel->SetActive(false);
+  // Something found at load, before this notice existed.
+  if (const SaveManager* saves = SaveManager::Instance(); saves && !saves->Notice().empty()) {
+    ShowText(saves->Notice());
+  }
 }
 
 void SaveFailedNotice::Show(int errorNumber) {
-  if (label) label->SetText(NoticeText(errorNumber));
+  ShowText(NoticeText(errorNumber));
+}
+
+void SaveFailedNotice::ShowText(const std::string& text) {
+  if (label) label->SetText(text);
   if (panel) panel->SetActive(true);
   shownFor_ = 0;
 }

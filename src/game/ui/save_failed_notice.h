@@ -15,7 +15,8 @@ namespace game {
 
 // A small notice that a save could not be written, shown for a few seconds over whatever screen
 // is open without taking presses: the player learns that progress is at risk instead of finding
-// it gone after a restart. Each failed save shows it afresh.
+// it gone after a restart. Each failed save shows it afresh, and so does what the save manager
+// found at load (SaveManager::Notice).
 class SaveFailedNotice : public engine::Behaviour {
  public:
   static constexpr float kShowSeconds = 4;
@@ -32,6 +33,7 @@ class SaveFailedNotice : public engine::Behaviour {
 
  private:
   void Show(int errorNumber);
+  void ShowText(const std::string& text);
 
   engine::Subscription onSaveFailed_;
   float shownFor_ = 0;

@@ -1,5 +1,7 @@
 #include "game/ui/ui_pause_window.h"
 
+#include "game/ui/confirm_window.h"
+
 #include "engine/ui/button.h"
 
 namespace game {
@@ -7,7 +9,13 @@ namespace game {
 void UIPauseWindow::Init(std::function<void()> leaveAction, std::function<void()> backAction) {
   if (leaveBtn) {
     leaveBtn->onClick.RemoveAllListeners();
-    leaveBtn->onClick.AddListener(std::move(leaveAction));
+    leaveBtn->onClick.AddListener([this, leave = std::move(leaveAction)] {
+      if (!leaveConfirm) {
+        leave();
+        return;
+      }
+      leaveConfirm->Ask("Leave this battle? The coins it has dropped will not be paid.", leave);
+    });
   }
   if (backBtn) {
     backBtn->onClick.RemoveAllListeners();

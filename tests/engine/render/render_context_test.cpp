@@ -16,13 +16,16 @@ TEST_F(RenderContextTest, DrawsFromTheFullWorldMatrixProjectedOntoTheCanvas) {
     const char* name;
     glm::vec3 euler;
     uint32_t left, right, corner;  // at (440, 520), (560, 520), (590, 590)
+    // Only a sheared quad needs triangles; a turned one is a turned copy.
     bool viaGeometry;
   };
   const Case cases[] = {
       {"unturned", {0, 0, 0}, kRed, kBlue, kBlue, false},
       {"mirrored about Y", {0, 180, 0}, kBlue, kRed, kRed, false},
       {"squashed about X", {60, 0, 0}, kRed, kBlue, kBlack, false},
-      {"turned about Z", {0, 0, 30}, kRed, kBlue, kBlack, true},
+      {"turned about Z", {0, 0, 30}, kRed, kBlue, kBlack, false},
+      {"mirrored about Y and turned about Z", {0, 180, 30}, kBlue, kRed, kBlack, false},
+      {"turned about Z, then squashed about X", {60, 0, 30}, kRed, kBlue, kBlack, true},
   };
   Image* image = AddImage(canvas, "Turned", {400, 400, 200, 200});
   auto* rect = static_cast<engine::RectTransform*>(image->transform());

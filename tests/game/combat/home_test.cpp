@@ -22,11 +22,16 @@
 #include "engine/ui/text.h"
 #include "game/battle/age_colliders_data.h"
 #include "game/battle/battle_scene_fixture.h"
+#include "game/battle/units_manager.h"
 #include "game/combat/health_controller.h"
 #include "game/combat/physics_layers.h"
+#include "game/combat/unit.h"
 #include "game/core/age_data.h"
+#include "game/core/config_loader.h"
+#include "game/core/core_scriptable.h"
 #include "game/core/currency_manager.h"
 #include "game/core/game_manager.h"
+#include "game/core/timeline_growth.h"
 #include "game/core/unit_data.h"
 #include "game/progression/upgrade_manager.h"
 #include "game/scene/unit_template.h"
@@ -89,6 +94,49 @@ TEST_F(HomeTest, HitsOnTheEnemyBasePayThreeCoinsPerDamagePerAgeOnArrival) {
   PlayerHome().TakeDamage(10);
   RunGameSeconds(kCoinArrival);
   EXPECT_EQ(Coins(), before);
+}
+
+// From the second timeline on, the enemy's base and units are sturdier, hit harder and pay
+// more, by the designer's factors once per timeline; the first timeline and dungeons as designed.
+TEST_F(HomeTest, ALaterTimelinesEnemyGrowsByTheDesignersFactorsButNotInADungeon) {
+  const TimelineGrowth& growth = CurrentConfig().core.TimelineGrowth;
+  ASSERT_GT(growth.EnemyHealth, 1);
+  struct Case {
+    int timeline;
+    GameMode mode;
+    EnemyScale scale;
+  };
+  const EnemyScale third{growth.EnemyHealth * growth.EnemyHealth,
+                         growth.EnemyDamage * growth.EnemyDamage,
+                         growth.EnemyCoins * growth.EnemyCoins};
+  for (const Case c : {Case{0, GameMode::Default, {}}, Case{2, GameMode::Default, third},
+                       Case{2, GameMode::Zombie, {}}}) {
+    SCOPED_TRACE(testing::Message()
+                 << "timeline " << c.timeline << " mode " << static_cast<int>(c.mode));
+    TearDown();
+    SetUp();
+    SaveData save;
+    save.timeline = c.timeline;
+    LaunchWith(save);
+    Levels().StartLevel(c.mode);
+    const UnitData& template_ = c.mode == GameMode::Zombie
+                                    ? CurrentConfig().core.ZombiUnitsDatas.at(0)
+                                    : Levels().EnemyAge()->unitDatas.at(0);
+    Unit* enemy = UnitsManager::Instance()->EnemyUnit(template_, nullptr);
+    ASSERT_NE(enemy, nullptr);
+    engine::Application::StepFrames(1);
+    EXPECT_FLOAT_EQ(enemy->maxHealth(), template_.UnitStats.MaxHealth * c.scale.health);
+    EXPECT_FLOAT_EQ(enemy->attackDamage(), template_.UnitStats.AttackDamage * c.scale.damage);
+    EXPECT_EQ(enemy->dieReward(),
+              ScaleCoins(static_cast<float>(template_.UnitStats.DieReward), c.scale.coins));
+    if (c.mode == GameMode::Zombie) continue;
+    EXPECT_FLOAT_EQ(Health(EnemyHome()).MaxHealth(),
+                    Levels().EnemyAge()->enemyHealth * c.scale.health);
+    const int before = Coins();
+    EnemyHome().TakeDamage(10);
+    RunGameSeconds(kCoinArrival);
+    EXPECT_EQ(Coins(), before + ScaleCoins(30, c.scale.coins));
+  }
 }
 
 TEST_F(HomeTest, ASurvivedHitFlashesTheBase) {

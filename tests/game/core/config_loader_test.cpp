@@ -133,6 +133,8 @@ constexpr BadFile kBadFiles[] = {
      "core.json: /AgeDatas/2/unitDatas/0/Bought: the starting unit of an age must be bought"},
     {File::Core, "/AgeDatas/0/unitDatas/1/Name", R"("Clubman")",
      "core.json: /AgeDatas/0/unitDatas/1/Name: \"Clubman\" is already the name of unit 0"},
+    {File::Core, "/TimelineGrowth/EnemyHealth", "0.9",
+     "core.json: /TimelineGrowth/EnemyHealth: 0.9 must be at least 1"},
     {File::Core, "/CardsLevelDatas/0/AvailableCardsCount", "-3",
      "core.json: /CardsLevelDatas/0/AvailableCardsCount: -3 must be at least 1"},
     {File::Core, "/CardsLevelDatas/1/RarityDatas/1", nullptr,

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -52,6 +53,11 @@ class SaveManagerTest : public ::testing::Test {
     return record;
   }
 
+  static std::string ReadRaw(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  }
+
   static void WriteRaw(const fs::path& path, const std::string& text) {
     std::ofstream(path, std::ios::binary | std::ios::trunc) << text;
   }
@@ -69,10 +75,10 @@ class SaveManagerTest : public ::testing::Test {
     return errors;
   }
 
-  std::vector<fs::path> DamagedCopies() const {
+  std::vector<fs::path> DamagedCopies(const std::string& of = kFile) const {
     std::vector<fs::path> copies;
     for (const auto& entry : fs::directory_iterator(folder.Path())) {
-      if (entry.path().filename().string().starts_with("general.json.damaged-")) {
+      if (entry.path().filename().string().starts_with(of + ".damaged-")) {
         copies.push_back(entry.path());
       }
     }
@@ -249,11 +255,44 @@ TEST_F(SaveManagerTest, WhenNeitherCopyReadsWholeTheNewerIsReadMemberByMember) {
     EXPECT_EQ(read.crystalsCount, 300);
     EXPECT_THAT(ErrorLines().back(), HasSubstr("member by member"));
     EXPECT_THAT(ErrorLines().back(), HasSubstr(R"(/keysCount: expected an int, found "x")"));
-    // The damaged file stays aside, and the next launch finds a whole record.
+    // Both damaged copies stay aside as they were, and the next launch finds a whole record.
     const std::vector<fs::path> kept = DamagedCopies();
+    const std::vector<fs::path> keptBackup = DamagedCopies(std::string(kFile) + ".bak");
     ASSERT_EQ(kept.size(), 1u);
-    EXPECT_EQ(FileRecord(), read);
+    ASSERT_EQ(keptBackup.size(), 1u);
+    EXPECT_EQ(ReadRaw(kept[0]), c.file);
+    EXPECT_EQ(ReadRaw(keptBackup[0]), c.backup);
+    EXPECT_EQ(WithoutClock(FileRecord()), WithoutClock(read));
+    Launch()->SaveData();
+    EXPECT_EQ(ReadRaw(keptBackup[0]), c.backup) << "the next writes leave it alone";
     fs::remove(kept[0]);
+    fs::remove(keptBackup[0]);
+  }
+}
+
+TEST_F(SaveManagerTest, AFolderInTheSavesPlaceIsMovedAsideSoSavingWorksAndThePlayerIsTold) {
+  for (const std::string name : {"general.json", "general.json.bak", "general.json.tmp"}) {
+    SCOPED_TRACE(name);
+    SaveTwoGenerations();
+    const fs::path blocked = engine::Storage::PathOf(name);
+    fs::remove(blocked);
+    fs::create_directories(blocked / "inside");
+    WriteRaw(blocked / "inside" / "note.txt", "kept");
+
+    SaveManager* saves = Launch();
+    EXPECT_EQ(saves->Notice(), SaveManager::kMovedAsideNotice);
+    const std::vector<fs::path> kept = DamagedCopies(name);
+    ASSERT_EQ(kept.size(), 1u);
+    EXPECT_EQ(ReadRaw(kept[0] / "inside" / "note.txt"), "kept");
+    // The backup (or the file itself) still holds progress, and saves land again.
+    EXPECT_GE(saves->GameData().coinsCount, 1);
+    saves->GameData().coinsCount = 5;
+    saves->SaveData();
+    EXPECT_EQ(FileRecord().coinsCount, 5);
+    EXPECT_TRUE(log.Contains("[error] " + name + " is not a file; moved it aside as " +
+                             kept[0].filename().string()));
+    EXPECT_TRUE(Launch()->Notice().empty()) << "told once";
+    fs::remove_all(kept[0]);
   }
 }
 

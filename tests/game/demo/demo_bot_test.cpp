@@ -389,7 +389,7 @@ TEST_F(DemoBotTest, LeavesACardTileItCannotTapAndStillBuysACard) {
   EXPECT_EQ(BonusCardsManager::Instance()->CardInGameDatas().at(0).Level, 0);
 }
 
-TEST_F(DemoBotTest, LogsALostDungeonAndThenEntersTheDifficultyBelowIt) {
+TEST_F(DemoBotTest, LogsALostDungeonTriesItOnceMoreThenTheDifficultyBelowUntilItsCardsChange) {
   const DungeonData& crypt = CurrentConfig().core.DungeonDatas.at(0);
   // 1-1 completed: the bot steps up to 1-2.
   engine::Preferences::SetInt(crypt.Name, 0);
@@ -403,18 +403,29 @@ TEST_F(DemoBotTest, LogsALostDungeonAndThenEntersTheDifficultyBelowIt) {
     ASSERT_TRUE(InBattle());
     ASSERT_EQ(CurrentModeType(), GameMode::Zombie);
   };
-  ASSERT_NO_FATAL_FAILURE(enterDungeon());
-  EXPECT_EQ(DungeonsManager::Instance()->Difficulty(), 1);
-
   // The player's base falls: a lost dungeon goes home without an end window.
-  Application::StepSeconds(2);
-  Levels().EndLevel(false);
-  GameManager::Instance()->ReloadScene();
-  Application::StepFrames(2);
+  const auto loseIt = [] {
+    Application::StepSeconds(2);
+    Levels().EndLevel(false);
+    GameManager::Instance()->ReloadScene();
+    Application::StepFrames(2);
+  };
+  // Two defeats at 1-2, then 1-1 while nothing changed; a card level later, 1-2 again.
+  for (const int expected : {1, 1, 0}) {
+    ASSERT_NO_FATAL_FAILURE(enterDungeon());
+    EXPECT_EQ(DungeonsManager::Instance()->Difficulty(), expected);
+    loseIt();
+  }
   ASSERT_NO_FATAL_FAILURE(enterDungeon());
-  EXPECT_EQ(DungeonsManager::Instance()->Difficulty(), 0);
+  EXPECT_EQ(DungeonsManager::Instance()->Difficulty(), 0) << "still unchanged";
+  SaveData& saved = SaveManager::Instance()->GameData();
+  ASSERT_FALSE(saved.BonusCardInGamesDatas.empty());
+  saved.BonusCardInGamesDatas[0].Bought = true;
+  loseIt();
+  ASSERT_NO_FATAL_FAILURE(enterDungeon());
+  EXPECT_EQ(DungeonsManager::Instance()->Difficulty(), 1) << "a card owned since";
   EXPECT_EQ(DungeonsManager::Instance()->KeysCount(), DungeonsManager::kMaxKeys);
-  EXPECT_EQ(DemoBot::BattlesPlayed(), 1);
+  EXPECT_EQ(DemoBot::BattlesPlayed(), 4);
 
   std::ifstream in(log);
   std::string line;
@@ -426,8 +437,8 @@ TEST_F(DemoBotTest, LogsALostDungeonAndThenEntersTheDifficultyBelowIt) {
   EXPECT_EQ(lost["difficulty"], 1);
   EXPECT_EQ(lost["win"], false);
   EXPECT_EQ(lost["crystals"], 0);
+  EXPECT_EQ(lost["bestDungeon"], 0);
   EXPECT_FALSE(lost.contains("location"));
-  EXPECT_FALSE(std::getline(in, line));
 }
 
 TEST_F(DemoBotTest, TravelsToTheNextTimelineOnceEveryLocationIsWon) {

@@ -199,7 +199,7 @@ TEST(NextReward, CollectsTheQuestThenWatchesTheAdItAsksForThenUpgradesThenBuysCa
   }
 }
 
-TEST(NextDungeon, EntersTheLastOpenDungeonAtTheNextDifficultyBelowAnyLostThere) {
+TEST(NextDungeon, EntersTheLastOpenDungeonAtTheNextDifficultyBelowAnyLostTooOftenThere) {
   using Kind = Purchase::Kind;
   const std::vector<DungeonOffer> fresh = {{true, -1, {}}, {false, -1, {}}};
   const std::vector<DungeonOffer> twoOpen = {{true, 4, {}}, {true, 0, {}}, {false, -1, {}}};
@@ -215,13 +215,13 @@ TEST(NextDungeon, EntersTheLastOpenDungeonAtTheNextDifficultyBelowAnyLostThere) 
       {"the one after the best completed", 1, {{true, 2, {}}}, {Kind::Dungeon, 0, 3}},
       {"never past the last difficulty", 1, {{true, 9, {}}}, {Kind::Dungeon, 0, 9}},
       {"the latest open dungeon", 2, twoOpen, {Kind::Dungeon, 1, 1}},
-      {"below a difficulty lost there", 2, {{true, 4, 5}}, {Kind::Dungeon, 0, 4}},
-      {"a lost replay: one further down", 2, {{true, 4, 3}}, {Kind::Dungeon, 0, 2}},
-      {"the first difficulty lost: another dungeon",
+      {"below a difficulty lost too often", 2, {{true, 4, 5}}, {Kind::Dungeon, 0, 4}},
+      {"a replay lost too often: one further down", 2, {{true, 4, 3}}, {Kind::Dungeon, 0, 2}},
+      {"the first difficulty lost too often: another dungeon",
        2,
        {{true, 4, {}}, {true, -1, 0}},
        {Kind::Dungeon, 0, 5}},
-      {"every open dungeon lost at its first difficulty", 2, {{true, -1, 0}}, {}},
+      {"every open dungeon lost too often at its first difficulty", 2, {{true, -1, 0}}, {}},
       {"every dungeon locked", 2, {{false, -1, {}}}, {}},
       {"no dungeons", 2, {}, {}},
   };

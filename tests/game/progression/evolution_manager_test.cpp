@@ -42,6 +42,13 @@ class EvolutionTest : public game_test::MenuTest {
     Tap("TabUpgrades");
     Tap("TabSubEvolution");
   }
+  // The evolve button, then the question's yes.
+  void EvolveThroughTheQuestion() {
+    Tap("EvolveButton");
+    engine::Application::StepSeconds(0.2f);
+    Tap("EvolveConfirmYes");
+    engine::Application::StepSeconds(0.2f);
+  }
 
   static EvolutionManager& Evolution() { return *EvolutionManager::Instance(); }
   static LevelManager& Levels() { return *LevelManager::Instance(); }
@@ -84,7 +91,7 @@ TEST_P(EvolvePaymentTest, EvolvingTakesEveryCoinFromThePriceUp) {
   LaunchWith(save);
   OpenEvolutionTab();
   EXPECT_EQ(Evolution().evolvePriceTxt->color(), glm::vec4(1));
-  Tap("EvolveButton");
+  EvolveThroughTheQuestion();
   EXPECT_EQ(Levels().PlayerAgeIndex(), 1);
   EXPECT_EQ(Coins(), 0);
 }
@@ -106,6 +113,34 @@ TEST_F(EvolutionTest, TooFewCoinsShowTheShortPriceAndChangeNothing) {
   EXPECT_TRUE(EvolveEvents().empty());
 }
 
+TEST_F(EvolutionTest, TheButtonAsksFirstNamingTheAgeAndTheCoinsAndWelcomesTheNewAge) {
+  SaveData save;
+  save.coinsCount = Price(0) + 740;
+  LaunchWith(save);
+  OpenEvolutionTab();
+  Tap("EvolveButton");
+  engine::Application::StepSeconds(0.2f);
+  ASSERT_TRUE(Active("EvolveConfirm"));
+  EXPECT_EQ(engine::GameObject::Find("EvolveConfirmMessage")->GetComponent<engine::Text>()->text(),
+            "Evolve to the " + AgeName(1) + " Age? It takes all your " +
+                Helper::FormatNumber(Price(0) + 740) + " coins.");
+  Tap("EvolveConfirmNo");
+  engine::Application::StepSeconds(0.2f);
+  EXPECT_FALSE(Active("EvolveConfirm"));
+  EXPECT_EQ(Levels().PlayerAgeIndex(), 0) << "no changes nothing";
+  EXPECT_EQ(Coins(), Price(0) + 740);
+
+  EvolveThroughTheQuestion();
+  EXPECT_EQ(Levels().PlayerAgeIndex(), 1);
+  ASSERT_TRUE(Active("EvolveCelebration"));
+  EXPECT_EQ(
+      engine::GameObject::Find("EvolveCelebrationMessage")->GetComponent<engine::Text>()->text(),
+      "Welcome to the " + AgeName(1) + " Age!");
+  Tap("EvolveCelebrationClose");
+  engine::Application::StepSeconds(0.2f);
+  EXPECT_FALSE(Active("EvolveCelebration"));
+}
+
 TEST_F(EvolutionTest, EvolvingResetsFoodKeepsHealthSavesAndReports) {
   SaveData save;
   save.coinsCount = Price(0);
@@ -117,7 +152,7 @@ TEST_F(EvolutionTest, EvolvingResetsFoodKeepsHealthSavesAndReports) {
   int evolved = 0;
   const engine::Subscription counted = Evolution().OnEvolved().Subscribe([&] { ++evolved; });
   OpenEvolutionTab();
-  Tap("EvolveButton");
+  EvolveThroughTheQuestion();
 
   EXPECT_EQ(evolved, 1);
   EXPECT_EQ(UpgradeManager::Instance()->FoodLevel, 1);
@@ -153,7 +188,7 @@ TEST_F(EvolutionTest, EvolvingIntoTheLastAgeShowsTheMaxAgePanelAndGoesNoFurther)
   LaunchWith(save);
   OpenEvolutionTab();
   ASSERT_EQ(Panel(), "default");
-  Tap("EvolveButton");
+  EvolveThroughTheQuestion();
 
   EXPECT_EQ(Levels().PlayerAgeIndex(), last);
   EXPECT_EQ(Panel(), "maxAge");

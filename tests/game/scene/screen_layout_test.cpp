@@ -24,6 +24,7 @@
 #include "game/core/game_config.h"
 #include "game/core/helper.h"
 #include "game/core/quest_scriptable.h"
+#include "game/core/save_manager.h"
 #include "game/ui/menu_fixture.h"
 #include "game/ui/save_failed_notice.h"
 
@@ -288,9 +289,14 @@ TEST_P(ScreenLayoutTest, TheSaveFailedNoticeFitsItsLongestReason) {
   LoadMenu();
   engine::GameObject* notice = FindEvenHidden("SaveFailedNotice");
   ASSERT_NE(notice, nullptr);
-  notice->GetComponent<engine::Text>()->SetText(game::SaveFailedNotice::NoticeText(EACCES));
-  Show("SaveFailedNotice");
-  ExpectEveryVisibleLabelFits("save failed");
+  const std::string texts[] = {game::SaveFailedNotice::NoticeText(EACCES),
+                               std::string(game::SaveManager::kMovedAsideNotice),
+                               std::string(game::SaveManager::kBlockedNotice)};
+  for (const std::string& text : texts) {
+    notice->GetComponent<engine::Text>()->SetText(text);
+    Show("SaveFailedNotice");
+    ExpectEveryVisibleLabelFits(text.c_str());
+  }
 }
 
 }  // namespace

@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <filesystem>
 #include <fstream>
 
 #include "engine/core/application.h"
+#include "engine/platform/preferences.h"
 #include "engine/platform/storage.h"
 #include "engine/scene/game_object.h"
 #include "engine/ui/text.h"
@@ -68,6 +70,18 @@ TEST_F(SaveFailedNoticeTest, AFailedSaveShowsForAFewSecondsAndTheNextSaveTriesAg
   kept = engine::Storage::Read("general.json");
   ASSERT_TRUE(kept.Ok());
   EXPECT_EQ(SaveData::FromJson(*kept).Value().coinsCount, 20);
+}
+
+TEST_F(SaveFailedNoticeTest, AFolderInTheSavesPlaceIsReportedOnceItIsMovedAside) {
+  std::filesystem::create_directories(folder.Path() / "general.json");
+  engine::Preferences::SetInt("firstRun", 1);
+  ASSERT_TRUE(engine::Preferences::Save());
+  Launch();
+  engine::Application::StepFrames(3);
+  ASSERT_TRUE(NoticeShown());
+  EXPECT_EQ(engine::GameObject::Find("SaveFailedNotice")->GetComponent<engine::Text>()->text(),
+            SaveManager::kMovedAsideNotice);
+  EXPECT_TRUE(engine::Storage::Exists("general.json")) << "saving works again";
 }
 
 }  // namespace

@@ -173,6 +173,15 @@ TEST_F(MenuTest, LeavingABattleReportsItSavesTheRecordAndReloadsTheScene) {
   Tap("PauseButton");
   engine::Application::StepSeconds(0.2f);
   Tap("PauseLeave");
+  engine::Application::StepSeconds(0.2f);
+  // Asked once: staying keeps the battle.
+  Tap("LeaveConfirmNo");
+  engine::Application::StepSeconds(0.2f);
+  EXPECT_TRUE(before);
+  EXPECT_TRUE(Active("PauseWindow"));
+  Tap("PauseLeave");
+  engine::Application::StepSeconds(0.2f);
+  Tap("LeaveConfirmYes");
 
   EXPECT_FALSE(before);
   const std::string expected =

@@ -1,0 +1,31 @@
+#include "game/core/timeline_growth.h"
+
+#include <gtest/gtest.h>
+
+#include <limits>
+
+namespace game {
+namespace {
+
+TEST(EnemyScaleAt, TheFirstTimelineIsAsDesignedAndEachLaterOneMultipliesOnceMore) {
+  const TimelineGrowth growth{.EnemyHealth = 1.5f, .EnemyDamage = 1.25f, .EnemyCoins = 2};
+  struct Case {
+    int timeline;
+    EnemyScale scale;
+  };
+  for (const Case c : {Case{-1, {}}, Case{0, {}}, Case{1, {1.5f, 1.25f, 2}},
+                       Case{3, {3.375f, 1.953125f, 8}}, Case{999, {1e9f, 1e9f, 1e9f}}}) {
+    EXPECT_EQ(EnemyScaleAt(growth, c.timeline), c.scale) << "timeline " << c.timeline;
+  }
+}
+
+TEST(ScaleCoins, TruncatesAndHoldsTheResultWithinTheIntRange) {
+  EXPECT_EQ(ScaleCoins(10, 1.69f), 16);
+  EXPECT_EQ(ScaleCoins(7, 1), 7);
+  EXPECT_EQ(ScaleCoins(3e9f, 1e9f), std::numeric_limits<int>::max());
+  EXPECT_EQ(ScaleCoins(-5, 2), 0);
+  EXPECT_EQ(ScaleCoins(std::numeric_limits<float>::quiet_NaN(), 2), 0);
+}
+
+}  // namespace
+}  // namespace game

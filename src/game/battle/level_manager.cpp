@@ -232,7 +232,7 @@ void LevelManager::Init() {
   }
 
   if (AllLocationsComplete()) AllLocationsCompleted();
-  onChangeAge_.Invoke();
+  LevelEvents::LocationChanged().Invoke();
   if (SoundManager* sound = SoundManager::Instance()) {
     sound->StopAmbient();
     sound->PlayMusic();
@@ -278,7 +278,7 @@ void LevelManager::ChangeLevel(int step) {
   UpdateSwitchers();
   InitLevel();
   PlayClick();
-  onChangeAge_.Invoke();
+  LevelEvents::LocationChanged().Invoke();
 }
 
 void LevelManager::StartLevel(GameMode mode) {
@@ -339,7 +339,7 @@ void LevelManager::StartLevelAction() {
     }
   }
 
-  onBattleStart_.Invoke();
+  LevelEvents::BattleStarted().Invoke();
   if (UIManager* ui = UIManager::Instance()) ui->EnableBattleUI();
   if (SaveData* save = Save()) {
     save->battleNumber = battleCounter_;
@@ -372,7 +372,7 @@ void LevelManager::EndLevel(bool win) {
   if (levelEnded_) return;
   levelEnded_ = true;
   battleWon_ = win;
-  onLevelComplete_.Invoke(win);
+  LevelEvents::BattleEnded().Invoke(win);
   const std::chrono::duration<double> played = engine::Clock::Now() - lvlStartTime_;
   engine::Log::Info("Level ended. Play Time: {}s", played.count());
 
@@ -408,7 +408,7 @@ void LevelManager::CompleteLevel() {
 
 void LevelManager::AllLocationsCompleted() {
   engine::Log::Info("AllLocationsCompleted");
-  onAllLocationsComplete_.Invoke();
+  LevelEvents::AllLocationsCompleted().Invoke();
 }
 
 void LevelManager::CompleteDungeon() {

@@ -13,7 +13,7 @@
 #include "engine/scene/game_object.h"
 #include "game/battle/battle_field.h"
 #include "game/battle/game_modes_manager.h"
-#include "game/battle/level_manager.h"
+#include "game/battle/level_flow.h"
 #include "game/core/core_scriptable.h"
 #include "game/core/currency_manager.h"
 #include "game/core/game_manager.h"
@@ -171,7 +171,7 @@ void DungeonsManager::EnterDungeon(const DungeonData& dungeonData, int chosen) {
   difficulty = std::clamp(chosen, 0, kMaxDifficulty);
   if (UIManager* ui = UIManager::Instance()) ui->DisableMenuUI();
   ShowBattlefield(dungeonData);
-  if (LevelManager* levels = LevelManager::Instance()) levels->StartLevel(GameMode::Zombie);
+  level::StartBattle(GameMode::Zombie);
   ClickSound();
 }
 

@@ -8,7 +8,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "game/battle/game_modes_manager.h"
-#include "game/battle/level_manager.h"
+#include "game/battle/level_flow.h"
 #include "game/core/core_scriptable.h"
 #include "game/core/currency_manager.h"
 #include "game/core/dungeon_data.h"
@@ -105,16 +105,11 @@ void EndBattleWindow::InitDungeon() {
 
 void EndBattleWindow::InitDefault() {
   if (closeBtn) {
-    closeBtn->onClick.AddListener([this] {
-      PayAndClose([] {
-        if (LevelManager* levels = LevelManager::Instance()) levels->CollectRewardAction(false);
-      });
-    });
+    closeBtn->onClick.AddListener([this] { PayAndClose([] { level::CollectReward(false); }); });
   }
-  const LevelManager* levels = LevelManager::Instance();
   const int coins = InBattleCoins();
-  const bool doubleRewardOffered = levels && levels->battleCounter() >= kDoubleRewardFromBattle &&
-                                   RewardedAdsReady() && coins != 0;
+  const bool doubleRewardOffered =
+      level::BattleCount() >= kDoubleRewardFromBattle && RewardedAdsReady() && coins != 0;
   if (doubleRewardOffered && doubleRewardBtn) {
     doubleRewardBtn->gameObject()->SetActive(true);
     doubleRewardBtn->SetInteractable(true);
@@ -128,10 +123,7 @@ void EndBattleWindow::InitDefault() {
       ads->ShowRewarded(
           [self] {
             if (!self) return;
-            self->PayAndClose([] {
-              if (LevelManager* levels = LevelManager::Instance())
-                levels->CollectRewardAction(true);
-            });
+            self->PayAndClose([] { level::CollectReward(true); });
           },
           kDoubleCoinsPlacement);
     });

@@ -17,6 +17,7 @@
 #include "game/progression/dungeons_manager.h"
 #include "game/rewards/my_ads_manager.h"
 #include "game/services/sound_manager.h"
+#include "game/ui/progress_advice.h"
 
 namespace game {
 
@@ -144,6 +145,11 @@ void EndBattleWindow::ShowResult(bool win) {
   SetText(resultTxt, win ? kVictory : kDefeat);
   if (resultTxt) resultTxt->SetColor(win ? kVictoryColor : kDefeatColor);
   for (const auto& icon : resultIcons) SetIcon(icon, win ? kVictoryIcon : kDefeatIcon);
+  if (adviceTxt) {
+    const bool advise = !win && CurrentModeType() == GameMode::Default;
+    adviceTxt->SetText(advise ? DefeatAdvice(CurrentProgress()) : "");
+    adviceTxt->gameObject()->SetActive(advise);
+  }
   // A victory's jingle played as the enemy's base fell.
   if (SoundManager* sound = SoundManager::Instance(); sound && !win) sound->LoseBattleSound();
 }

@@ -59,7 +59,8 @@ TEST_F(FramePacerTest, AStillPictureRestsAndAChangeWakesTheFullRate) {
     engine::Application::RunFrame(pacer.NextFrame());
   EXPECT_EQ(window->presentedFrames(), 1);
   EXPECT_GE(window->restingFrames(), FramePacer::kRestAfterFrames);
-  EXPECT_GE(pacer.NextFrame(), 1.0f / FramePacer::kRestingFrameRate);
+  // The wait for events may end a hair early; the full rate's frame is a sixth of this.
+  EXPECT_GE(pacer.NextFrame(), 0.9f / FramePacer::kRestingFrameRate);
 
   engine::Window::Invalidate();
   engine::Application::RunFrame(1.0f / 60.0f);

@@ -40,6 +40,8 @@ FramePacer::FramePacer(bool fixedStep, bool calledByBrowser)
 
 bool FramePacer::Due() {
   if (fixedStep_ || !calledByBrowser_) return true;
+  // Resting, a press waiting in the queue wakes the next frame at once, as the desktop's wait does.
+  if (Resting() && SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT)) return true;
   const double now = static_cast<double>(SDL_GetPerformanceCounter()) /
                      static_cast<double>(SDL_GetPerformanceFrequency());
   return cadence_.Due(now, FrameRate());

@@ -318,10 +318,15 @@ bool DemoBot::CloseInterruptions() {
     Tap(ui->pauseWindow->backBtn.Get());
     return true;
   }
-  // The new age's welcome after the bot's own evolution.
+  // The new age's welcome after the bot's own evolution; a question left open by a press the
+  // tutorial led to (its evolve button asks first): the bot pressed it meaning it.
   for (UIWindow* window : UIWindow::OpenPopUps()) {
     if (auto* welcome = dynamic_cast<EvolveCelebration*>(window)) {
       Tap(welcome->closeBtn.Get());
+      return true;
+    }
+    if (auto* question = dynamic_cast<ConfirmWindow*>(window)) {
+      question->Answer(true);
       return true;
     }
   }

@@ -106,9 +106,10 @@ void SendEvent(const std::string& name, const std::string& parameter, int value)
 
 // Live spawned units in a side's list; the base is not counted.
 int CountUnits(const std::vector<engine::Ref<engine::Transform>>& side) {
-  return static_cast<int>(std::ranges::count_if(side, [](const engine::Ref<engine::Transform>& t) {
-    return t && t->GetComponent<Unit>() != nullptr;
-  }));
+  return static_cast<int>(
+      std::count_if(side.begin(), side.end(), [](const engine::Ref<engine::Transform>& t) {
+        return t && t->GetComponent<Unit>() != nullptr;
+      }));
 }
 
 nlohmann::ordered_json DumpState(const LevelManager& levels) {
@@ -232,7 +233,7 @@ void LevelManager::Init() {
   }
 
   if (AllLocationsComplete()) AllLocationsCompleted();
-  onChangeAge_.Invoke();
+  LevelEvents::LocationChanged().Invoke();
   if (SoundManager* sound = SoundManager::Instance()) {
     sound->StopAmbient();
     sound->PlayMusic();
@@ -278,7 +279,7 @@ void LevelManager::ChangeLevel(int step) {
   UpdateSwitchers();
   InitLevel();
   PlayClick();
-  onChangeAge_.Invoke();
+  LevelEvents::LocationChanged().Invoke();
 }
 
 void LevelManager::StartLevel(GameMode mode) {
@@ -339,7 +340,7 @@ void LevelManager::StartLevelAction() {
     }
   }
 
-  onBattleStart_.Invoke();
+  LevelEvents::BattleStarted().Invoke();
   if (UIManager* ui = UIManager::Instance()) ui->EnableBattleUI();
   if (SaveData* save = Save()) {
     save->battleNumber = battleCounter_;
@@ -372,7 +373,7 @@ void LevelManager::EndLevel(bool win) {
   if (levelEnded_) return;
   levelEnded_ = true;
   battleWon_ = win;
-  onLevelComplete_.Invoke(win);
+  LevelEvents::BattleEnded().Invoke(win);
   const std::chrono::duration<double> played = engine::Clock::Now() - lvlStartTime_;
   engine::Log::Info("Level ended. Play Time: {}s", played.count());
 
@@ -408,7 +409,7 @@ void LevelManager::CompleteLevel() {
 
 void LevelManager::AllLocationsCompleted() {
   engine::Log::Info("AllLocationsCompleted");
-  onAllLocationsComplete_.Invoke();
+  LevelEvents::AllLocationsCompleted().Invoke();
 }
 
 void LevelManager::CompleteDungeon() {
@@ -542,7 +543,8 @@ void LevelManager::BuyUnit(const UnitData& unitData) {
   const std::string& name = unitData.Name;
   currency->SetCoinsCount(currency->CoinsCount() - price);
   if (AgeData* age = MutablePlayerAge()) {
-    const auto found = std::ranges::find(age->unitDatas, name, &UnitData::Name);
+    const auto found = std::find_if(age->unitDatas.begin(), age->unitDatas.end(),
+                                    [&name](const UnitData& unit) { return unit.Name == name; });
     if (found != age->unitDatas.end()) found->Bought = true;
   }
   engine::Preferences::SetString(BoughtKey(name, playerAgeIndex_), kBoughtValue);

@@ -7,6 +7,7 @@
 #include "engine/core/ref.h"
 #include "engine/core/singleton.h"
 #include "game/battle/age_colliders_data.h"
+#include "game/battle/level_flow.h"
 #include "game/core/enums.h"
 
 namespace engine {
@@ -39,14 +40,11 @@ class LevelManager : public engine::Singleton<LevelManager> {
   // One entry per configured age, in the same order.
   std::vector<AgeCollidersData> ageCollidersData;
 
-  // The chosen location changed, or start-up ended.
-  engine::Event<>& OnChangeAge() { return onChangeAge_; }
-  // The end-of-battle broadcast; the argument is true when the player won.
-  engine::Event<bool>& OnLevelComplete() { return onLevelComplete_; }
-  // Every location of the current timeline is won.
-  engine::Event<>& OnAllLocationsComplete() { return onAllLocationsComplete_; }
-  // A battle has been set up.
-  engine::Event<>& OnBattleStart() { return onBattleStart_; }
+  // The events of level_flow.h, reached through the level flow.
+  engine::Event<>& OnChangeAge() { return LevelEvents::LocationChanged(); }
+  engine::Event<bool>& OnLevelComplete() { return LevelEvents::BattleEnded(); }
+  engine::Event<>& OnAllLocationsComplete() { return LevelEvents::AllLocationsCompleted(); }
+  engine::Event<>& OnBattleStart() { return LevelEvents::BattleStarted(); }
 
   // The purchase cards, in roster order.
   const std::vector<engine::Ref<BuyUnitCard>>& buyUnitCards() const { return buyUnitCards_; }
@@ -129,10 +127,6 @@ class LevelManager : public engine::Singleton<LevelManager> {
   AgeData* MutablePlayerAge() const;
   int AgeCount() const;
 
-  engine::Event<> onChangeAge_;
-  engine::Event<bool> onLevelComplete_;
-  engine::Event<> onAllLocationsComplete_;
-  engine::Event<> onBattleStart_;
   engine::Subscription coinsChange_;
   engine::Subscription dump_;
 

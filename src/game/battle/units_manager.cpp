@@ -8,7 +8,7 @@
 #include "engine/scene/transform.h"
 #include "game/battle/food_generator.h"
 #include "game/battle/game_modes_manager.h"
-#include "game/battle/level_manager.h"
+#include "game/battle/level_flow.h"
 #include "game/combat/health_controller.h"
 #include "game/combat/home.h"
 #include "game/combat/unit.h"
@@ -55,8 +55,7 @@ nlohmann::ordered_json DumpUnit(const Unit& unit) {
 }  // namespace
 
 void UnitsManager::Start() {
-  if (LevelManager* levels = LevelManager::Instance())
-    battleStart_ = levels->OnBattleStart().Subscribe([this] { Init(); });
+  battleStart_ = LevelEvents::BattleStarted().Subscribe([this] { Init(); });
   dump_ = engine::DumpRegistry::Add("units", [this] {
     nlohmann::ordered_json units = nlohmann::ordered_json::array();
     for (const auto& unit : spawnedUnits_)

@@ -8,7 +8,7 @@
 #include "engine/core/time.h"
 #include "engine/platform/log.h"
 #include "engine/scene/game_object.h"
-#include "game/battle/level_manager.h"
+#include "game/battle/level_flow.h"
 #include "game/battle/units_manager.h"
 #include "game/core/age_data.h"
 #include "game/core/core_scriptable.h"
@@ -27,8 +27,7 @@ const std::vector<WaveData>* WaveSets() {
 
 // The enemy age's unit at index, or nullptr (logged) when the roster has no such unit.
 const UnitData* EnemyUnitData(int index) {
-  const LevelManager* levels = LevelManager::Instance();
-  const AgeData* age = levels ? levels->EnemyAge() : nullptr;
+  const AgeData* age = level::EnemyAge();
   if (!age) return nullptr;
   if (index < 0 || static_cast<std::size_t>(index) >= age->unitDatas.size()) {
     engine::Log::Error("wave unit {} is not in the roster of {}", index, age->ageName);
@@ -68,9 +67,7 @@ void EnemyAI::Init() {
   waves_ = (*sets)[static_cast<std::size_t>(waveDataIndex)].waves;
   timer_ = waves_[0].delay;
   inited_ = true;
-  if (LevelManager* levels = LevelManager::Instance())
-    levelComplete_ =
-        levels->OnLevelComplete().Subscribe([this](bool win) { PostBattleState(win); });
+  levelComplete_ = LevelEvents::BattleEnded().Subscribe([this](bool win) { PostBattleState(win); });
 }
 
 void EnemyAI::Update() {

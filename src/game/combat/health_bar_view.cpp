@@ -5,7 +5,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_tweens.h"
-#include "game/battle/level_manager.h"
+#include "game/battle/level_flow.h"
 #include "game/combat/health_controller.h"
 #include "game/core/helper.h"
 
@@ -29,8 +29,7 @@ void HealthBarView::Start() {
     Init();
     return;
   }
-  if (LevelManager* levels = LevelManager::Instance())
-    battleStart_ = levels->OnBattleStart().Subscribe([this] { Init(); });
+  battleStart_ = LevelEvents::BattleStarted().Subscribe([this] { Init(); });
 }
 
 void HealthBarView::OnEnable() {

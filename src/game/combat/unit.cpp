@@ -15,7 +15,7 @@
 #include "engine/ui/rect_transform.h"
 #include "game/battle/enemy_scale.h"
 #include "game/battle/game_modes_manager.h"
-#include "game/battle/level_manager.h"
+#include "game/battle/level_flow.h"
 #include "game/battle/units_manager.h"
 #include "game/combat/attack_animation_base.h"
 #include "game/combat/coin_controller.h"
@@ -103,9 +103,7 @@ void Unit::Start() {
   if (healthController_) healthController_->SetHealth(maxHealth_, health_);
   PickLane();
   if (hitCanvasGroup) hitCanvasGroup->SetAlpha(0);
-  if (LevelManager* levels = LevelManager::Instance())
-    levelComplete_ =
-        levels->OnLevelComplete().Subscribe([this](bool win) { PostBattleState(win); });
+  levelComplete_ = LevelEvents::BattleEnded().Subscribe([this](bool win) { PostBattleState(win); });
   // The side is known only now; until then the collider met everything for at most a frame.
   if (auto* collider = gameObject()->GetComponent<engine::Collider2D>())
     collider->SetLayer(UnitLayer(playerUnit_));
@@ -141,10 +139,10 @@ void Unit::ApplyActiveBonuses() {
 }
 
 void Unit::PickLane() {
-  const LevelManager* levels = LevelManager::Instance();
-  if (!levels || levels->battleFieldLanes.empty()) return;
-  const int count = static_cast<int>(levels->battleFieldLanes.size());
-  lane_ = levels->battleFieldLanes[static_cast<size_t>(engine::Random::Range(0, count))];
+  const std::vector<engine::Ref<engine::Transform>>& lanes = level::Lanes();
+  if (lanes.empty()) return;
+  const int count = static_cast<int>(lanes.size());
+  lane_ = lanes[static_cast<size_t>(engine::Random::Range(0, count))];
 }
 
 void Unit::ResetStats() {

@@ -10,7 +10,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
-#include "game/battle/level_manager.h"
+#include "game/battle/level_flow.h"
 #include "game/core/dungeon_data.h"
 #include "game/progression/dungeons_manager.h"
 
@@ -36,8 +36,7 @@ void SetText(const engine::Ref<engine::Text>& label, std::string text) {
 }
 
 int CurrentTimeline() {
-  const LevelManager* levels = LevelManager::Instance();
-  return levels ? levels->currentTimeline() : 0;
+  return level::Timeline();
 }
 
 }  // namespace

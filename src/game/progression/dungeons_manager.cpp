@@ -12,7 +12,7 @@
 #include "engine/platform/preferences.h"
 #include "engine/scene/game_object.h"
 #include "game/battle/game_modes_manager.h"
-#include "game/battle/level_manager.h"
+#include "game/battle/level_flow.h"
 #include "game/core/core_scriptable.h"
 #include "game/core/currency_manager.h"
 #include "game/core/game_manager.h"
@@ -37,6 +37,12 @@ constexpr int kMythsStep = 10;
 const CoreScriptable* Core() {
   const GameManager* game = GameManager::Instance();
   return game ? game->CoreSettings : nullptr;
+}
+
+std::vector<DungeonData>::const_iterator FindDungeon(const std::vector<DungeonData>& dungeons,
+                                                     DungeonType type) {
+  return std::find_if(dungeons.begin(), dungeons.end(),
+                      [type](const DungeonData& dungeon) { return dungeon.DungeonType == type; });
 }
 
 SaveData* Save() {
@@ -160,7 +166,7 @@ void DungeonsManager::EnterDungeon(const DungeonData& dungeonData, int chosen) {
   playedDungeon_ = &dungeonData;
   difficulty = std::clamp(chosen, 0, kMaxDifficulty);
   if (UIManager* ui = UIManager::Instance()) ui->DisableMenuUI();
-  if (LevelManager* levels = LevelManager::Instance()) levels->StartLevel(GameMode::Zombie);
+  level::StartBattle(GameMode::Zombie);
   ClickSound();
 }
 
@@ -203,7 +209,7 @@ int DungeonsManager::GetReward(const DungeonData& dungeonData, int level) {
 int DungeonsManager::GetReward(DungeonType type) const {
   const CoreScriptable* core = Core();
   if (!core || (type != DungeonType::Zombie && type != DungeonType::Boss)) return 0;
-  const auto found = std::ranges::find(core->DungeonDatas, type, &DungeonData::DungeonType);
+  const auto found = FindDungeon(core->DungeonDatas, type);
   return found == core->DungeonDatas.end() ? 0 : GetReward(*found, difficulty);
 }
 
@@ -211,8 +217,7 @@ const DungeonData* DungeonsManager::PlayedDungeon() const {
   if (playedDungeon_) return playedDungeon_;
   const CoreScriptable* core = Core();
   if (!core) return nullptr;
-  const auto found =
-      std::ranges::find(core->DungeonDatas, DungeonType::Zombie, &DungeonData::DungeonType);
+  const auto found = FindDungeon(core->DungeonDatas, DungeonType::Zombie);
   return found == core->DungeonDatas.end() ? nullptr : &*found;
 }
 

@@ -15,7 +15,7 @@
 #include "game/battle/food_generator.h"
 #include "game/battle/game_mode_main_data.h"
 #include "game/battle/game_modes_manager.h"
-#include "game/battle/level_manager.h"
+#include "game/battle/level_flow.h"
 #include "game/battle/units_manager.h"
 #include "game/combat/unit.h"
 #include "game/core/age_data.h"
@@ -71,8 +71,7 @@ const char* TypeName(QuestType type) {
 
 // The name of the unit at that roster index of the player's age; empty when there is none.
 std::string SpecificUnitName(int index) {
-  const LevelManager* levels = LevelManager::Instance();
-  const AgeData* age = levels ? levels->PlayerAge() : nullptr;
+  const AgeData* age = level::PlayerAge();
   if (!age || index < 0 || index >= static_cast<int>(age->unitDatas.size())) return "";
   return age->unitDatas[index].Name;
 }

@@ -11,7 +11,7 @@
 #include "game/battle/battle_field.h"
 #include "game/battle/game_mode_main_data.h"
 #include "game/battle/game_modes_manager.h"
-#include "game/battle/level_manager.h"
+#include "game/battle/level_flow.h"
 #include "game/core/config_loader.h"
 #include "game/core/currency_manager.h"
 #include "game/core/enums.h"
@@ -88,14 +88,12 @@ int MyAdsManager::AdsFoodBoostValue() const {
 }
 
 bool MyAdsManager::FoodBoostAvailable() const {
-  const LevelManager* levels = LevelManager::Instance();
-  const bool earlyInAge = !levels || levels->AgeBattleNumber() <= 2;
+  const bool earlyInAge = level::AgeBattleCount() <= 2;
   return RewardedAdsReady() && !foodBoostWatched_ && (foodForce_ || !earlyInAge);
 }
 
 bool MyAdsManager::SpeedBoostAvailable() const {
-  const LevelManager* levels = LevelManager::Instance();
-  return RewardedAdsReady() && levels && levels->battleCounter() > 1;
+  return RewardedAdsReady() && level::BattleCount() > 1;
 }
 
 bool MyAdsManager::FreeCrystalsAvailable() const {

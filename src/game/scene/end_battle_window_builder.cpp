@@ -77,6 +77,12 @@ EndBattleWindow* BuildWindow(engine::Transform* canvas, const std::string& prefi
   window->rewardTxt = MakeText(prefix + "Reward", panel, "", 84, kCentre, {80, 40}, {320, 130},
                                kBody, engine::TextAnchor::MiddleLeft);
   FitAmount(window->rewardTxt.Get());
+  if (prefix == "EndBattle") {
+    window->adviceTxt =
+        MakeText("DefeatAdvice", panel, "", 30, kCentre, {0, -55}, {kPanelSize.x - 100, 84}, kBody);
+    window->adviceTxt->SetWrap(true);
+    window->adviceTxt->gameObject()->SetActive(false);
+  }
 
   engine::Transform* row = ButtonRow("_" + prefix + "Buttons", panel);
   window->closeBtn = MakeButton(prefix + "Collect", row, "art/ui/button_green.svg", "Collect",

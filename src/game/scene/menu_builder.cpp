@@ -19,6 +19,7 @@
 #include "game/scene/quest_panel_builder.h"
 #include "game/scene/shop_panel_builder.h"
 #include "game/scene/widget_factory.h"
+#include "game/ui/age_advice_view.h"
 #include "game/ui/location_title_view.h"
 #include "game/ui/tabs_window.h"
 #include "game/ui/ui_tab_button.h"
@@ -27,6 +28,9 @@
 namespace game {
 
 namespace {
+
+// The warning's amber reads apart from the white labels for every kind of colour vision.
+const glm::vec4 kAdviceColor{1.0f, 0.78f, 0.25f, 1.0f};
 
 using namespace widgets;
 
@@ -212,6 +216,13 @@ void BuildBattlePanel(engine::Transform* panels, Menu& menu) {
   MakeTitle("BattleButtonLabel", menu.battleButton->transform(), "BATTLE", 68, kCentre, {40, 6},
             {340, 110});
   menu.questView = BuildQuestPanel(area);
+
+  engine::Text* advice =
+      MakeText("AgeAdvice", area, "", 36, kCentre, {0, 178}, {1300, 90}, kAdviceColor);
+  advice->SetWrap(true);
+  advice->SetOutline({0.15f, 0.06f, 0.02f, 1}, 3);
+  advice->gameObject()->SetActive(false);
+  panel->gameObject()->AddComponent<AgeAdviceView>()->adviceLabel = advice;
 }
 
 // A sub-bar button placed in the scene: the plain face, a highlight faded in while selected, an

@@ -8,7 +8,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "game/battle/game_modes_manager.h"
-#include "game/battle/level_manager.h"
+#include "game/battle/level_flow.h"
 #include "game/core/core_scriptable.h"
 #include "game/core/currency_manager.h"
 #include "game/core/dungeon_data.h"
@@ -17,6 +17,7 @@
 #include "game/progression/dungeons_manager.h"
 #include "game/rewards/my_ads_manager.h"
 #include "game/services/sound_manager.h"
+#include "game/ui/progress_advice.h"
 
 namespace game {
 
@@ -105,16 +106,11 @@ void EndBattleWindow::InitDungeon() {
 
 void EndBattleWindow::InitDefault() {
   if (closeBtn) {
-    closeBtn->onClick.AddListener([this] {
-      PayAndClose([] {
-        if (LevelManager* levels = LevelManager::Instance()) levels->CollectRewardAction(false);
-      });
-    });
+    closeBtn->onClick.AddListener([this] { PayAndClose([] { level::CollectReward(false); }); });
   }
-  const LevelManager* levels = LevelManager::Instance();
   const int coins = InBattleCoins();
-  const bool doubleRewardOffered = levels && levels->battleCounter() >= kDoubleRewardFromBattle &&
-                                   RewardedAdsReady() && coins != 0;
+  const bool doubleRewardOffered =
+      level::BattleCount() >= kDoubleRewardFromBattle && RewardedAdsReady() && coins != 0;
   if (doubleRewardOffered && doubleRewardBtn) {
     doubleRewardBtn->gameObject()->SetActive(true);
     doubleRewardBtn->SetInteractable(true);
@@ -128,10 +124,7 @@ void EndBattleWindow::InitDefault() {
       ads->ShowRewarded(
           [self] {
             if (!self) return;
-            self->PayAndClose([] {
-              if (LevelManager* levels = LevelManager::Instance())
-                levels->CollectRewardAction(true);
-            });
+            self->PayAndClose([] { level::CollectReward(true); });
           },
           kDoubleCoinsPlacement);
     });
@@ -152,6 +145,11 @@ void EndBattleWindow::ShowResult(bool win) {
   SetText(resultTxt, win ? kVictory : kDefeat);
   if (resultTxt) resultTxt->SetColor(win ? kVictoryColor : kDefeatColor);
   for (const auto& icon : resultIcons) SetIcon(icon, win ? kVictoryIcon : kDefeatIcon);
+  if (adviceTxt) {
+    const bool advise = !win && CurrentModeType() == GameMode::Default;
+    adviceTxt->SetText(advise ? DefeatAdvice(CurrentProgress()) : "");
+    adviceTxt->gameObject()->SetActive(advise);
+  }
   // A victory's jingle played as the enemy's base fell.
   if (SoundManager* sound = SoundManager::Instance(); sound && !win) sound->LoseBattleSound();
 }

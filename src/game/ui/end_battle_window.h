@@ -35,6 +35,8 @@ class EndBattleWindow : public UIWindow {
   // it as well as by the word.
   engine::Ref<engine::Text> resultTxt;
   std::vector<engine::Ref<engine::Image>> resultIcons;
+  // After a defeat in the default mode: why, and what helps now. Absent in the dungeon's window.
+  engine::Ref<engine::Text> adviceTxt;
 
   // Sets the window up for the current game mode and the result the level flow broadcast when
   // the battle ended (win: the enemy's base fell or the dungeon's waves were beaten); called

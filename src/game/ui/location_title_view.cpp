@@ -3,7 +3,7 @@
 #include <fmt/format.h>
 
 #include "engine/ui/text.h"
-#include "game/battle/level_manager.h"
+#include "game/battle/level_flow.h"
 #include "game/core/age_data.h"
 #include "game/core/core_scriptable.h"
 #include "game/core/game_manager.h"
@@ -11,15 +11,13 @@
 namespace game {
 
 void LocationTitleView::Start() {
-  if (LevelManager* levels = LevelManager::Instance())
-    onChangeAge_ = levels->OnChangeAge().Subscribe([this] { UpdateDisplay(); });
+  onChangeAge_ = LevelEvents::LocationChanged().Subscribe([this] { UpdateDisplay(); });
   UpdateDisplay();
 }
 
 void LocationTitleView::UpdateDisplay() {
-  const LevelManager* levels = LevelManager::Instance();
   const GameManager* manager = GameManager::Instance();
-  const AgeData* age = levels ? levels->EnemyAge() : nullptr;
+  const AgeData* age = level::EnemyAge();
   if (!titleLabel || !age || !manager || !manager->CoreSettings) return;
   const auto& ages = manager->CoreSettings->AgeDatas;
   // The enemy's age is one of the configured ages: its place there is the location number.

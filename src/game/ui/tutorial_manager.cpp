@@ -9,7 +9,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
-#include "game/battle/level_manager.h"
+#include "game/battle/level_flow.h"
 #include "game/core/save_data.h"
 #include "game/core/save_manager.h"
 #include "game/ui/ui_manager.h"
@@ -105,8 +105,7 @@ void TutorialManager::Init() {
   }
   engine::Log::Info("Start Tutorial");
   TutorialStep();
-  const LevelManager* level = LevelManager::Instance();
-  if (level && level->battleCounter() == 1) CompleteStepIf(TutorialStepType::PointAtFirstUnitCard);
+  if (level::BattleCount() == 1) CompleteStepIf(TutorialStepType::PointAtFirstUnitCard);
   for (TutorialStepType step : kSelfCompletingSteps) CompleteStepIf(step);
 }
 

@@ -8,7 +8,7 @@
 #include "engine/ui/text.h"
 #include "game/battle/game_mode_main_data.h"
 #include "game/battle/game_modes_manager.h"
-#include "game/battle/level_manager.h"
+#include "game/battle/level_flow.h"
 #include "game/core/game_manager.h"
 #include "game/core/save_manager.h"
 #include "game/services/analytics_manager.h"
@@ -88,7 +88,7 @@ void UIManager::BindBattleButton() {
   battleBtn->onClick.AddListener([this] { DisableMenuUI(); });
   battleBtn->onClick.AddListener([this] { EnableBattleUI(); });
   battleBtn->onClick.AddListener([] {
-    if (LevelManager* levels = LevelManager::Instance()) levels->StartLevel(GameMode::Default);
+    level::StartBattle(GameMode::Default);
     ClickSound();
   });
 }
@@ -108,7 +108,7 @@ void UIManager::ShowPauseButtons(bool shown) {
 void UIManager::BindPauseWindow() {
   if (!pauseWindow) return;
   auto leave = [] {
-    const int battles = LevelManager::Instance() ? LevelManager::Instance()->battleCounter() : 0;
+    const int battles = level::BattleCount();
     AnalyticsManager::CustomEvent("leave-battle", {{"battle-count", battles}}, false);
     if (SaveManager* saves = SaveManager::Instance()) saves->SaveData();
     if (GameManager* manager = GameManager::Instance()) manager->ReloadScene();

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/core/event.h"
+#include "engine/core/ref.h"
+#include "game/core/enums.h"
+
+namespace engine {
+class Transform;
+}  // namespace engine
+
+namespace game {
+
+struct AgeData;
+
+// What the level flow raises, for the subsystems that only listen. Class-wide, so a listener
+// subscribes without reaching the level flow; LevelManager alone raises them.
+class LevelEvents {
+ public:
+  // A battle has been set up.
+  static engine::Event<>& BattleStarted() { return battleStarted_; }
+  // The battle ended; the argument is true when the player won. Raised once a battle.
+  static engine::Event<bool>& BattleEnded() { return battleEnded_; }
+  // The chosen location changed, or start-up ended.
+  static engine::Event<>& LocationChanged() { return locationChanged_; }
+  // Every location of the current timeline is won.
+  static engine::Event<>& AllLocationsCompleted() { return allLocationsCompleted_; }
+
+ private:
+  static inline engine::Event<> battleStarted_;
+  static inline engine::Event<bool> battleEnded_;
+  static inline engine::Event<> locationChanged_;
+  static inline engine::Event<> allLocationsCompleted_;
+};
+
+// The level flow as the rest of the game sees it: its answers and the two requests others make
+// of it. Without a running level flow the answers read as none (nullptr, 0, no lanes) and the
+// requests do nothing. The scene and the flow's close collaborators use LevelManager itself.
+namespace level {
+
+const AgeData* PlayerAge();
+const AgeData* EnemyAge();
+int PlayerAgeIndex();
+// The location chosen for the next battle.
+int LocationIndex();
+int LocationsCompleted();
+int Timeline();
+// Default-mode battles started, the current one included; and those since the last evolution.
+int BattleCount();
+int AgeBattleCount();
+// The lane markers a spawned unit picks from.
+const std::vector<engine::Ref<engine::Transform>>& Lanes();
+
+void StartBattle(GameMode mode);
+// Pays the battle's coins (twice with doubleReward) and reloads the scene.
+void CollectReward(bool doubleReward);
+
+}  // namespace level
+}  // namespace game

@@ -9,7 +9,7 @@ namespace {
 
 TEST(EnemyScaleAt, TheFirstTimelineIsAsDesignedAndEachLaterOneMultipliesOnceMore) {
   const TimelineGrowth growth{
-      .EnemyHealth = 1.5f, .EnemyDamage = 1.25f, .EnemyCoins = 2, .GrowingTimelines = 40};
+      .EnemyHealth = 1.5f, .EnemyDamage = 1.25f, .EnemyCoins = 2, .GrowingTimelines = 1000};
   struct Case {
     int timeline;
     EnemyScale scale;

@@ -534,10 +534,15 @@ void FillAnalyticsSettings(ObjectReader& r, AnalyticsSettings& out) {
   r.Bool("bLogEventsOnDevice", out.bLogEventsOnDevice);
 }
 
-// Only checked for presence here: the button refuses, when pressed, what it will not open.
+// An address that is not configured stays empty and hides its button; the button refuses, when
+// pressed, what it will not open.
 void FillLinkSettings(ObjectReader& r, LinkSettings& out) {
-  r.Text("privacyPolicy", out.privacyPolicy, TextRule::NonEmpty);
-  r.Text("moreGames", out.moreGames, TextRule::NonEmpty);
+  r.Text("privacyPolicy", out.privacyPolicy, TextRule::Any);
+  r.Text("moreGames", out.moreGames, TextRule::Any);
+  r.Array("privacyText", out.privacyText, 1,
+          [&r](const Json& json, const std::string& path, std::string& element) {
+            ObjectReader::ReadText(r.faults(), json, path, element, TextRule::NonEmpty);
+          });
 }
 
 void FillServicesSettings(ObjectReader& r, ServicesSettings& out) {

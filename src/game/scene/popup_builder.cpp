@@ -82,7 +82,7 @@ engine::Slider* MakeVolumeSlider(engine::Transform* panel, const std::string& na
   return slider;
 }
 
-SettingsWindow* BuildSettings(engine::Transform* canvas) {
+SettingsWindow* BuildSettings(engine::Transform* canvas, engine::Button*& privacy) {
   engine::Transform* panel = nullptr;
   auto* window = MakeWindow<SettingsWindow>(canvas, "SettingsWindow", "Settings", panel);
   MakeText("SettingsEffectsLabel", panel, "Sound effects", 42, kCentre, {-130, 140}, {420, 70},
@@ -103,8 +103,11 @@ SettingsWindow* BuildSettings(engine::Transform* canvas) {
   window->battleSoundSwitch1 = MakeSwitch(panel, "SettingsMusicOn", "art/ui/icon_music_on.svg",
                                           {270, -40}, "art/ui/button_green.svg");
   const LinkSettings& links = CurrentConfig().services.links;
-  MakeLink(panel, "SettingsPrivacy", "Privacy", {-268, 50}, links.privacyPolicy);
-  MakeLink(panel, "SettingsMoreGames", "More games", {268, 50}, links.moreGames);
+  // The game's own page, shown inside the game; a page elsewhere only where one is configured.
+  privacy = MakeButton("SettingsPrivacy", panel, "art/ui/button_blue.svg", "Privacy", kBottom,
+                       {-268, 50}, kLinkSize);
+  if (!links.moreGames.empty())
+    MakeLink(panel, "SettingsMoreGames", "More games", {268, 50}, links.moreGames);
   window->closeBtn = MakeButton("SettingsClose", panel, "art/ui/button_orange.svg", "Close",
                                 kBottom, {0, 40}, kWideButton);
   window->escapeBtn = window->closeBtn;
@@ -145,7 +148,9 @@ UIPauseWindow* BuildPause(engine::Transform* canvas) {
 
 Popups BuildPopups() {
   engine::Transform* canvas = MakeCanvas("PopupCanvas", kPopupOrder)->transform();
-  return {BuildSettings(canvas), BuildRateUs(canvas), BuildPause(canvas)};
+  engine::Button* privacy = nullptr;
+  SettingsWindow* settings = BuildSettings(canvas, privacy);
+  return {settings, BuildRateUs(canvas), BuildPause(canvas), privacy};
 }
 
 }  // namespace game

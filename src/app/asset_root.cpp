@@ -4,11 +4,23 @@
 
 namespace app {
 
+#ifdef __EMSCRIPTEN__
+
+// The page's file system has no /proc: the program sits at its root, the asset package beside it
+// in /assets.
+std::filesystem::path ExecutablePath() {
+  return "/epoch-lanes";
+}
+
+#else
+
 std::filesystem::path ExecutablePath() {
   std::error_code error;
   auto path = std::filesystem::read_symlink("/proc/self/exe", error);
   return error ? std::filesystem::path() : path;
 }
+
+#endif
 
 std::optional<std::filesystem::path> FindAssetRoot(const std::filesystem::path& executable) {
   const auto dir = executable.parent_path();

@@ -22,8 +22,27 @@ double SecondsSince(std::uint64_t counter) {
 
 }  // namespace
 
-FramePacer::FramePacer(bool fixedStep) : fixedStep_(fixedStep) {
+bool StepCadence::Due(double now, int framesPerSecond) {
+  if (framesPerSecond <= 0) return true;
+  const double period = 1.0 / framesPerSecond;
+  // Display intervals jitter around their period: a call a quarter period early still counts.
+  if (started_ && now < next_ - period / 4) return false;
+  // Late by more than a period (a slow frame, a hidden tab): start over from now, no catching up.
+  next_ = !started_ || now - next_ > period ? now + period : next_ + period;
+  started_ = true;
+  return true;
+}
+
+FramePacer::FramePacer(bool fixedStep, bool calledByBrowser)
+    : fixedStep_(fixedStep), calledByBrowser_(calledByBrowser) {
   if (!fixedStep_) lastFrame_ = SDL_GetPerformanceCounter();
+}
+
+bool FramePacer::Due() {
+  if (fixedStep_ || !calledByBrowser_) return true;
+  const double now = static_cast<double>(SDL_GetPerformanceCounter()) /
+                     static_cast<double>(SDL_GetPerformanceFrequency());
+  return cadence_.Due(now, FrameRate());
 }
 
 int FramePacer::FrameRate() {
@@ -34,7 +53,7 @@ int FramePacer::FrameRate() {
 
 float FramePacer::NextFrame() {
   if (fixedStep_) return engine::Application::kDefaultFrameStep;
-  if (const int fps = FrameRate(); fps > 0) {
+  if (const int fps = FrameRate(); fps > 0 && !calledByBrowser_) {
     // Whole milliseconds rounded up, so a frame never comes early.
     const double left = 1.0 / fps - SecondsSince(lastFrame_);
     if (left > 0) SDL_Delay(static_cast<Uint32>(std::ceil(left * 1000.0)));

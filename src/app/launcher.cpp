@@ -3,8 +3,10 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <SDL.h>
@@ -13,7 +15,9 @@
 #include "app/asset_root.h"
 #include "app/engine_script_target.h"
 #include "app/frame_pacer.h"
+#include "app/main_loop.h"
 #include "app/run_options.h"
+#include "app/script_inbox.h"
 #include "app/script_parser.h"
 #include "app/script_runner.h"
 #include "app/window_memory.h"
@@ -180,49 +184,105 @@ void KeepScreenAwake() {
 
 // Moves the frozen headless clock by a frame step, to the nearest nanosecond.
 void AdvanceClock(float step) {
-  engine::Clock::Advance(std::chrono::nanoseconds(std::llround(step * 1e9)));
+  // The clock's tick is a nanosecond with libstdc++, a microsecond with libc++.
+  engine::Clock::Advance(std::chrono::duration_cast<engine::Clock::Duration>(
+      std::chrono::nanoseconds(std::llround(step * 1e9))));
 }
 
-// Runs frames until the game quits, the script stops or a --frames/--seconds limit is reached.
-int RunFrames(const RunOptions& options, const LaunchTarget& target, std::optional<Script> script) {
-  const bool headless = options.windowMode == WindowMode::Headless;
-  FramePacer pacer(headless);
-  EngineScriptTarget scriptTarget([&target] { return RestartGame(target); });
-  std::optional<ScriptRunner> runner;
-  if (script) runner.emplace(std::move(*script), scriptTarget);
-
-  StartupTimes startup(target);
-  startup.Check();
-  // The player has waited since launch, not since the first frame; a headless run keeps to its
-  // frames so it repeats exactly.
-  if (!headless) engine::Time::SetStartupSeconds(SecondsSinceLaunch());
-  std::int64_t frames = 0;
-  double seconds = 0;
-  int exitCode = kExitOk;
-  while (!Application::quitRequested()) {
-    if ((options.frames && frames >= *options.frames) ||
-        (options.seconds && seconds >= *options.seconds - 1e-6)) {
-      break;
-    }
-    const float step = pacer.NextFrame();
-    if (runner) {
-      const auto status = runner->BeforeFrame(step);
-      if (status == ScriptRunner::Status::Failed) {
-        std::fprintf(stderr, "%s\n", runner->error().c_str());
-        exitCode = kExitFailure;
-      }
-      if (status != ScriptRunner::Status::Running) break;
-    }
-    if (headless) AdvanceClock(step);
-    if (!headless) KeepScreenAwake();
-    Application::RunFrame(step);
-    startup.Check();
-    ++frames;
-    seconds += step;
+// Runs frames until the game quits, the script stops or a --frames/--seconds limit is reached;
+// scripts posted to the ScriptInbox run on the way without ending the run.
+class FrameLoop {
+ public:
+  FrameLoop(RunOptions options, LaunchTarget target, std::optional<Script> script)
+      : options_(std::move(options)),
+        target_(std::move(target)),
+        headless_(options_.windowMode == WindowMode::Headless),
+        pacer_(headless_, FramesFromBrowser()),
+        scriptTarget_([this] { return RestartGame(target_); }),
+        startup_(target_) {
+    if (script) runner_.emplace(std::move(*script), scriptTarget_);
+    startup_.Check();
+    // The player has waited since launch, not since the first frame; a headless run keeps to its
+    // frames so it repeats exactly.
+    if (!headless_) engine::Time::SetStartupSeconds(SecondsSinceLaunch());
   }
-  // A player's quit, also when the window was closed; a no-op when the game quit itself.
-  Application::Quit();
-  return exitCode;
+
+  // One frame, or none when the browser called before the game is due (unless now); false once
+  // the run is over (the game then quit as a player's quit does).
+  bool Frame(bool now) {
+    if (Over()) {
+      // A player's quit, also when the window was closed; a no-op when the game quit itself.
+      Application::Quit();
+      return false;
+    }
+    if (!now && !pacer_.Due()) return true;
+    if (auto posted = ScriptInbox::Take()) {
+      runner_.emplace(std::move(*posted), scriptTarget_);
+      runnerEndsRun_ = false;
+    }
+    const float step = pacer_.NextFrame();
+    if (runner_ && !RunScript(step)) {
+      Application::Quit();
+      return false;
+    }
+    if (headless_) AdvanceClock(step);
+    if (!headless_) KeepScreenAwake();
+    Application::RunFrame(step);
+    startup_.Check();
+    ++frames_;
+    seconds_ += step;
+    return true;
+  }
+
+  int exitCode() const { return exitCode_; }
+
+ private:
+  bool Over() const {
+    return Application::quitRequested() || (options_.frames && frames_ >= *options_.frames) ||
+           (options_.seconds && seconds_ >= *options_.seconds - 1e-6);
+  }
+
+  // Runs the script's commands due before this frame; false when its end ends the run.
+  bool RunScript(float step) {
+    const auto status = runner_->BeforeFrame(step);
+    if (status == ScriptRunner::Status::Running) return true;
+    if (status == ScriptRunner::Status::Failed)
+      std::fprintf(stderr, "%s\n", runner_->error().c_str());
+    if (runnerEndsRun_) {
+      if (status == ScriptRunner::Status::Failed) exitCode_ = kExitFailure;
+      return false;
+    }
+    ScriptInbox::Report(status == ScriptRunner::Status::Failed ? ScriptInbox::State::Failed
+                                                               : ScriptInbox::State::Finished,
+                        runner_->error());
+    runner_.reset();
+    return true;
+  }
+
+  RunOptions options_;
+  LaunchTarget target_;
+  bool headless_;
+  FramePacer pacer_;
+  EngineScriptTarget scriptTarget_;
+  std::optional<ScriptRunner> runner_;
+  // A --script run ends with its script; a posted one leaves the game running.
+  bool runnerEndsRun_ = true;
+  StartupTimes startup_;
+  std::int64_t frames_ = 0;
+  double seconds_ = 0;
+  int exitCode_ = kExitOk;
+};
+
+// After the last frame: what the run leaves behind, then the devices close.
+void CloseDown() {
+  if (const engine::Window* window = engine::Window::Current(); window && !window->headless())
+    WindowMemory::Keep(window->geometry());
+  Application::Shutdown();
+  ReleaseCaches();
+  engine::Audio::Close();
+  engine::Window::Close();
+  // SDL's own helpers (D-Bus for the screen saver) go too.
+  SDL_Quit();
 }
 
 }  // namespace
@@ -282,16 +342,13 @@ int RunLauncher(int argc, const char* const* argv, const LaunchTarget& target) {
   if (options.windowMode != WindowMode::Headless)
     engine::Time::SetStartupSeconds(SecondsSinceLaunch());
   StartGame(target);
-  const int exitCode = RunFrames(options, target, std::move(script));
-  if (const engine::Window* window = engine::Window::Current(); window && !window->headless())
-    WindowMemory::Keep(window->geometry());
-  Application::Shutdown();
-  ReleaseCaches();
-  engine::Audio::Close();
-  engine::Window::Close();
-  // SDL's own helpers (D-Bus for the screen saver) go too.
-  SDL_Quit();
-  return exitCode;
+  // In the browser the loop outlives this call: it owns everything its frames use.
+  auto loop = std::make_shared<FrameLoop>(options, target, std::move(script));
+  return RunMainLoop([loop](bool now) { return loop->Frame(now); },
+                     [loop] {
+                       CloseDown();
+                       return loop->exitCode();
+                     });
 }
 
 }  // namespace app

@@ -9,6 +9,7 @@
 #include <fmt/core.h>
 
 #include "app/utc_text.h"
+#include "engine/platform/char_conv.h"
 #include "engine/platform/clock.h"
 #include "engine/platform/culture.h"
 #include "engine/platform/storage.h"
@@ -30,7 +31,7 @@ struct Flag {
 template <typename T>
 std::optional<T> ParseNumber(std::string_view text) {
   T value{};
-  auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  auto [end, error] = engine::FromChars(text.data(), text.data() + text.size(), value);
   if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
   return value;
 }

@@ -11,6 +11,7 @@
 #include <fmt/core.h>
 
 #include "app/utc_text.h"
+#include "engine/platform/char_conv.h"
 #include "engine/platform/clock.h"
 #include "engine/platform/json_text.h"
 
@@ -43,7 +44,7 @@ engine::Failure Fault(std::string text) {
 
 engine::Result<double> ParseSeconds(std::string_view word, std::string_view arg) {
   double seconds = 0;
-  auto [end, error] = std::from_chars(arg.data(), arg.data() + arg.size(), seconds);
+  auto [end, error] = engine::FromChars(arg.data(), arg.data() + arg.size(), seconds);
   if (arg.empty() || error != std::errc() || end != arg.data() + arg.size() ||
       !std::isfinite(seconds) || seconds < 0) {
     return Fault(fmt::format("{} needs seconds (a number from 0 up), not '{}'", word, arg));

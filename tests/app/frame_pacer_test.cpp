@@ -56,5 +56,38 @@ TEST_F(FramePacerTest, HeadlessFramesAreAFixedStepWithoutSleeping) {
     EXPECT_EQ(pacer.NextFrame(), engine::Application::kDefaultFrameStep);
 }
 
+// Ten seconds of a display refreshing at each rate, with its intervals jittering by a tenth.
+TEST(StepCadenceTest, TheGameStepsAtItsOwnRateWhateverTheDisplayRefreshesAt) {
+  struct Case {
+    int refreshHz;
+    int stepsPerSecond;
+  };
+  for (const Case c : {Case{60, 60}, Case{75, 60}, Case{90, 60}, Case{120, 60}, Case{144, 60},
+                       Case{240, 60}, Case{30, 30}}) {
+    StepCadence cadence;
+    int steps = 0;
+    const double interval = 1.0 / c.refreshHz;
+    for (int call = 0; call < 10 * c.refreshHz; ++call) {
+      const double jitter = (call % 2 == 0 ? 0.1 : -0.1) * interval;
+      if (cadence.Due(call * interval + jitter, 60)) ++steps;
+    }
+    EXPECT_NEAR(steps, 10 * c.stepsPerSecond, 2) << c.refreshHz << " Hz";
+  }
+}
+
+TEST(StepCadenceTest, AfterAStallTheStepsGoOnFromThenWithoutCatchingUp) {
+  StepCadence cadence;
+  EXPECT_TRUE(cadence.Due(0.0, 60));
+  // A hidden tab gets no animation frames for two seconds.
+  EXPECT_TRUE(cadence.Due(2.0, 60));
+  EXPECT_FALSE(cadence.Due(2.0 + 1.0 / 120, 60));
+  EXPECT_TRUE(cadence.Due(2.0 + 1.0 / 60, 60));
+}
+
+TEST(StepCadenceTest, NoTargetRateStepsOnEveryCall) {
+  StepCadence cadence;
+  for (int call = 0; call < 5; ++call) EXPECT_TRUE(cadence.Due(call * 0.001, 0));
+}
+
 }  // namespace
 }  // namespace app

@@ -122,7 +122,7 @@ void BuildSample() {
                  layout::kButtonSize),
            "Play", 48);
   auto* click = buttonObject->AddComponent<engine::AudioSource>();
-  click->SetClip(engine::AudioClipCache::Get(engine::Assets::Path("sound/click.wav")));
+  click->SetClip(engine::AudioClipCache::Get(engine::Assets::SoundPath("click")));
 
   engine::ParticleSystem* sparks = BuildSparks(canvas);
 

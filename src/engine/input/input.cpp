@@ -62,15 +62,17 @@ void Input::Push(PointerEvent event) {
   frame_.push_back(event);
 }
 
-// Minimising usually also takes the focus: the game hears of it once.
+// Minimising usually also takes the focus: the game hears of it once. A browser tab going out of
+// sight arrives as the window hidden, and coming back as shown.
 void Input::WindowEvent(unsigned char event) {
   if (event == SDL_WINDOWEVENT_LEAVE) mouseHovers_ = false;
   // What the window showed may be gone: uncovered, resized or back from the task bar.
   if (event == SDL_WINDOWEVENT_EXPOSED || event == SDL_WINDOWEVENT_SIZE_CHANGED ||
       event == SDL_WINDOWEVENT_SHOWN || event == SDL_WINDOWEVENT_RESTORED)
     Window::Invalidate();
-  const bool away = event == SDL_WINDOWEVENT_FOCUS_LOST || event == SDL_WINDOWEVENT_MINIMIZED;
-  const bool back = event == SDL_WINDOWEVENT_FOCUS_GAINED;
+  const bool away = event == SDL_WINDOWEVENT_FOCUS_LOST || event == SDL_WINDOWEVENT_MINIMIZED ||
+                    event == SDL_WINDOWEVENT_HIDDEN;
+  const bool back = event == SDL_WINDOWEVENT_FOCUS_GAINED || event == SDL_WINDOWEVENT_SHOWN;
   if ((!away && !back) || away == away_) return;
   away_ = away;
   Application::Pause(away);
@@ -81,6 +83,7 @@ std::vector<KeyPress> Input::PollSdl(std::vector<PadButton>& pad) {
   if (!SDL_WasInit(SDL_INIT_EVENTS)) return keys;
   Window* window = Window::Current();
   const glm::vec2 screen = window ? glm::vec2(window->size()) : glm::vec2(0);
+  const glm::vec2 perPoint = window ? window->pixelsPerPoint() : glm::vec2(1);
   using Kind = PointerEvent::Kind;
   SDL_Event e;
   while (SDL_PollEvent(&e)) {
@@ -101,12 +104,12 @@ std::vector<KeyPress> Input::PollSdl(std::vector<PadButton>& pad) {
         if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
         mouseHovers_ = true;
         Push({e.type == SDL_MOUSEBUTTONDOWN ? Kind::Down : Kind::Up,
-              glm::vec2(e.button.x, e.button.y)});
+              glm::vec2(e.button.x, e.button.y) * perPoint});
         break;
       case SDL_MOUSEMOTION:
         if (e.motion.which == SDL_TOUCH_MOUSEID) break;
         mouseHovers_ = true;
-        Push({Kind::Move, glm::vec2(e.motion.x, e.motion.y)});
+        Push({Kind::Move, glm::vec2(e.motion.x, e.motion.y) * perPoint});
         break;
       case SDL_MOUSEWHEEL: {
         if (e.wheel.which == SDL_TOUCH_MOUSEID) break;

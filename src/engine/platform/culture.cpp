@@ -10,6 +10,8 @@
 
 #include <fmt/format.h>
 
+#include "engine/platform/char_conv.h"
+
 namespace engine {
 namespace {
 
@@ -144,8 +146,8 @@ std::string RoundHalfAwayFromZero(double magnitude, int decimals) {
   // A double with binary exponent e has at most 53 - e fractional decimal digits.
   const int exactDigits = std::max(decimals + 1, 53 - exponent);
   std::string text(static_cast<std::size_t>(kMaxIntegerDigits + 2 + exactDigits), '\0');
-  const auto printed = std::to_chars(text.data(), text.data() + text.size(), magnitude,
-                                     std::chars_format::fixed, exactDigits);
+  const auto printed = ToChars(text.data(), text.data() + text.size(), magnitude,
+                               std::chars_format::fixed, exactDigits);
   text.resize(static_cast<std::size_t>(printed.ptr - text.data()));
   const std::size_t point = text.find('.');
   const bool up = text[point + 1 + static_cast<std::size_t>(decimals)] >= '5';
@@ -308,7 +310,7 @@ std::string Culture::FormatFloat(float value) const {
   // Shortest round-trip digits as "d.ddde+XX", laid out again the way .NET does.
   char buffer[32];
   const auto printed =
-      std::to_chars(buffer, std::end(buffer), std::fabs(value), std::chars_format::scientific);
+      ToChars(buffer, std::end(buffer), std::fabs(value), std::chars_format::scientific);
   const std::string_view scientific(buffer, static_cast<std::size_t>(printed.ptr - buffer));
   const std::size_t e = scientific.find('e');
   std::string digits(1, scientific[0]);
@@ -358,7 +360,7 @@ std::optional<float> Culture::ParseFloat(std::string_view text) const {
   }
   float value = 0.0f;
   const char* end = normalized.data() + normalized.size();
-  const auto parsed = std::from_chars(normalized.data(), end, value);
+  const auto parsed = FromChars(normalized.data(), end, value);
   if (parsed.ec != std::errc() || parsed.ptr != end) return std::nullopt;
   return value;
 }

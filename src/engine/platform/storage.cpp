@@ -14,6 +14,7 @@
 #include <fmt/format.h>
 
 #include "engine/platform/clock.h"
+#include "engine/platform/storage_flush.h"
 
 namespace engine {
 namespace {
@@ -260,7 +261,9 @@ Result<void> Storage::WriteAtomic(std::string_view fileName, std::string_view te
     ::unlink(temp.c_str());
     return renamed;
   }
-  return SyncFolder(folder);
+  Result<void> synced = SyncFolder(folder);
+  FlushStorage();
+  return synced;
 }
 
 Result<void> Storage::CheckWritable() {
@@ -279,6 +282,7 @@ Result<void> Storage::Delete(std::string_view fileName) {
   for (const fs::path& path : {PathOf(fileName), BackupPath(fileName), TempPath(fileName)}) {
     if (Result<void> removed = RemoveIfPresent(path); !removed) return removed;
   }
+  FlushStorage();
   return {};
 }
 
@@ -297,9 +301,9 @@ Result<fs::path> Storage::MoveAside(std::string_view fileName) {
     destination = fmt::format("{}-{}", stem, copy);
   }
   if (Result<void> renamed = Rename(source, destination); !renamed) return Failure{renamed.Error()};
-  if (Result<void> synced = SyncFolder(source.parent_path()); !synced) {
-    return Failure{synced.Error()};
-  }
+  const Result<void> synced = SyncFolder(source.parent_path());
+  FlushStorage();
+  if (!synced) return Failure{synced.Error()};
   return destination;
 }
 

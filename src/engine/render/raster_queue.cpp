@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/platform/threads.h"
+
 namespace engine {
 
 namespace {
@@ -9,6 +11,7 @@ namespace {
 // Enough to rasterise a screen's art during a short loading screen, and to leave the machine
 // some cores.
 int WorkerCount() {
+  if (!kThreadsAvailable) return 0;
   constexpr unsigned kMostWorkers = 4;
   const unsigned cores = std::thread::hardware_concurrency();
   return static_cast<int>(std::clamp(cores / 2, 1u, kMostWorkers));
@@ -22,7 +25,7 @@ RasterQueue& RasterQueue::Shared() {
 }
 
 RasterQueue::RasterQueue(int workers) {
-  for (int i = 0; i < std::max(1, workers); ++i) workers_.emplace_back([this] { Work(); });
+  for (int i = 0; i < workers; ++i) workers_.emplace_back([this] { Work(); });
 }
 
 RasterQueue::~RasterQueue() {
@@ -37,6 +40,10 @@ RasterQueue::~RasterQueue() {
 std::future<SDL_Surface*> RasterQueue::Submit(Job job) {
   std::packaged_task<SDL_Surface*()> task(std::move(job));
   std::future<SDL_Surface*> result = task.get_future();
+  if (workers_.empty()) {
+    task();
+    return result;
+  }
   {
     std::lock_guard lock(mutex_);
     jobs_.push_back(std::move(task));

@@ -21,6 +21,7 @@ class RasterQueue {
   // The process's queue, started on first use; its workers finish every queued job on exit.
   static RasterQueue& Shared();
 
+  // With no workers (a build without threads) Submit runs the job before it returns.
   explicit RasterQueue(int workers);
   ~RasterQueue();
   RasterQueue(const RasterQueue&) = delete;

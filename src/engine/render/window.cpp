@@ -10,6 +10,7 @@
 #include "engine/automation/dump_registry.h"
 #include "engine/core/application.h"
 #include "engine/input/input.h"
+#include "engine/platform/gpu_probe.h"
 #include "engine/platform/log.h"
 #include "engine/render/layer_cache.h"
 #include "engine/render/render_context.h"
@@ -40,18 +41,6 @@ std::string CpuGlDriver(SDL_Renderer* renderer) {
   for (const char* cpu : {"llvmpipe", "softpipe", "Software Rasterizer", "SWR"})
     if (driver.find(cpu) != std::string::npos) return driver;
   return "";
-}
-
-// Whether the machine has a GPU a driver could use. Without one, OpenGL would only load a CPU
-// implementation (and its compiler) to find that out.
-bool HasGpuDevice() {
-  std::error_code error;
-  if (std::filesystem::exists("/dev/nvidia0", error)) return true;
-  for (const auto& entry : std::filesystem::directory_iterator("/dev/dri", error)) {
-    const std::string name = entry.path().filename().string();
-    if (name.starts_with("renderD") || name.starts_with("card")) return true;
-  }
-  return false;
 }
 
 // With no display to talk to, SDL falls back on a driver that has none: a window there opens
@@ -150,18 +139,22 @@ void Window::SetFullscreen(bool fullscreen) {
 
 // A window and its renderer: the GPU's when there is one, else SDL's own software renderer.
 void Window::CreateOnDisplay(const WindowOptions& options) {
-  Uint32 flags = SDL_WINDOW_RESIZABLE;
+  // High density: a browser then sizes its canvas by the device pixel ratio.
+  Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
   if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
   windowed_ = PlaceOnDisplays(options);
   auto create = [&] {
     SDL_Window* window =
         SDL_CreateWindow(options.title.c_str(), windowed_.position.x, windowed_.position.y,
                          windowed_.size.x, windowed_.size.y, flags);
+#ifndef __EMSCRIPTEN__
+    // A browser's canvas takes the size the page gives it; a minimum would fix its size instead.
     if (window) SDL_SetWindowMinimumSize(window, kMinimumWindowSize.x, kMinimumWindowSize.y);
+#endif
     return window;
   };
   const bool chosen = SDL_GetHint(SDL_HINT_RENDER_DRIVER) != nullptr;
-  const bool accelerate = chosen || HasGpuDevice();
+  const bool accelerate = chosen || MayHaveGpu();
   if (!accelerate) {
     Log::Info("No GPU on this machine; drawing in software");
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
@@ -222,6 +215,16 @@ glm::ivec2 Window::size() const {
   int h = 0;
   SDL_GetRendererOutputSize(renderer_, &w, &h);
   return {w, h};
+}
+
+glm::vec2 Window::pixelsPerPoint() const {
+  if (!window_) return glm::vec2(1);
+  int w = 0;
+  int h = 0;
+  SDL_GetWindowSize(window_, &w, &h);
+  const glm::ivec2 pixels = size();
+  if (w <= 0 || h <= 0 || pixels.x <= 0 || pixels.y <= 0) return glm::vec2(1);
+  return glm::vec2(pixels) / glm::vec2(w, h);
 }
 
 bool Window::shown() const {

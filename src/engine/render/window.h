@@ -64,6 +64,9 @@ class Window {
   SDL_Window* sdlWindow() const { return window_; }
   // The drawable size in pixels (window or framebuffer).
   glm::ivec2 size() const;
+  // Drawable pixels per unit of the window's own coordinates (which mouse events use): above 1
+  // on a high-density screen that draws at its full resolution (a phone's browser), else 1.
+  glm::vec2 pixelsPerPoint() const;
   // Frames drawn and presented so far (screenshots not counted).
   int64_t presentedFrames() const { return presentedFrames_; }
   // Frames in a row, up to the last one, that would have drawn what was on screen already and

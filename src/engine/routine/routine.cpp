@@ -5,15 +5,15 @@
 
 namespace engine {
 
-std::coroutine_handle<> Routine::promise_type::FinalAwaiter::await_suspend(
-    std::coroutine_handle<promise_type> h) noexcept {
+void Routine::promise_type::FinalAwaiter::await_suspend(
+    coro::coroutine_handle<promise_type> h) noexcept {
   auto& promise = h.promise();
   if (promise.continuation) {
     promise.state->current = promise.continuation;
-    return promise.continuation;
+    promise.state->handOff = true;
+    return;
   }
   if (promise.state) promise.state->finished = true;
-  return std::noop_coroutine();
 }
 
 void Routine::promise_type::unhandled_exception() {
@@ -32,12 +32,12 @@ Routine::~Routine() {
   if (handle_) handle_.destroy();
 }
 
-std::coroutine_handle<> Routine::await_suspend(Handle parent) noexcept {
+void Routine::await_suspend(Handle parent) noexcept {
   auto& child = handle_.promise();
   child.state = parent.promise().state;
   child.continuation = parent;
   child.state->current = handle_;
-  return handle_;
+  child.state->handOff = true;
 }
 
 bool RoutineHandle::IsRunning() const {

@@ -1,10 +1,11 @@
 #pragma once
 
-#include <coroutine>
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <utility>
+
+#include "engine/routine/coroutine_support.h"
 
 namespace engine {
 
@@ -12,26 +13,29 @@ struct RoutineState;
 
 // The return type of a routine: a C++20 coroutine driven once per frame by the RoutineScheduler.
 // A routine may co_await the waits below or another Routine (which then runs to its end first).
+// Every await_suspend returns void: the scheduler, not a tail call, hands control from a routine
+// to the one it awaits and back, so the build needs no WebAssembly tail calls.
 class Routine {
  public:
   struct promise_type {
     RoutineState* state = nullptr;
-    std::coroutine_handle<> continuation;
+    coro::coroutine_handle<> continuation;
 
     Routine get_return_object() {
-      return Routine(std::coroutine_handle<promise_type>::from_promise(*this));
+      return Routine(coro::coroutine_handle<promise_type>::from_promise(*this));
     }
-    std::suspend_always initial_suspend() noexcept { return {}; }
+    coro::suspend_always initial_suspend() noexcept { return {}; }
     struct FinalAwaiter {
       bool await_ready() noexcept { return false; }
-      std::coroutine_handle<> await_suspend(std::coroutine_handle<promise_type> h) noexcept;
+      // Hands control back to the awaiting routine, if any.
+      void await_suspend(coro::coroutine_handle<promise_type> h) noexcept;
       void await_resume() noexcept {}
     };
     FinalAwaiter final_suspend() noexcept { return {}; }
     void return_void() {}
     void unhandled_exception();
   };
-  using Handle = std::coroutine_handle<promise_type>;
+  using Handle = coro::coroutine_handle<promise_type>;
 
   Routine(Routine&& other) noexcept : handle_(std::exchange(other.handle_, {})) {}
   Routine& operator=(Routine&& other) noexcept;
@@ -41,7 +45,7 @@ class Routine {
 
   // Awaiting a routine runs it as a nested step of the awaiting one.
   bool await_ready() const noexcept { return !handle_ || handle_.done(); }
-  std::coroutine_handle<> await_suspend(Handle parent) noexcept;
+  void await_suspend(Handle parent) noexcept;
   void await_resume() noexcept {}
 
   Handle Release() { return std::exchange(handle_, {}); }

@@ -84,7 +84,10 @@ bool RoutineScheduler::Ready(RoutineState& state) {
 void RoutineScheduler::Resume(RoutineState& state) {
   state.wait = {};
   state.running = true;
-  state.current.resume();
+  do {
+    state.handOff = false;
+    state.current.resume();
+  } while (state.handOff);
   state.running = false;
 }
 

@@ -13,7 +13,10 @@ class Behaviour;
 struct RoutineState : std::enable_shared_from_this<RoutineState> {
   Ref<Behaviour> owner;
   Routine::Handle root;
-  std::coroutine_handle<> current;
+  coro::coroutine_handle<> current;
+  // Set when the step just run passed control to another routine (one it awaits, or the one
+  // awaiting it), which then runs in the same step.
+  bool handOff = false;
   RoutineWait wait;
   // Suspensions with a wake call so far; the last one is the wait in progress.
   uint64_t waits = 0;

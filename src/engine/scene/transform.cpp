@@ -199,8 +199,8 @@ bool Transform::SortChildren(std::span<const float> keys, bool reversed) {
   };
   std::vector<size_t> order(children.size());
   std::iota(order.begin(), order.end(), size_t{0});
-  std::ranges::stable_sort(order, before);
-  if (reversed) std::ranges::reverse(order);
+  std::stable_sort(order.begin(), order.end(), before);
+  if (reversed) std::reverse(order.begin(), order.end());
   // Per-frame sorts mostly find the order as it stands.
   bool same = true;
   for (size_t i = 0; i < order.size() && same; ++i) same = order[i] == i;

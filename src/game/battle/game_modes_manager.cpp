@@ -8,7 +8,9 @@
 namespace game {
 
 GameModeMainData* GameModesManager::CurrentGameMode() {
-  const auto found = std::ranges::find(gameModes, currentMode_, &GameModeMainData::GameMode);
+  const auto found =
+      std::find_if(gameModes.begin(), gameModes.end(),
+                   [this](const GameModeMainData& mode) { return mode.GameMode == currentMode_; });
   return found == gameModes.end() ? nullptr : &*found;
 }
 

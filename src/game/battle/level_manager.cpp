@@ -106,9 +106,10 @@ void SendEvent(const std::string& name, const std::string& parameter, int value)
 
 // Live spawned units in a side's list; the base is not counted.
 int CountUnits(const std::vector<engine::Ref<engine::Transform>>& side) {
-  return static_cast<int>(std::ranges::count_if(side, [](const engine::Ref<engine::Transform>& t) {
-    return t && t->GetComponent<Unit>() != nullptr;
-  }));
+  return static_cast<int>(
+      std::count_if(side.begin(), side.end(), [](const engine::Ref<engine::Transform>& t) {
+        return t && t->GetComponent<Unit>() != nullptr;
+      }));
 }
 
 nlohmann::ordered_json DumpState(const LevelManager& levels) {
@@ -542,7 +543,8 @@ void LevelManager::BuyUnit(const UnitData& unitData) {
   const std::string& name = unitData.Name;
   currency->SetCoinsCount(currency->CoinsCount() - price);
   if (AgeData* age = MutablePlayerAge()) {
-    const auto found = std::ranges::find(age->unitDatas, name, &UnitData::Name);
+    const auto found = std::find_if(age->unitDatas.begin(), age->unitDatas.end(),
+                                    [&name](const UnitData& unit) { return unit.Name == name; });
     if (found != age->unitDatas.end()) found->Bought = true;
   }
   engine::Preferences::SetString(BoughtKey(name, playerAgeIndex_), kBoughtValue);

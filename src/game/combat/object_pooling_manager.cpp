@@ -42,7 +42,8 @@ void ObjectPoolingManager::AddPool(const std::string& prefab, const std::string&
 }
 
 engine::GameObject* ObjectPoolingManager::GetPooledObject(const std::string& prefabName) {
-  auto pool = std::ranges::find(pooledObjects, prefabName, &PooledObject::prefab);
+  auto pool = std::find_if(pooledObjects.begin(), pooledObjects.end(),
+                           [&prefabName](const PooledObject& p) { return p.prefab == prefabName; });
   if (pool != pooledObjects.end()) {
     for (const engine::Ref<engine::GameObject>& copy : pool->pooledObjectList)
       if (copy && !copy->activeInHierarchy()) return copy.Get();

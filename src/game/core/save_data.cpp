@@ -12,6 +12,7 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
+#include "engine/platform/char_conv.h"
 #include "engine/platform/json_text.h"
 #include "game/core/save_member.h"
 
@@ -27,9 +28,9 @@ using Cards = SaveCards;
 double ShortestDouble(float value) {
   if (!std::isfinite(value)) return 0;
   char text[32];
-  const std::to_chars_result written = std::to_chars(text, text + sizeof text, value);
+  const std::to_chars_result written = engine::ToChars(text, text + sizeof text, value);
   double shortest = 0;
-  const std::from_chars_result read = std::from_chars(text, written.ptr, shortest);
+  const std::from_chars_result read = engine::FromChars(text, written.ptr, shortest);
   if (read.ec == std::errc() && static_cast<float>(shortest) == value) return shortest;
   return static_cast<double>(value);
 }

@@ -148,7 +148,7 @@ std::optional<PlayedDungeon> CurrentDungeon() {
   if (!played || !game || !game->CoreSettings) return std::nullopt;
   const auto& all = game->CoreSettings->DungeonDatas;
   const auto found =
-      std::ranges::find_if(all, [played](const DungeonData& d) { return &d == played; });
+      std::find_if(all.begin(), all.end(), [played](const DungeonData& d) { return &d == played; });
   if (found == all.end()) return std::nullopt;
   return PlayedDungeon{played, static_cast<std::size_t>(found - all.begin()),
                        dungeons->Difficulty()};
@@ -187,16 +187,18 @@ bool ShowsCard(const CardInformationWindow& window, const BonusCard& tile) {
 bool TabReachable(const TabsWindow* bar, TabType type) {
   if (!bar) return false;
   if (bar->CurrentTabType() == type) return true;
-  return std::ranges::any_of(bar->ActiveTabs(), [type](const engine::Ref<UITabButton>& tab) {
+  const auto& tabs = bar->ActiveTabs();
+  return std::any_of(tabs.begin(), tabs.end(), [type](const engine::Ref<UITabButton>& tab) {
     return tab && tab->tabType == type && engine::EventSystem::ReachableByTap(tab->selectBtn.Get());
   });
 }
 
 // Living spawned units in a side's list; the base is not one.
 int CountUnits(const std::vector<engine::Ref<engine::Transform>>& side) {
-  return static_cast<int>(std::ranges::count_if(side, [](const engine::Ref<engine::Transform>& t) {
-    return t && t->GetComponent<Unit>() != nullptr;
-  }));
+  return static_cast<int>(
+      std::count_if(side.begin(), side.end(), [](const engine::Ref<engine::Transform>& t) {
+        return t && t->GetComponent<Unit>() != nullptr;
+      }));
 }
 
 }  // namespace
@@ -427,8 +429,10 @@ void DemoBot::LogBattle(int coins, int crystals) const {
     entry.crystalsHeld = currency->CrystalsCount();
   }
   if (SaveManager* saves = SaveManager::Instance())
-    entry.cardsOwned = static_cast<int>(std::ranges::count_if(
-        saves->GameData().BonusCardInGamesDatas, [](const auto& card) { return card.Bought; }));
+    entry.cardsOwned =
+        static_cast<int>(std::count_if(saves->GameData().BonusCardInGamesDatas.begin(),
+                                       saves->GameData().BonusCardInGamesDatas.end(),
+                                       [](const auto& card) { return card.Bought; }));
   if (const GameManager* game = GameManager::Instance(); game && game->CoreSettings)
     for (const DungeonData& dungeon : game->CoreSettings->DungeonDatas)
       entry.bestDungeon = std::max(entry.bestDungeon, DungeonsManager::BestDifficulty(dungeon));

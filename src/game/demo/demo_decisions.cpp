@@ -18,7 +18,9 @@ std::optional<std::size_t> MostExpensiveAffordableCard(std::span<const CardOffer
 
 std::optional<std::size_t> ChooseCard(std::span<const CardOffer> cards, const BattleGlance& field) {
   if (cards.empty()) return std::nullopt;
-  const auto strongest = std::ranges::max_element(cards, {}, &CardOffer::foodPrice);
+  const auto strongest = std::max_element(
+      cards.begin(), cards.end(),
+      [](const CardOffer& a, const CardOffer& b) { return a.foodPrice < b.foodPrice; });
   const bool underPressure = field.enemyUnits > field.playerUnits;
   if (!underPressure) {
     const bool ready = !strongest->locked && strongest->foodPrice <= field.food;
@@ -31,7 +33,8 @@ Purchase NextPurchase(const ShopOffers& shop) {
   if (shop.timelineComplete) return {Purchase::Kind::Travel};
   if (shop.canEvolve && shop.evolvePrice <= shop.coins) return {Purchase::Kind::Evolve};
   if (shop.saveForEvolution && shop.canEvolve) return {};
-  const auto next = std::ranges::find(shop.roster, false, &RosterOffer::bought);
+  const auto next = std::find_if(shop.roster.begin(), shop.roster.end(),
+                                 [](const RosterOffer& offer) { return !offer.bought; });
   if (next != shop.roster.end() && next->price <= shop.coins) {
     return {Purchase::Kind::Unit, static_cast<int>(next - shop.roster.begin())};
   }
@@ -53,9 +56,10 @@ Purchase NextReward(const RewardsGlance& glance) {
   if (glance.ad.questWantsAds && glance.ad.offered && !glance.ad.pressed)
     return {Purchase::Kind::FreeCrystalsAd};
   if (!glance.cardsOpen) return {};
-  const auto upgradable = std::ranges::find_if(glance.owned, [](const OwnedCard& card) {
-    return card.reachable && CardUpgradeAffordable(card.level, card.collected);
-  });
+  const auto upgradable =
+      std::find_if(glance.owned.begin(), glance.owned.end(), [](const OwnedCard& card) {
+        return card.reachable && CardUpgradeAffordable(card.level, card.collected);
+      });
   if (upgradable != glance.owned.end())
     return {Purchase::Kind::CardUpgrade, static_cast<int>(upgradable - glance.owned.begin())};
   return NextCardPurchase(glance.shop);

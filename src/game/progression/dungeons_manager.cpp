@@ -39,6 +39,12 @@ const CoreScriptable* Core() {
   return game ? game->CoreSettings : nullptr;
 }
 
+std::vector<DungeonData>::const_iterator FindDungeon(const std::vector<DungeonData>& dungeons,
+                                                     DungeonType type) {
+  return std::find_if(dungeons.begin(), dungeons.end(),
+                      [type](const DungeonData& dungeon) { return dungeon.DungeonType == type; });
+}
+
 SaveData* Save() {
   SaveManager* saves = SaveManager::Instance();
   return saves ? &saves->GameData() : nullptr;
@@ -203,7 +209,7 @@ int DungeonsManager::GetReward(const DungeonData& dungeonData, int level) {
 int DungeonsManager::GetReward(DungeonType type) const {
   const CoreScriptable* core = Core();
   if (!core || (type != DungeonType::Zombie && type != DungeonType::Boss)) return 0;
-  const auto found = std::ranges::find(core->DungeonDatas, type, &DungeonData::DungeonType);
+  const auto found = FindDungeon(core->DungeonDatas, type);
   return found == core->DungeonDatas.end() ? 0 : GetReward(*found, difficulty);
 }
 
@@ -211,8 +217,7 @@ const DungeonData* DungeonsManager::PlayedDungeon() const {
   if (playedDungeon_) return playedDungeon_;
   const CoreScriptable* core = Core();
   if (!core) return nullptr;
-  const auto found =
-      std::ranges::find(core->DungeonDatas, DungeonType::Zombie, &DungeonData::DungeonType);
+  const auto found = FindDungeon(core->DungeonDatas, DungeonType::Zombie);
   return found == core->DungeonDatas.end() ? nullptr : &*found;
 }
 

@@ -60,7 +60,7 @@ const glm::vec4 kOutline{0.17f, 0.12f, 0.13f, 1.0f};
 // Art folder names: lower case, spaces as underscores.
 std::string FolderName(const std::string& name) {
   std::string folder = name;
-  std::ranges::transform(folder, folder.begin(), [](unsigned char c) {
+  std::transform(folder.begin(), folder.end(), folder.begin(), [](unsigned char c) {
     return c == ' ' ? '_' : static_cast<char>(std::tolower(c));
   });
   return folder;

@@ -108,7 +108,7 @@ struct BaseImages {
 };
 
 std::shared_ptr<engine::AudioClip> Sound(const std::string& name) {
-  return engine::AudioClipCache::Get(engine::Assets::Path("sound/" + name + ".wav"));
+  return engine::AudioClipCache::Get(engine::Assets::SoundPath(name));
 }
 
 // The base itself with its back layer, drawn beneath the units; position: the picture's centre.

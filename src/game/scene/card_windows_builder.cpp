@@ -116,7 +116,7 @@ GetCardsWindow* BuildReveal(engine::Transform* canvas) {
   window->skipBtn = MakeButton("CardRevealSkip", window->transform(), "", "", kStretch, {0, 0},
                                {0, 0}, kSkipCover);
   window->skipBtn->gameObject()->SetActive(false);
-  window->revealSound = engine::AudioClipCache::Get(engine::Assets::Path("sound/card_reveal.wav"));
+  window->revealSound = engine::AudioClipCache::Get(engine::Assets::SoundPath("card_reveal"));
   window->revealSource = window->gameObject()->AddComponent<engine::AudioSource>();
   return window;
 }

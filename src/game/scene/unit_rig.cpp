@@ -156,7 +156,8 @@ void SortByDrawOrder(const UnitRig& rig, engine::Transform* joint) {
         DrawRank(rig, picture ? joint->gameObject()->name() : child->gameObject()->name()), child);
     if (!picture) SortByDrawOrder(rig, child);
   }
-  std::ranges::stable_sort(ranked, {}, &std::pair<int, engine::Transform*>::first);
+  std::stable_sort(ranked.begin(), ranked.end(),
+                   [](const auto& a, const auto& b) { return a.first < b.first; });
   for (int i = 0; i < static_cast<int>(ranked.size()); ++i) ranked[i].second->SetSiblingIndex(i);
 }
 

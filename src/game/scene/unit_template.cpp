@@ -61,7 +61,7 @@ AttackPoses PosesFor(const std::string& attack) {
 }
 
 std::shared_ptr<engine::AudioClip> Sound(const std::string& name) {
-  return engine::AudioClipCache::Get(engine::Assets::Path("sound/" + name + ".wav"));
+  return engine::AudioClipCache::Get(engine::Assets::SoundPath(name));
 }
 
 // Close combat picks one of the blows by the unit's name; what flies has its own sound.

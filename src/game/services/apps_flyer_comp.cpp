@@ -19,7 +19,7 @@ constexpr std::string_view kInstallReportedKey = "AppsFlyerInstallReported";
 
 bool IsFirstBattleEnd(const std::string& eventName, const AnalyticsParameters& parameters) {
   if (eventName != "battle-end") return false;
-  return std::ranges::any_of(parameters, [](const auto& parameter) {
+  return std::any_of(parameters.begin(), parameters.end(), [](const auto& parameter) {
     const int* count = std::get_if<int>(&parameter.second);
     return parameter.first == "battle-count" && count && *count == 1;
   });

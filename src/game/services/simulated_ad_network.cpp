@@ -81,7 +81,8 @@ engine::Routine SimulatedAdNetwork::LoadRoutine(std::string adUnitId) {
   VerboseLog(fmt::format("loading a rewarded ad for {}", adUnitId));
   co_await engine::WaitRealtime(latency);
 
-  const bool knownUnit = std::ranges::find(settings_.adUnits, adUnitId) != settings_.adUnits.end();
+  const auto& units = settings_.adUnits;
+  const bool knownUnit = std::find(units.begin(), units.end(), adUnitId) != units.end();
   if (!knownUnit || noFill || !source) {
     SdkErrorInfo error;
     error.Code =

@@ -24,7 +24,7 @@ namespace {
 constexpr float kFadeDuration = 2;
 
 std::shared_ptr<engine::AudioClip> Clip(const std::string& name) {
-  return engine::AudioClipCache::Get(engine::Assets::Path("sound/" + name + ".wav"));
+  return engine::AudioClipCache::Get(engine::Assets::SoundPath(name));
 }
 
 std::vector<std::shared_ptr<engine::AudioClip>> Clips(std::initializer_list<const char*> names) {

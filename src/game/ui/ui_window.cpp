@@ -14,7 +14,8 @@ std::vector<UIWindow*> UIWindow::OpenPopUps() {
   std::vector<UIWindow*> open;
   for (const auto& window : popUps_)
     if (window->gameObject()->activeInHierarchy()) open.push_back(window.Get());
-  std::ranges::sort(open, std::greater{}, &UIWindow::openedAt_);
+  std::sort(open.begin(), open.end(),
+            [](const UIWindow* a, const UIWindow* b) { return a->openedAt_ > b->openedAt_; });
   return open;
 }
 
@@ -27,8 +28,9 @@ std::vector<UIWindow*> UIWindow::OpenWithEscape() {
 void UIWindow::OnEnable() {
   openedAt_ = ++openings_;
   if (!escapeBtn && !popUp) return;
-  const bool known = std::ranges::any_of(
-      popUps_, [this](const engine::Ref<UIWindow>& window) { return window.Get() == this; });
+  const bool known =
+      std::any_of(popUps_.begin(), popUps_.end(),
+                  [this](const engine::Ref<UIWindow>& window) { return window.Get() == this; });
   if (!known) popUps_.emplace_back(this);
 }
 

@@ -3,6 +3,8 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "engine/core/time.h"
 #include "engine/input/keyboard.h"
 #include "game/ui/menu_fixture.h"
@@ -45,10 +47,17 @@ TEST_P(BattlePauseGuardTest, LeavingTheWindowPausesABattleWithThePauseWindowOpen
 }
 
 INSTANTIATE_TEST_SUITE_P(Events, BattlePauseGuardTest,
-                         ::testing::Values(SDL_WINDOWEVENT_FOCUS_LOST, SDL_WINDOWEVENT_MINIMIZED),
-                         [](const auto& info) {
-                           return info.param == SDL_WINDOWEVENT_FOCUS_LOST ? "FocusLost"
-                                                                           : "Minimised";
+                         ::testing::Values(SDL_WINDOWEVENT_FOCUS_LOST, SDL_WINDOWEVENT_MINIMIZED,
+                                           SDL_WINDOWEVENT_HIDDEN),
+                         [](const auto& info) -> std::string {
+                           switch (info.param) {
+                             case SDL_WINDOWEVENT_FOCUS_LOST:
+                               return "FocusLost";
+                             case SDL_WINDOWEVENT_MINIMIZED:
+                               return "Minimised";
+                             default:
+                               return "HiddenLikeABrowserTab";
+                           }
                          });
 
 TEST_F(MenuTest, LeavingTheWindowInTheMenuOrAfterTheBattleOpensNoPauseWindow) {

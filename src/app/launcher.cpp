@@ -50,6 +50,8 @@ constexpr int kExitFailure = 1;
 constexpr int kExitUsage = 2;
 // The game's designer data is broken: the player sees why instead of a crash.
 constexpr int kExitData = 3;
+// Headless, SDL's queue only ever holds a quit signal: half a game second is soon enough.
+constexpr int kHeadlessPollFrames = 30;
 
 // As near the process's start as the program can see: static initialisation, before main.
 const auto kLaunched = std::chrono::steady_clock::now();
@@ -122,6 +124,7 @@ bool OpenDevices(const RunOptions& options, const LaunchTarget& target) {
   window.drawFrames = !window.headless || options.draw;
   engine::RenderContext::SetCachedDrawing(!options.plainDrawing);
   if (!engine::Window::Open(window)) return false;
+  engine::Input::SetPollInterval(window.headless ? kHeadlessPollFrames : 1);
   // Nobody listens either: sounds keep their time by their length without a device, and no
   // mixing thread running on the wall clock touches a run that must repeat exactly.
   if (!window.headless) engine::Audio::Open();

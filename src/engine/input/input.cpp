@@ -28,7 +28,12 @@ void Input::InjectWheel(glm::vec2 delta) {
 void Input::Update() {
   frame_.clear();
   std::vector<PadButton> pad;
-  Keyboard::BeginFrame(PollSdl(pad));
+  std::vector<KeyPress> keys;
+  if (++framesSincePoll_ >= pollInterval_) {
+    framesSincePoll_ = 0;
+    keys = PollSdl(pad);
+  }
+  Keyboard::BeginFrame(std::move(keys));
   Gamepad::BeginFrame(std::move(pad));
   // Moved out first: a handler may inject again, for the next frame.
   std::vector<PointerEvent> injected = std::move(injected_);

@@ -33,6 +33,9 @@ class Input {
   // Application; key presses to Keyboard, controllers to Gamepad) and takes the injected events;
   // they become this frame's events.
   static void Update();
+  // SDL's event queue is read every `frames` frames (1 by default). A headless run, which has
+  // nobody at the keys, reads it seldom: only a quit signal arrives there, and it can wait.
+  static void SetPollInterval(int frames) { pollInterval_ = frames < 1 ? 1 : frames; }
   static const std::vector<PointerEvent>& frameEvents() { return frame_; }
 
   // Last known pointer position.
@@ -62,6 +65,8 @@ class Input {
   static inline long long finger_ = -1;
   // The window lost the focus or was minimised, and has not had the focus back.
   static inline bool away_ = false;
+  static inline int pollInterval_ = 1;
+  static inline int framesSincePoll_ = 0;
 };
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 #include <box2d/b2_collision.h>
 #include <box2d/b2_contact.h>
 #include <box2d/b2_fixture.h>
+#include <box2d/b2_timer.h>
 
 #include "engine/core/application.h"
 #include "engine/physics/collision_handler_2d.h"
@@ -176,3 +177,12 @@ void PhysicsWorld::Notify(Collider2D& self, Collider2D& other, const ContactEven
 }
 
 }  // namespace engine
+
+// Box2D times every step and island for its profile, which nothing here reads, at two clock
+// reads each; these stand in for its own timer (the program's definitions come first when the
+// library's calls are bound), so a step reads no clock.
+b2Timer::b2Timer() = default;
+void b2Timer::Reset() {}
+float b2Timer::GetMilliseconds() const {
+  return 0;
+}

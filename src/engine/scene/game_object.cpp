@@ -50,6 +50,7 @@ GameObject* GameObject::CreateWithTransform(std::string name, std::unique_ptr<Tr
 }
 
 void GameObject::Attach(std::unique_ptr<Component> component) {
+  ++structureVersion_;
   Component* raw = component.get();
   raw->gameObject_ = this;
   raw->transform_ = transform_;
@@ -102,6 +103,7 @@ std::unique_ptr<GameObject> GameObject::DetachFromOwner() {
 }
 
 void GameObject::MoveTo(GameObject* newParent, Scene* newScene) {
+  ++structureVersion_;
   std::unique_ptr<GameObject> self = DetachFromOwner();
   parent_ = newParent;
   if (newParent) {
@@ -120,6 +122,7 @@ void GameObject::SetSceneRecursive(Scene* scene) {
 }
 
 void GameObject::MarkDestroyingRecursive() {
+  ++structureVersion_;
   MarkDestroying();
   for (auto& c : components_) c->MarkDestroying();
   for (auto& child : children_) child->MarkDestroyingRecursive();
@@ -145,6 +148,7 @@ void GameObject::Destroy(Component* component) {
   if (!component || component->IsDestroying()) return;
   // The transform goes with its object only.
   if (component == component->transform()) return Destroy(component->gameObject());
+  ++structureVersion_;
   component->MarkDestroying();
   DestroyQueue::Push(component);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <type_traits>
@@ -28,6 +29,10 @@ class GameObject : public Object {
   void SetName(std::string name) { name_ = std::move(name); }
   Transform* transform() const { return transform_; }
   Scene* scene() const { return scene_; }
+
+  // Bumped whenever any object gains a component, moves to another parent or starts being
+  // destroyed: what is worked out from an object's ancestors' components holds while it stays.
+  static uint64_t structureVersion() { return structureVersion_; }
 
   bool activeSelf() const { return activeSelf_; }
   bool activeInHierarchy() const { return activeInHierarchy_; }
@@ -103,6 +108,7 @@ class GameObject : public Object {
   Scene* scene_ = nullptr;
   bool activeSelf_ = true;
   bool activeInHierarchy_ = true;
+  static inline uint64_t structureVersion_ = 0;
 };
 
 template <typename T>

@@ -14,7 +14,17 @@ void Button::SetInteractable(bool value) {
 }
 
 bool Button::IsInteractable() const {
-  return interactable_ && IsActiveAndEnabled() && CanvasGroup::AllowsInteraction(gameObject());
+  return interactable_ && IsActiveAndEnabled() && GroupsAllowInteraction();
+}
+
+bool Button::GroupsAllowInteraction() const {
+  const uint64_t now[2] = {GameObject::structureVersion(), CanvasGroup::locksVersion()};
+  if (now[0] != groupsCheckedAt_[0] || now[1] != groupsCheckedAt_[1]) {
+    groupsAllow_ = CanvasGroup::AllowsInteraction(gameObject());
+    groupsCheckedAt_[0] = now[0];
+    groupsCheckedAt_[1] = now[1];
+  }
+  return groupsAllow_;
 }
 
 void Button::SetTargetGraphic(Graphic* graphic) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include <glm/glm.hpp>
 
 #include "engine/core/event.h"
@@ -53,11 +55,16 @@ class Button : public Behaviour,
 
  private:
   void ApplyTint();
+  // CanvasGroup::AllowsInteraction for this object, worked out again only when a group or the
+  // hierarchy changed: buttons ask every frame.
+  bool GroupsAllowInteraction() const;
 
   Ref<Graphic> targetGraphic_;
   ColorBlock colors_;
   bool interactable_ = true;
   bool pressed_ = false;
+  mutable uint64_t groupsCheckedAt_[2] = {~0ull, ~0ull};
+  mutable bool groupsAllow_ = true;
 };
 
 }  // namespace engine

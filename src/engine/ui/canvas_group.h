@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "engine/scene/component.h"
 
 namespace engine {
@@ -14,9 +16,18 @@ class CanvasGroup : public Component {
   float alpha() const { return alpha_; }
   void SetAlpha(float alpha);
   bool interactable() const { return interactable_; }
-  void SetInteractable(bool value) { interactable_ = value; }
+  void SetInteractable(bool value) {
+    if (value != interactable_) ++locksVersion_;
+    interactable_ = value;
+  }
   bool blocksRaycasts() const { return blocksRaycasts_; }
-  void SetBlocksRaycasts(bool value) { blocksRaycasts_ = value; }
+  void SetBlocksRaycasts(bool value) {
+    if (value != blocksRaycasts_) ++locksVersion_;
+    blocksRaycasts_ = value;
+  }
+  // Bumped whenever a group's interactable or blocksRaycasts changes; with
+  // GameObject::structureVersion it says when AllowsInteraction may answer otherwise.
+  static uint64_t locksVersion() { return locksVersion_; }
 
   // Over the groups on object and its ancestors.
   static float EffectiveAlpha(const GameObject* object);
@@ -27,6 +38,7 @@ class CanvasGroup : public Component {
   float alpha_ = 1;
   bool interactable_ = true;
   bool blocksRaycasts_ = true;
+  static inline uint64_t locksVersion_ = 0;
 };
 
 }  // namespace engine

@@ -1,5 +1,7 @@
 #include "engine/ui/canvas_group.h"
 
+#include <functional>
+
 #include <gtest/gtest.h>
 
 #include "engine/ui/button.h"
@@ -60,6 +62,41 @@ TEST_F(CanvasGroupTest, NonInteractableAncestorDisablesButtonsBelowIt) {
   Tap({150, 150});
   EXPECT_EQ(clicks, 1);
   EXPECT_EQ(image->tint(), button->colors().normalColor);
+}
+
+// A button works out whether the groups above let it be pressed once, and again whenever a
+// group or the hierarchy above it changes: each change below must reach its next answer.
+TEST_F(CanvasGroupTest, ButtonSeesEveryChangeOfTheGroupsAboveIt) {
+  auto* button = image->gameObject()->AddComponent<Button>();
+  engine::GameObject* locked = Place(canvas, "Locked", {0, 0, 1920, 1080})->gameObject();
+  locked->AddComponent<CanvasGroup>()->SetInteractable(false);
+  CanvasGroup* added = nullptr;
+  struct Step {
+    const char* name;
+    std::function<void()> change;
+    bool interactable;
+  };
+  const Step steps[] = {
+      {"nothing above forbids it", [] {}, true},
+      {"moved under a locked group", [&] { image->transform()->SetParent(locked->transform()); },
+       false},
+      {"moved back", [&] { image->transform()->SetParent(inner->transform()); }, true},
+      {"a locked group added on its own object",
+       [&] {
+         added = image->gameObject()->AddComponent<CanvasGroup>();
+         added->SetInteractable(false);
+       },
+       false},
+      {"that group destroyed", [&] { engine::GameObject::Destroy(added); }, true},
+      {"the outer group locked", [&] { outer->SetInteractable(false); }, false},
+  };
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.name);
+    step.change();
+    EXPECT_EQ(button->IsInteractable(), step.interactable);
+    engine::Application::StepFrames(1);
+    EXPECT_EQ(button->IsInteractable(), step.interactable);
+  }
 }
 
 TEST_F(CanvasGroupTest, ButtonTintsItsGraphicWhilePressed) {

@@ -300,59 +300,77 @@ void LevelManager::StartZombieWaves() {
 }
 
 void LevelManager::StartLevelAction() {
+  ResetBattleState();
+  ShowCurrentBattleField();
+  if (CurrentModeType() == GameMode::Zombie) {
+    StartDungeonBattle();
+  } else {
+    StartCampaignBattle();
+  }
+  LevelEvents::BattleStarted().Invoke();
+  if (UIManager* ui = UIManager::Instance()) ui->EnableBattleUI();
+  SaveBattleCounters();
+  PlayBattleSounds();
+  TutorialManager::CompleteStep(TutorialStepType::PointAtBattleButton);
+}
+
+void LevelManager::ResetBattleState() {
   GameManager::CollectCoins = false;
   GameManager::CollectCrystals = false;
-
-  GameModeMainData* mode = CurrentMode();
-  if (mode) mode->LevelData.BattleStart = true;
+  if (GameModeMainData* mode = CurrentMode()) mode->LevelData.BattleStart = true;
   lvlStartTime_ = engine::Clock::Now();
   levelEnded_ = false;
+}
 
+void LevelManager::ShowCurrentBattleField() {
   if (GameModesManager* modes = GameModesManager::Instance()) {
     for (GameModeMainData& each : modes->AllGameModes())
       if (each.LevelData.BattleField) each.LevelData.BattleField->gameObject()->SetActive(false);
   }
   if (BattleField* field = CurrentBattleField()) field->gameObject()->SetActive(true);
+}
 
-  const CoreScriptable* core = Core();
-  if (CurrentModeType() == GameMode::Zombie) {
-    ++dungeonBattleCounter_;
-    // The dungeon fights with the whole first roster, bought or not.
-    if (core && !core->AgeDatas.empty()) {
-      const auto& roster = core->AgeDatas.front().unitDatas;
-      for (size_t i = 0; i < roster.size(); ++i) AddUnitCard(roster[i], static_cast<int>(i));
-    }
-    StartZombieWaves();
-  } else {
-    ++battleCounter_;
-    ++battleCounterInAge_;
-    if (const AgeData* age = PlayerAge(); age && !age->unitDatas.empty()) {
-      for (size_t i = 0; i < age->unitDatas.size() && age->unitDatas[i].Bought; ++i)
-        AddUnitCard(age->unitDatas[i], static_cast<int>(i));
-      if (BattleField* field = CurrentBattleField())
-        field->IncreaseFoodCount(
-            static_cast<float>(age->unitDatas.front().FoodPrice - kStartingFoodShortfall));
-    }
-    const AgeData* enemy = EnemyAge();
-    if (BattleField* field = CurrentBattleField(); field && enemy) {
-      if (EnemyAI* spawner = EnemyAI::Create(enemy->locationData.enemyAI, field->transform()))
-        spawner->Init();
-    }
+void LevelManager::StartDungeonBattle() {
+  ++dungeonBattleCounter_;
+  // The dungeon fights with the whole first roster, bought or not.
+  if (const CoreScriptable* core = Core(); core && !core->AgeDatas.empty()) {
+    const auto& roster = core->AgeDatas.front().unitDatas;
+    for (size_t i = 0; i < roster.size(); ++i) AddUnitCard(roster[i], static_cast<int>(i));
   }
+  StartZombieWaves();
+}
 
-  LevelEvents::BattleStarted().Invoke();
-  if (UIManager* ui = UIManager::Instance()) ui->EnableBattleUI();
+void LevelManager::StartCampaignBattle() {
+  ++battleCounter_;
+  ++battleCounterInAge_;
+  if (const AgeData* age = PlayerAge(); age && !age->unitDatas.empty()) {
+    for (size_t i = 0; i < age->unitDatas.size() && age->unitDatas[i].Bought; ++i)
+      AddUnitCard(age->unitDatas[i], static_cast<int>(i));
+    if (BattleField* field = CurrentBattleField())
+      field->IncreaseFoodCount(
+          static_cast<float>(age->unitDatas.front().FoodPrice - kStartingFoodShortfall));
+  }
+  const AgeData* enemy = EnemyAge();
+  if (BattleField* field = CurrentBattleField(); field && enemy) {
+    if (EnemyAI* spawner = EnemyAI::Create(enemy->locationData.enemyAI, field->transform()))
+      spawner->Init();
+  }
+}
+
+void LevelManager::SaveBattleCounters() {
   if (SaveData* save = Save()) {
     save->battleNumber = battleCounter_;
     save->dungeonBattleNumber = dungeonBattleCounter_;
     save->ageBattleNumber = battleCounterInAge_;
   }
+}
+
+void LevelManager::PlayBattleSounds() {
   if (SoundManager* sound = SoundManager::Instance()) {
     sound->StopMusic();
     const AgeData* enemy = EnemyAge();
     if (!enemy || enemy->ageName != kSilentAge) sound->PlayAmbient();
   }
-  TutorialManager::CompleteStep(TutorialStepType::PointAtBattleButton);
 }
 
 void LevelManager::AddUnitCard(const UnitData& unit, int slot) {

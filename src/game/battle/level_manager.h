@@ -116,7 +116,15 @@ class LevelManager : public engine::Singleton<LevelManager> {
   void OnAwake() override;
 
  private:
+  // A battle's start, in this order: the state, the battlefield, the mode's roster and spawner,
+  // the broadcast, the counters saved, the sounds.
   void StartLevelAction();
+  void ResetBattleState();
+  void ShowCurrentBattleField();
+  void StartDungeonBattle();
+  void StartCampaignBattle();
+  void SaveBattleCounters();
+  void PlayBattleSounds();
   // The dungeon's spawner, under the battlefield, playing the wave set of the chosen difficulty.
   void StartZombieWaves();
   void UpdateSwitchers();

@@ -5,7 +5,7 @@
 #include "engine/scene/game_object.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
-#include "game/battle/level_manager.h"
+#include "game/battle/level_flow.h"
 #include "game/core/age_data.h"
 #include "game/core/helper.h"
 #include "game/core/templates.h"
@@ -15,8 +15,7 @@
 namespace game {
 
 void EvolveCelebration::Celebrate() {
-  const LevelManager* levels = LevelManager::Instance();
-  const AgeData* age = levels ? levels->PlayerAge() : nullptr;
+  const AgeData* age = level::PlayerAge();
   if (!age) return;
   if (ageTxt) ageTxt->SetText(fmt::format("Welcome to the {} Age!", age->ageName));
   for (std::size_t i = 0; i < unitSlots.size(); ++i) {

@@ -56,10 +56,11 @@ class EvolutionTest : public game_test::MenuTest {
   static int Coins() { return CurrencyManager::Instance()->CoinsCount(); }
   static int Ages() { return static_cast<int>(CurrentConfig().core.AgeDatas.size()); }
   static std::string Panel() { return Evolution().timelineView->ShownPanel(); }
-  // The price of evolving from age index `from`: level from + 1 of the curve.
+  // The price of evolving from age index `from` in the first timeline, written out from the
+  // shipped curve (9000, times 3.5 an age, the fraction dropped) rather than computed by it.
   static int Price(int from) {
-    return static_cast<int>(
-        Helper::CalculateAmount(from + 1, CurrentConfig().core.EvolveCalculationInfo));
+    static constexpr int kPrices[] = {9000, 31500, 110250, 385875, 1350562};
+    return kPrices[from];
   }
   static std::string AgeName(int index) {
     return CurrentConfig().core.AgeDatas[static_cast<std::size_t>(index)].ageName;

@@ -52,15 +52,6 @@ TEST_F(AdsManagerTest, ReadyOnceTheNetworkHasInitialisedAndLoadsAnAdAfterwards) 
   EXPECT_FALSE(AdsManager::HasLoadedAd(AdsManager::EAdType::INTER));
 }
 
-TEST_F(AdsManagerTest, ShowingWithoutALoadedAdNeverCallsBack) {
-  Start(engine::AdsMode::None);
-  engine::Application::StepSeconds(10);
-  EXPECT_TRUE(AdsManager::Ready());
-  EXPECT_EQ(Show(), Result::NOT_LOADED);
-  engine::Application::StepSeconds(10);
-  EXPECT_TRUE(outcomes.empty());
-}
-
 TEST_F(AdsManagerTest, WatchedToTheEndRewardsExactlyOnceAndLoadsTheNextAd) {
   Start(engine::AdsMode::Fill);
   engine::Application::StepSeconds(2);
@@ -74,24 +65,6 @@ TEST_F(AdsManagerTest, WatchedToTheEndRewardsExactlyOnceAndLoadsTheNextAd) {
   engine::Application::StepSeconds(1.1f);
   EXPECT_TRUE(AdsManager::HasLoadedAd(AdsManager::EAdType::REWARDED));
   EXPECT_EQ(outcomes.size(), 1u);
-}
-
-TEST_F(AdsManagerTest, ClosedEarlyReportsFalseOnce) {
-  Start(engine::AdsMode::Fill);
-  engine::Application::StepSeconds(2);
-  ASSERT_EQ(Show(), Result::OK);
-  engine::Application::StepSeconds(1);
-  PressClose();
-  engine::Application::StepSeconds(6);
-  EXPECT_EQ(outcomes, std::vector<bool>{false});
-}
-
-TEST_F(AdsManagerTest, FailedDisplayReportsFalse) {
-  Start(engine::AdsMode::Fail);
-  engine::Application::StepSeconds(2);
-  ASSERT_EQ(Show(), Result::OK);
-  engine::Application::StepFrames(1);
-  EXPECT_EQ(outcomes, std::vector<bool>{false});
 }
 
 TEST_F(AdsManagerTest, NoCallbackWhenTheAskerIsGone) {
@@ -111,27 +84,42 @@ TEST_F(AdsManagerTest, WithoutTheFacadeShowIsAnError) {
             Result::ERROR);
 }
 
-TEST_F(AdsManagerTest, EachRequestRaisesTheNotificationsAnalyticsCounts) {
+// Every way a request can go: what Show answers, what the asker is called back with (once at
+// most) and the notifications analytics counts.
+TEST_F(AdsManagerTest, EachRequestAnswersCallsBackAndRaisesTheNotificationsAnalyticsCounts) {
   struct Case {
     const char* name;
     engine::AdsMode mode;
     bool closeEarly;
+    Result shown;
+    std::vector<bool> outcomes;
     std::vector<std::string> notifications;
   };
   const Case cases[] = {
       {"watched",
        engine::AdsMode::Fill,
        false,
+       Result::OK,
+       {true},
        {"available Test", "started Test", "watched Test watched"}},
       {"closed early",
        engine::AdsMode::Fill,
        true,
+       Result::OK,
+       {false},
        {"available Test", "started Test", "watched Test canceled"}},
       {"display failed",
        engine::AdsMode::Fail,
        false,
+       Result::OK,
+       {false},
        {"available Test", "started Test", "error Test TestSource AdDisplayFailed"}},
-      {"no ad loaded", engine::AdsMode::None, false, {"not loaded Test not_loaded"}},
+      {"no ad loaded",
+       engine::AdsMode::None,
+       false,
+       Result::NOT_LOADED,
+       {},
+       {"not loaded Test not_loaded"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -160,9 +148,10 @@ TEST_F(AdsManagerTest, EachRequestRaisesTheNotificationsAnalyticsCounts) {
                          game::SdkErrorInfo::NameOf(error->Code));
         })};
     engine::Application::StepSeconds(2);
-    Show();
+    EXPECT_EQ(Show(), c.shown);
     if (c.closeEarly) PressClose();
     engine::Application::StepSeconds(6);
+    EXPECT_EQ(outcomes, c.outcomes);
     EXPECT_EQ(seen, c.notifications);
   }
 }

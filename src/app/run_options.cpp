@@ -12,6 +12,7 @@
 #include "engine/platform/char_conv.h"
 #include "engine/platform/clock.h"
 #include "engine/platform/culture.h"
+#include "engine/platform/excerpt.h"
 #include "engine/platform/storage.h"
 
 namespace app {
@@ -61,7 +62,7 @@ Apply Set(WindowMode mode) {
 std::string ApplySeed(RunOptions& o, std::string_view value) {
   o.seed = ParseNumber<std::uint64_t>(value);
   if (o.seed) return "";
-  return fmt::format("--seed needs a whole number from 0 up, not '{}'", value);
+  return fmt::format("--seed needs a whole number from 0 up, not '{}'", engine::Excerpt(value));
 }
 
 std::string ApplyClock(RunOptions& o, std::string_view value) {
@@ -69,11 +70,12 @@ std::string ApplyClock(RunOptions& o, std::string_view value) {
   if (o.clock) return "";
   return fmt::format("--clock needs a UTC time like 2026-12-23T10:00:00Z, from {} to {}, not '{}'",
                      engine::Clock::kEarliest.ToIso8601(), engine::Clock::kLatest.ToIso8601(),
-                     value);
+                     engine::Excerpt(value));
 }
 
 std::string ApplyCulture(RunOptions& o, std::string_view value) {
-  if (!engine::Culture::Find(value)) return fmt::format("--culture: unknown culture '{}'", value);
+  if (!engine::Culture::Find(value))
+    return fmt::format("--culture: unknown culture '{}'", engine::Excerpt(value));
   o.culture = std::string(value);
   return "";
 }
@@ -88,7 +90,7 @@ std::string ApplyAds(RunOptions& o, std::string_view value) {
     o.adsMode = mode;
     return "";
   }
-  return fmt::format("--ads needs fill, none or fail, not '{}'", value);
+  return fmt::format("--ads needs fill, none or fail, not '{}'", engine::Excerpt(value));
 }
 
 std::string ApplyDemoShots(RunOptions& o, std::string_view value) {
@@ -107,25 +109,26 @@ std::string ApplyBattles(RunOptions& o, std::string_view value) {
   o.demo = true;
   o.battles = ParseNumber<int>(value);
   if (o.battles && *o.battles > 0) return "";
-  return fmt::format("--battles needs a whole number above 0, not '{}'", value);
+  return fmt::format("--battles needs a whole number above 0, not '{}'", engine::Excerpt(value));
 }
 
 std::string ApplyFrames(RunOptions& o, std::string_view value) {
   o.frames = ParseNumber<std::int64_t>(value);
   if (o.frames && *o.frames > 0) return "";
-  return fmt::format("--frames needs a whole number above 0, not '{}'", value);
+  return fmt::format("--frames needs a whole number above 0, not '{}'", engine::Excerpt(value));
 }
 
 std::string ApplySeconds(RunOptions& o, std::string_view value) {
   o.seconds = ParseNumber<double>(value);
   if (o.seconds && std::isfinite(*o.seconds) && *o.seconds > 0) return "";
-  return fmt::format("--seconds needs a number above 0, not '{}'", value);
+  return fmt::format("--seconds needs a number above 0, not '{}'", engine::Excerpt(value));
 }
 
 std::string ApplyUptime(RunOptions& o, std::string_view value) {
   o.uptime = ParseNumber<double>(value);
   if (o.uptime && std::isfinite(*o.uptime) && *o.uptime >= 0) return "";
-  return fmt::format("--uptime needs a number of seconds from 0 up, not '{}'", value);
+  return fmt::format("--uptime needs a number of seconds from 0 up, not '{}'",
+                     engine::Excerpt(value));
 }
 
 // WIDTHxHEIGHT, each from 16 to 8192 pixels (what a software framebuffer holds comfortably).
@@ -142,7 +145,7 @@ std::string ApplySize(RunOptions& o, std::string_view value) {
     }
   }
   return fmt::format("--size needs WIDTHxHEIGHT in pixels, each from {} to {}, not '{}'", kLeast,
-                     kMost, value);
+                     kMost, engine::Excerpt(value));
 }
 
 std::span<const Flag> Flags() {
@@ -198,7 +201,7 @@ engine::Result<RunOptions> ParseCommandLine(int argc, const char* const* argv) {
       arg = arg.substr(0, eq);
     }
     const Flag* flag = FindFlag(arg);
-    if (!flag) return engine::Failure{fmt::format("unknown flag '{}'", arg)};
+    if (!flag) return engine::Failure{fmt::format("unknown flag '{}'", engine::Excerpt(arg))};
     std::string_view value;
     if (flag->valueName.empty()) {
       if (inlineValue) return engine::Failure{fmt::format("{} takes no value", arg)};

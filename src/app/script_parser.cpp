@@ -13,6 +13,7 @@
 #include "app/utc_text.h"
 #include "engine/platform/char_conv.h"
 #include "engine/platform/clock.h"
+#include "engine/platform/excerpt.h"
 #include "engine/platform/json_text.h"
 
 namespace app {
@@ -47,12 +48,14 @@ engine::Result<double> ParseSeconds(std::string_view word, std::string_view arg)
   auto [end, error] = engine::FromChars(arg.data(), arg.data() + arg.size(), seconds);
   if (arg.empty() || error != std::errc() || end != arg.data() + arg.size() ||
       !std::isfinite(seconds) || seconds < 0) {
-    return Fault(fmt::format("{} needs seconds (a number from 0 up), not '{}'", word, arg));
+    return Fault(
+        fmt::format("{} needs seconds (a number from 0 up), not '{}'", word, engine::Excerpt(arg)));
   }
   // Longer waits are typos that would keep a run going for ever.
   constexpr double kDay = 24 * 60 * 60;
   if (seconds > kDay)
-    return Fault(fmt::format("{} is at most {} seconds (a day), not '{}'", word, kDay, arg));
+    return Fault(fmt::format("{} is at most {} seconds (a day), not '{}'", word, kDay,
+                             engine::Excerpt(arg)));
   return seconds;
 }
 
@@ -75,7 +78,8 @@ ParsedCommand ParseWaitFor(std::string_view word, std::string_view arg) {
 
 // "+90m", "+2h", "+30s"; at most a century, so the step cannot overflow the clock.
 ParsedCommand ParseClockAdvance(std::string_view arg) {
-  const auto bad = Fault(fmt::format("clock needs +N followed by h, m or s, not '{}'", arg));
+  const auto bad =
+      Fault(fmt::format("clock needs +N followed by h, m or s, not '{}'", engine::Excerpt(arg)));
   if (arg.size() < 3 || arg.front() != '+') return bad;
   const std::string_view digits = arg.substr(1, arg.size() - 2);
   long long amount = 0;
@@ -97,7 +101,7 @@ ParsedCommand ParseClockAdvance(std::string_view arg) {
   }
   constexpr long long kCentury = 100LL * 366 * 24 * 3600;
   if (amount > kCentury / unitSeconds)
-    return Fault(fmt::format("clock step '{}' is too long", arg));
+    return Fault(fmt::format("clock step '{}' is too long", engine::Excerpt(arg)));
   return Command{command::AdvanceClock{std::chrono::seconds(amount * unitSeconds)}};
 }
 
@@ -111,12 +115,14 @@ std::pair<std::string_view, std::string_view> SplitWord(std::string_view text) {
 ParsedCommand ParseClock(std::string_view arg) {
   if (arg.starts_with("+")) return ParseClockAdvance(arg);
   const auto [word, time] = SplitWord(arg);
-  if (word != "set") return Fault(fmt::format("clock needs +N{{h|m|s}} or set UTC, not '{}'", arg));
+  if (word != "set")
+    return Fault(fmt::format("clock needs +N{{h|m|s}} or set UTC, not '{}'", engine::Excerpt(arg)));
   if (auto to = ParseUtc(time)) return Command{command::SetClock{*to}};
   return Fault(
       fmt::format("clock set needs a UTC time like 2026-12-23T10:00:00Z, from {} to {}, "
                   "not '{}'",
-                  engine::Clock::kEarliest.ToIso8601(), engine::Clock::kLatest.ToIso8601(), time));
+                  engine::Clock::kEarliest.ToIso8601(), engine::Clock::kLatest.ToIso8601(),
+                  engine::Excerpt(time)));
 }
 
 template <typename T>
@@ -127,7 +133,8 @@ ParsedCommand WithText(std::string_view word, std::string_view arg, std::string_
 
 template <typename T>
 ParsedCommand Bare(std::string_view word, std::string_view arg) {
-  if (!arg.empty()) return Fault(fmt::format("{} takes no argument, got '{}'", word, arg));
+  if (!arg.empty())
+    return Fault(fmt::format("{} takes no argument, got '{}'", word, engine::Excerpt(arg)));
   return Command{T{}};
 }
 
@@ -136,7 +143,7 @@ ParsedCommand ParseKey(std::string_view arg) {
   return Fault(fmt::format(
       "key needs a key: Escape, Space, Enter, 1 to 9, P, M, F1, F11 or ?, optionally after Alt+ "
       "(Alt+Enter), not '{}'",
-      arg));
+      engine::Excerpt(arg)));
 }
 
 ParsedCommand ParseCommand(std::string_view word, std::string_view arg) {
@@ -155,7 +162,7 @@ ParsedCommand ParseCommand(std::string_view word, std::string_view arg) {
   if (word == "dump") return WithText<command::Dump>(word, arg, "a file name");
   if (word == "restart") return Bare<command::Restart>(word, arg);
   if (word == "quit") return Bare<command::Quit>(word, arg);
-  return Fault(fmt::format("unknown command '{}'", word));
+  return Fault(fmt::format("unknown command '{}'", engine::Excerpt(word)));
 }
 
 }  // namespace

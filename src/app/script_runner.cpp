@@ -8,6 +8,7 @@
 #include "app/script_target.h"
 #include "engine/automation/dump_registry.h"
 #include "engine/platform/clock.h"
+#include "engine/platform/excerpt.h"
 
 namespace app {
 namespace {
@@ -83,8 +84,10 @@ ScriptRunner::Outcome ScriptRunner::Run(const command::WaitFor& wait, float fram
   if (wait.gone ? !shown : shown && probe->interactable) return Outcome::Done;
   if (progress_.waitLeft <= kWaitTolerance) {
     if (wait.gone)
-      return Fail(fmt::format("'{}' still shows after {} s", wait.widget, wait.seconds));
-    return Fail(fmt::format("'{}' cannot be pressed after {} s", wait.widget, wait.seconds));
+      return Fail(
+          fmt::format("'{}' still shows after {} s", engine::Excerpt(wait.widget), wait.seconds));
+    return Fail(fmt::format("'{}' cannot be pressed after {} s", engine::Excerpt(wait.widget),
+                            wait.seconds));
   }
   progress_.waitLeft -= frameStep;
   return Outcome::NeedsFrame;
@@ -115,7 +118,7 @@ ScriptRunner::Outcome ScriptRunner::Run(const command::Press& press, float) {
 
 ScriptRunner::Outcome ScriptRunner::Run(const command::Release& release, float) {
   if (!held_ || held_->widget != release.widget) {
-    return Fail(fmt::format("'{}' is not pressed", release.widget));
+    return Fail(fmt::format("'{}' is not pressed", engine::Excerpt(release.widget)));
   }
   target_.PointerUp(held_->position);
   held_.reset();
@@ -186,13 +189,13 @@ bool ScriptRunner::IsPressable(const std::string& widget) {
 std::optional<glm::vec2> ScriptRunner::PressablePosition(const std::string& widget) {
   const auto probe = target_.FindWidget(widget);
   if (held_)
-    Fail(fmt::format("the pointer is still holding '{}'", held_->widget));
+    Fail(fmt::format("the pointer is still holding '{}'", engine::Excerpt(held_->widget)));
   else if (!probe)
-    Fail(fmt::format("no active widget named '{}'", widget));
+    Fail(fmt::format("no active widget named '{}'", engine::Excerpt(widget)));
   else if (!probe->visible)
-    Fail(fmt::format("widget '{}' is not visible", widget));
+    Fail(fmt::format("widget '{}' is not visible", engine::Excerpt(widget)));
   else if (!probe->interactable)
-    Fail(fmt::format("widget '{}' is not interactable", widget));
+    Fail(fmt::format("widget '{}' is not interactable", engine::Excerpt(widget)));
   else
     return probe->centre;
   return std::nullopt;

@@ -188,6 +188,13 @@ TEST_F(ScriptRunnerTest, FailsWithTheLineAndReasonWithoutTouchingTheGame) {
   }
 }
 
+TEST_F(ScriptRunnerTest, AnErrorQuotesOnlyTheStartOfAHugeWidgetName) {
+  const std::string name(50 * 1024 * 1024, 'W');
+  EXPECT_EQ(Run("tap " + name), Status::Failed);
+  EXPECT_EQ(runner->error(),
+            "script:1: no active widget named '" + std::string(80, 'W') + "... (52428800 bytes)'");
+}
+
 TEST_F(ScriptRunnerTest, ScreenshotFailureIsAScriptFailure) {
   target.screenshotFails = true;
   EXPECT_EQ(Run("wait 0.1\nscreenshot x.png"), Status::Failed);

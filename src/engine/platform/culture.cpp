@@ -1,4 +1,5 @@
 #include "engine/platform/culture.h"
+#include "engine/platform/excerpt.h"
 
 #include <algorithm>
 #include <array>
@@ -219,7 +220,7 @@ const Culture& Culture::Current() {
 
 Result<void> Culture::SetCurrent(std::string_view name) {
   const Culture* culture = Find(name);
-  if (culture == nullptr) return Failure{fmt::format("unknown culture '{}'", name)};
+  if (culture == nullptr) return Failure{fmt::format("unknown culture '{}'", Excerpt(name))};
   CurrentSlot().store(culture);
   return {};
 }

@@ -1,6 +1,7 @@
 #include "engine/platform/json_text.h"
 
 #include <fmt/format.h>
+#include <cstdint>
 
 namespace engine {
 
@@ -36,6 +37,37 @@ std::optional<std::string> JsonText::NestingFault(std::string_view text, int max
     }
   }
   return std::nullopt;
+}
+
+nlohmann::ordered_json JsonText::Ordered(const nlohmann::json& json) {
+  if (json.is_object()) {
+    nlohmann::ordered_json out = nlohmann::ordered_json::object();
+    auto& members = out.get_ref<nlohmann::ordered_json::object_t&>();
+    members.reserve(json.size());
+    // The source's keys are unique already, so each member is appended without a look-up.
+    for (auto it = json.begin(); it != json.end(); ++it)
+      members.emplace_back(it.key(), Ordered(*it));
+    return out;
+  }
+  if (json.is_array()) {
+    nlohmann::ordered_json out = nlohmann::ordered_json::array();
+    for (const nlohmann::json& element : json) out.push_back(Ordered(element));
+    return out;
+  }
+  switch (json.type()) {
+    case nlohmann::json::value_t::string:
+      return json.get_ref<const std::string&>();
+    case nlohmann::json::value_t::boolean:
+      return json.get<bool>();
+    case nlohmann::json::value_t::number_integer:
+      return json.get<std::int64_t>();
+    case nlohmann::json::value_t::number_unsigned:
+      return json.get<std::uint64_t>();
+    case nlohmann::json::value_t::number_float:
+      return json.get<double>();
+    default:
+      return nullptr;
+  }
 }
 
 }  // namespace engine

@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include <nlohmann/json.hpp>
+
 namespace engine {
 
 // Checks run on JSON text before it reaches the parser, shared by every reader of the game's
@@ -20,6 +22,10 @@ class JsonText {
   // Why text nests arrays and objects deeper than maxDepth ("nested deeper than 64 levels at
   // byte 130"), or nullopt when it does not. Brackets inside strings do not count.
   static std::optional<std::string> NestingFault(std::string_view text, int maxDepth = kMaxDepth);
+
+  // The same value with its members in the source's (sorted) order, built in linear time: an
+  // ordered_json looks every key up as it inserts it, which takes minutes at 200,000 keys.
+  static nlohmann::ordered_json Ordered(const nlohmann::json& json);
 };
 
 }  // namespace engine

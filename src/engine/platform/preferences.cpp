@@ -1,4 +1,5 @@
 #include "engine/platform/preferences.h"
+#include "engine/platform/excerpt.h"
 
 #include <climits>
 #include <filesystem>
@@ -58,7 +59,7 @@ Result<Values> ParseValues(std::string_view text) {
       values.emplace(key, std::move(*value));
     } else {
       Log::Error("{}: ignoring '{}', which is neither an int nor a string", Preferences::kFileName,
-                 key);
+                 Excerpt(key));
     }
   }
   return values;

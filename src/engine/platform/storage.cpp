@@ -1,4 +1,5 @@
 #include "engine/platform/storage.h"
+#include "engine/platform/excerpt.h"
 
 #include <fcntl.h>
 #include <pwd.h>
@@ -47,7 +48,7 @@ std::optional<Failure> CheckFileName(std::string_view fileName) {
   if (fileName.empty() || fileName == "." || fileName == ".." ||
       fileName.find('/') != std::string_view::npos ||
       fileName.find('\0') != std::string_view::npos) {
-    return Failure{fmt::format("'{}' is not a plain file name", fileName)};
+    return Failure{fmt::format("'{}' is not a plain file name", Excerpt(fileName))};
   }
   return std::nullopt;
 }

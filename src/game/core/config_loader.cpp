@@ -390,7 +390,10 @@ void FillQuest(ObjectReader& r, QuestScriptable& out) {
   r.Text("Key", out.Key, TextRule::NonEmpty);
   r.Enum<QuestType>("Type", out.Type, kQuestTypes, "quest type");
   r.Float("GoalValue", out.GoalValue, Above(0));
-  r.Float("Reward", out.Reward, AtLeast(0));
+  // Crystals, so a whole number: read as a float, 2147483647 would round up past an int.
+  int reward = 0;
+  r.Int("Reward", reward, AtLeast(0));
+  out.Reward = static_cast<float>(reward);
   r.Text("Icon", out.Icon, TextRule::Sprite);
 }
 
@@ -517,7 +520,8 @@ void FillAdNetworkSettings(ObjectReader& r, AdNetworkSettings& out) {
           [&r](const Json& json, const std::string& path, std::string& unit) {
             ObjectReader::ReadText(r.faults(), json, path, unit, TextRule::NonEmpty);
           });
-  r.Array("sources", out.sources, 0,
+  // The simulated network draws every load from these.
+  r.Array("sources", out.sources, 1,
           [&r](const Json& json, const std::string& path, AdNetworkSource& source) {
             ObjectReader::ReadObject(r.faults(), json, path, source, FillAdNetworkSource);
           });
@@ -534,11 +538,11 @@ void FillAnalyticsSettings(ObjectReader& r, AnalyticsSettings& out) {
   r.Bool("bLogEventsOnDevice", out.bLogEventsOnDevice);
 }
 
-// An address that is not configured stays empty and hides its button; the button refuses, when
-// pressed, what it will not open.
+// An address left empty is not configured and hides its button; the buttons refuse, when
+// pressed, what they will not open, and the check here names the fault.
 void FillLinkSettings(ObjectReader& r, LinkSettings& out) {
-  r.Text("privacyPolicy", out.privacyPolicy, TextRule::Any);
-  r.Text("moreGames", out.moreGames, TextRule::Any);
+  r.Text("privacyPolicy", out.privacyPolicy, TextRule::HttpsAddress);
+  r.Text("moreGames", out.moreGames, TextRule::HttpsAddress);
   r.Array("privacyText", out.privacyText, 1,
           [&r](const Json& json, const std::string& path, std::string& element) {
             ObjectReader::ReadText(r.faults(), json, path, element, TextRule::NonEmpty);
@@ -552,11 +556,20 @@ void FillServicesSettings(ObjectReader& r, ServicesSettings& out) {
   r.Object("links", out.links, FillLinkSettings);
 }
 
+std::string TooLarge(std::uintmax_t bytes) {
+  return fmt::format("{} bytes, above the {} a designer file may hold", bytes,
+                     ConfigLoader::kMaxFileBytes);
+}
+
 // Parses text and fills a record; check runs only on a record that read without faults, so it
 // can rely on every index and count being in range.
 template <typename T, typename Fill, typename Check>
 ConfigResult<T> Read(std::string_view fileName, std::string_view text, Fill fill, Check check) {
   Faults faults{std::string(fileName)};
+  if (text.size() > ConfigLoader::kMaxFileBytes) {
+    faults.AddToFile(TooLarge(text.size()));
+    return faults.Messages();
+  }
   std::optional<Json> json = config::ParseJson(text, faults);
   if (!json) return faults.Messages();
   T record;
@@ -576,6 +589,11 @@ FileText ReadWholeFile(const std::filesystem::path& path) {
   std::error_code ignored;
   if (std::filesystem::is_directory(path, ignored)) {
     return {"", fmt::format("{} is a folder, not a file", path.string())};
+  }
+  // Refused before reading: a huge file would cost the memory and the time to parse it.
+  if (const std::uintmax_t size = std::filesystem::file_size(path, ignored);
+      size != static_cast<std::uintmax_t>(-1) && size > ConfigLoader::kMaxFileBytes) {
+    return {"", TooLarge(size)};
   }
   std::ifstream file(path, std::ios::binary);
   if (!file) return {"", fmt::format("cannot read {}: {}", path.string(), std::strerror(errno))};

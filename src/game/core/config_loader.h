@@ -18,6 +18,8 @@ class ConfigLoader {
  public:
   // The number of dungeon difficulties; ZombieWavesDatas holds a wave set for each.
   static constexpr std::size_t kDungeonDifficulties = 10;
+  // A designer file above this is refused before it is parsed (the largest holds about 30 KB).
+  static constexpr std::size_t kMaxFileBytes = 2 * 1024 * 1024;
 
   // Reads <assetRoot>/config/core.json, scene.json and services.json.
   static ConfigResult<GameConfig> LoadConfig(const std::filesystem::path& assetRoot);

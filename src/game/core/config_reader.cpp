@@ -10,7 +10,9 @@
 
 #include <fmt/format.h>
 
+#include "engine/platform/excerpt.h"
 #include "engine/platform/json_text.h"
+#include "engine/platform/web_link.h"
 
 namespace game::config {
 namespace {
@@ -30,12 +32,13 @@ std::string EscapePointerToken(std::string_view key) {
   return escaped;
 }
 
-std::string DescribeLimits(const Limits& limits) {
-  const bool unbounded = limits.max == std::numeric_limits<double>::infinity();
-  if (unbounded) {
-    return fmt::format("must be {} {}", limits.minOpen ? "above" : "at least", limits.min);
+// Why value is outside limits: a range from AtLeast or Above names only the end it crossed.
+std::string DescribeLimits(const Limits& limits, double value) {
+  if (limits.max != kMaxDesignerNumber) {
+    return fmt::format("must be between {} and {}", limits.min, limits.max);
   }
-  return fmt::format("must be between {} and {}", limits.min, limits.max);
+  if (value > limits.max) return fmt::format("must be at most {}", limits.max);
+  return fmt::format("must be {} {}", limits.minOpen ? "above" : "at least", limits.min);
 }
 
 bool Within(double value, const Limits& limits) {
@@ -81,6 +84,8 @@ std::string_view RuleReason(TextRule rule) {
       return "must be a relative picture path ending in .svg or .png";
     case TextRule::FileName:
       return "must be a plain file name";
+    case TextRule::HttpsAddress:
+      return "must be empty or an https address";
   }
   return "";
 }
@@ -97,6 +102,8 @@ bool Follows(std::string_view text, TextRule rule) {
       return IsSpriteName(text);
     case TextRule::FileName:
       return IsFileName(text);
+    case TextRule::HttpsAddress:
+      return text.empty() || engine::WebLink::IsOpenable(text);
   }
   return false;
 }
@@ -166,7 +173,9 @@ class DuplicateKeyFinder {
 void Faults::Add(std::string_view path, std::string_view reason) {
   ++count_;
   if (shown_.size() < kMaxShown) {
-    shown_.push_back(fmt::format("{}: {}: {}", file_, path.empty() ? "(top level)" : path, reason));
+    // A path names members of the file, and a member's name can be anything.
+    shown_.push_back(fmt::format("{}: {}: {}", file_,
+                                 path.empty() ? "(top level)" : engine::Excerpt(path), reason));
   }
 }
 
@@ -212,11 +221,11 @@ std::optional<Json> ParseJson(std::string_view text, Faults& faults) {
 }
 
 Limits AtLeast(double min) {
-  return Limits{min, std::numeric_limits<double>::infinity()};
+  return Limits{min, kMaxDesignerNumber};
 }
 
 Limits Above(double min) {
-  return Limits{min, std::numeric_limits<double>::infinity(), true};
+  return Limits{min, kMaxDesignerNumber, true};
 }
 
 Limits Between(double min, double max) {
@@ -262,7 +271,7 @@ void ObjectReader::Float(std::string_view key, float& out, Limits limits) {
   if (std::fabs(value) > FLT_MAX) {
     faults_.Add(path, fmt::format("{} is too large", value));
   } else if (!Within(value, limits)) {
-    faults_.Add(path, fmt::format("{} {}", value, DescribeLimits(limits)));
+    faults_.Add(path, fmt::format("{} {}", value, DescribeLimits(limits, value)));
   } else {
     out = static_cast<float>(value);
   }
@@ -297,7 +306,8 @@ void ObjectReader::ReadInt(Faults& faults, const Json& json, const std::string& 
   const Limits bounded{std::max(limits.min, double{INT_MIN}), std::min(limits.max, double{INT_MAX}),
                        limits.minOpen};
   if (!Within(static_cast<double>(value), bounded)) {
-    faults.Add(path, fmt::format("{} {}", Describe(json), DescribeLimits(limits)));
+    faults.Add(path, fmt::format("{} {}", Describe(json),
+                                 DescribeLimits(limits, static_cast<double>(value))));
     return;
   }
   out = static_cast<int>(value);
@@ -326,7 +336,7 @@ std::string ObjectReader::Describe(const Json& json) {
     case Json::value_t::null:
       return "null";
     default:
-      return json.dump(-1, ' ', false, Json::error_handler_t::replace);
+      return engine::Excerpt(json.dump(-1, ' ', false, Json::error_handler_t::replace));
   }
 }
 

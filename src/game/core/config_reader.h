@@ -46,7 +46,13 @@ std::string ChildPath(std::string_view path, std::size_t index);
 // occurs twice in one object (the parser would silently keep the last).
 std::optional<Json> ParseJson(std::string_view text, Faults& faults);
 
-// Allowed values of a number: [min, max], or (min, max] when minOpen.
+// No designer number goes beyond this: a health, a speed or a price a billion times the unit is
+// no play anyone designs, and the game's sums and products of such values stay far from an
+// int's or a float's limit.
+inline constexpr double kMaxDesignerNumber = 1e9;
+
+// Allowed values of a number: [min, max], or (min, max] when minOpen. AtLeast and Above stop at
+// kMaxDesignerNumber.
 struct Limits {
   double min;
   double max;
@@ -66,6 +72,8 @@ enum class TextRule {
   Sprite,
   // A plain file name inside the data folder.
   FileName,
+  // An address the game may open outside itself, https and nothing else; empty for none.
+  HttpsAddress,
 };
 
 template <typename E>

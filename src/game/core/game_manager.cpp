@@ -6,6 +6,7 @@
 #include "engine/core/application.h"
 #include "engine/core/time.h"
 #include "engine/platform/culture.h"
+#include "engine/platform/json_text.h"
 #include "engine/platform/log.h"
 #include "engine/platform/preferences.h"
 #include "engine/scene/scene.h"
@@ -59,7 +60,7 @@ void GameManager::RegisterDumpMembers() {
     return saves ? Json::parse(saves->GameData().ToJson()) : Json();
   }));
   dumpMembers_.push_back(engine::DumpRegistry::Add(
-      "prefs", [] { return Json::parse(engine::Preferences::Snapshot().dump()); }));
+      "prefs", [] { return engine::JsonText::Ordered(engine::Preferences::Snapshot()); }));
   dumpMembers_.push_back(engine::DumpRegistry::Add("playTime", [this] { return Json(playTime); }));
 }
 

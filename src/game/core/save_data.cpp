@@ -13,6 +13,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/platform/char_conv.h"
+#include "engine/platform/excerpt.h"
 #include "engine/platform/json_text.h"
 #include "game/core/save_member.h"
 
@@ -72,7 +73,7 @@ void ApplyDefaults(Record& record, const auto& members) {
 std::string Describe(const Json& json) {
   if (json.is_object()) return "an object";
   if (json.is_array()) return "an array";
-  return json.dump(-1, ' ', false, Json::error_handler_t::replace);
+  return engine::Excerpt(json.dump(-1, ' ', false, Json::error_handler_t::replace));
 }
 
 // Reads the members of one object against a member table. A missing member keeps what the record
@@ -162,6 +163,10 @@ class TolerantReader {
 
 // The text as a JSON object, or the fault that keeps it from being one.
 engine::Result<Json> ParseObject(std::string_view text) {
+  if (text.size() > SaveData::kMaxFileBytes) {
+    return engine::Failure{fmt::format("{} bytes, above the {} a save may hold", text.size(),
+                                       SaveData::kMaxFileBytes)};
+  }
   text = engine::JsonText::WithoutByteOrderMark(text);
   if (std::optional<std::string> tooDeep = engine::JsonText::NestingFault(text)) {
     return engine::Failure{*tooDeep};

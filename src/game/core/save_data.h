@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -59,6 +60,9 @@ struct SaveData {
   // The latest time the game clock counted (GameClock), so a clock set back cannot count the
   // same hours twice.
   std::string gameClockTime;
+
+  // A save above this is refused before it is parsed (a whole catalogue of cards takes a few KB).
+  static constexpr std::size_t kMaxFileBytes = 4 * 1024 * 1024;
 
   // Every member at its default.
   SaveData();

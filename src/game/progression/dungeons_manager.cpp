@@ -197,11 +197,11 @@ void DungeonsManager::SaveKeys() {
 int DungeonsManager::GetReward(const DungeonData& dungeonData, int level) {
   switch (dungeonData.DungeonType) {
     case DungeonType::Zombie:
-      return dungeonData.Reward + kZombieStep * level;
+      return SaturatingAdd(dungeonData.Reward, SaturatingMul(kZombieStep, level));
     case DungeonType::Boss:
-      return dungeonData.Reward + kBossStep * level;
+      return SaturatingAdd(dungeonData.Reward, SaturatingMul(kBossStep, level));
     case DungeonType::Myths:
-      return dungeonData.Reward + kMythsStep * level;
+      return SaturatingAdd(dungeonData.Reward, SaturatingMul(kMythsStep, level));
   }
   return 0;
 }

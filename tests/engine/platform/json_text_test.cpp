@@ -34,4 +34,12 @@ TEST(JsonText, DropsOnlyALeadingByteOrderMark) {
 }
 
 }  // namespace
+TEST(JsonText, OrderedKeepsEveryValueAndTheSourcesOrder) {
+  const nlohmann::json source = nlohmann::json::parse(
+      R"({"b": [1, -2, 3.5, "x", null, true], "a": {"z": 18446744073709551615, "y": {}}})");
+  const nlohmann::ordered_json ordered = JsonText::Ordered(source);
+  EXPECT_EQ(ordered.dump(), source.dump());
+  EXPECT_EQ(ordered, nlohmann::ordered_json::parse(source.dump()));
+}
+
 }  // namespace engine

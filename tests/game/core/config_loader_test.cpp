@@ -7,6 +7,7 @@
 #include <sstream>
 #include <string>
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -105,6 +106,34 @@ TEST(ConfigLoader, RefusesNestingNoRealFileNeedsBeforeParsingIt) {
               ::testing::Not(HasSubstr("nested")));
 }
 
+TEST(ConfigLoader, RefusesAFileAboveTheSizeBoundBeforeParsingIt) {
+  // A million records: the size alone refuses it, whatever it holds.
+  std::string huge = R"({"AgeDatas": [)";
+  for (int i = 0; i < 1'000'000; ++i) huge += "{},";
+  huge += "{}]}";
+  const std::string fault =
+      fmt::format("core.json: {} bytes, above the {} a designer file may hold\n", huge.size(),
+                  ConfigLoader::kMaxFileBytes);
+  EXPECT_EQ(Joined(ConfigLoader::ReadCore(huge).Errors()), fault);
+
+  const std::filesystem::path root =
+      std::filesystem::temp_directory_path() / ("epoch-config-big-" + std::to_string(::getpid()));
+  std::filesystem::create_directories(root / "config");
+  std::ofstream(root / "config" / "core.json") << huge;
+  ConfigResult<GameConfig> config = ConfigLoader::LoadConfig(root);
+  std::filesystem::remove_all(root);
+  EXPECT_THAT(Joined(config.Errors()), HasSubstr(fault));
+}
+
+TEST(ConfigLoader, QuotesAtMostTheStartOfALongBadInput) {
+  const std::string name(100'000, 'x');
+  const std::string text = R"({"AgeDatas": [{")" + name + R"(": ")" + name + R"("}]})";
+  const std::vector<std::string> errors = ConfigLoader::ReadCore(text).Errors();
+  ASSERT_FALSE(errors.empty());
+  for (const std::string& line : errors) EXPECT_LT(line.size(), 300u) << line.substr(0, 300);
+  EXPECT_THAT(Joined(errors), HasSubstr("... (100012 bytes): unknown member"));
+}
+
 enum class File { Core, Scene, Services };
 
 // A designer file with one change: the member at pointer replaced by the JSON text replacement,
@@ -186,6 +215,23 @@ constexpr BadFile kBadFiles[] = {
      "services.json: /network/loadLatencyMax: must not be below loadLatencyMin"},
     {File::Services, "/network/sources/0/weight", "0",
      "services.json: /network/sources/0/weight: 0 must be above 0"},
+    // Every number stops at the game's own limits, integers are read as integers, links are
+    // https addresses and the lists the game draws from hold something.
+    {File::Scene, "/quests/0/Reward", "2147483647",
+     "scene.json: /quests/0/Reward: 2147483647 must be at most 1000000000"},
+    {File::Scene, "/quests/0/Reward", "60.5",
+     "scene.json: /quests/0/Reward: expected an integer, found 60.5"},
+    {File::Core, "/DungeonDatas/0/Reward", "2147483647",
+     "core.json: /DungeonDatas/0/Reward: 2147483647 must be at most 1000000000"},
+    {File::Core, "/AgeDatas/0/unitDatas/0/UnitStats/MoveSpeed", "1e20",
+     "core.json: /AgeDatas/0/unitDatas/0/UnitStats/MoveSpeed: 1e+20 must be at most 1000000000"},
+    {File::Core, "/AgeDatas/0/enemyHealth", "1e20",
+     "core.json: /AgeDatas/0/enemyHealth: 1e+20 must be at most 1000000000"},
+    {File::Services, "/links/privacyPolicy", R"("text")",
+     "services.json: /links/privacyPolicy: \"text\" must be empty or an https address"},
+    {File::Services, "/links/moreGames", R"("http://example.com")",
+     "services.json: /links/moreGames: \"http://example.com\" must be empty or an https address"},
+    {File::Services, "/network/sources", "[]", "services.json: /network/sources: needs at least 1"},
 };
 
 std::vector<std::string> FaultsOf(const BadFile& bad) {

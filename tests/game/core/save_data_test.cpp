@@ -189,5 +189,15 @@ TEST(SaveData, SalvageReadsWhatItCanAndNamesEachMemberThatFellBack) {
   }
 }
 
+TEST(SaveData, ATextAboveTheSizeBoundIsRefusedBeforeParsing) {
+  const std::string huge =
+      R"({"coinsCount": 5, "pad": ")" + std::string(SaveData::kMaxFileBytes, ' ') + R"("})";
+  engine::Result<SaveData> read = SaveData::FromJson(huge);
+  ASSERT_FALSE(read.Ok());
+  EXPECT_EQ(read.Error(),
+            std::to_string(huge.size()) + " bytes, above the 4194304 a save may hold");
+  EXPECT_FALSE(SaveData::Salvage(huge)) << "nothing is salvaged from it either";
+}
+
 }  // namespace
 }  // namespace game

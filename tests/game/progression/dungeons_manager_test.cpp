@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <climits>
 #include <optional>
 #include <string>
 #include <utility>
@@ -170,6 +171,9 @@ TEST_F(DungeonsManagerTest, RewardsGrowByTwoFiveOrTenCrystalsADifficultyByType) 
     dungeon.DungeonType = type;
     EXPECT_EQ(DungeonsManager::GetReward(dungeon, 3), reward);
   }
+  // A reward at an int's edge stays there instead of wrapping negative.
+  dungeon.Reward = INT_MAX;
+  EXPECT_EQ(DungeonsManager::GetReward(dungeon, 9), INT_MAX);
   // By type: the first dungeon of it at the current difficulty; Myths pay nothing here.
   EXPECT_EQ(Dungeons().GetReward(DungeonType::Zombie), Crypt().Reward);
   EXPECT_EQ(Dungeons().GetReward(DungeonType::Myths), 0);

@@ -91,7 +91,8 @@ expect("card types", [c["type"] for c in cards], ["Zombie", "Zombie", "Zombie", 
 expect("cards open on timeline 1", [c["locked"] for c in cards], [False, True, True, True, True])
 w = widgets(tab)
 expect("card 0 keys", w["DungeonCard0Keys"]["text"], "2/2")
-expect("card 1 timeline", w["DungeonCard1Timeline"]["text"], "Timeline 2")
+expect("card 1 says what opens it", w["DungeonCard1Timeline"]["text"], "Win timeline 1 to open")
+expect("card 3, which nothing opens", w["DungeonCard3Timeline"]["text"], "Coming soon")
 expect("card 3 lock shown", w["DungeonCard3Lock"]["visible"], True)
 
 w = widgets(window)

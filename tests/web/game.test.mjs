@@ -92,6 +92,26 @@ describe("touch", () => {
     });
   });
 
+  test("a held, moving finger is one press, and neither scrolls nor zooms the page", async () => {
+    await withGame(async ({ page, context }) => {
+      const { x, y } = await widget(page, "BattleButton");
+      const cdp = await context.newCDPSession(page);
+      const touch = (type, points) => cdp.send("Input.dispatchTouchEvent", { type, touchPoints: points });
+      await touch("touchStart", [{ x, y }]);
+      for (let step = 1; step <= 10; step++) {
+        await touch("touchMove", [{ x: x + step, y: y - step }]);
+        await page.waitForTimeout(80);
+      }
+      await touch("touchEnd", []);
+      await page.waitForTimeout(300);
+      const level = (await dump(page)).level;
+      assert.equal(level.battleStarted, true);
+      assert.equal(level.battleCounter, 1);
+      const view = await page.evaluate(() => ({ scrollX, scrollY, scale: visualViewport.scale }));
+      assert.deepEqual(view, { scrollX: 0, scrollY: 0, scale: 1 });
+    });
+  });
+
   test("sound runs after a tap, however the context was stopped before", async () => {
     await withGame(async ({ page }) => {
       const state = () => page.evaluate(() => Module.SDL2?.audioContext?.state ?? "none");

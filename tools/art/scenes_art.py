@@ -734,6 +734,115 @@ def loading_background():
           "loading screen backdrop: dusk sky with a glow behind the logo and the skylines of the five ages")
 
 
+
+# ---------------------------------------------------------------------------------------------
+# dungeon battlefields: the zombie battles are fought where their dungeon's name says
+
+def tombstone(c: Canvas, x, y, s, mat: Mat, seed=0):
+    w, h = 34 * s, 52 * s
+    top = ellipse(x, y - h + w / 2, w / 2, w / 2, 20, a0=180, a1=360)
+    c.shaded([(x - w / 2, y)] + top + [(x + w / 2, y)], mat, 3, depth=4)
+    c.line([(x, y - h + 10 * s), (x, y - h + 30 * s)], shade(mat.main, 0.35), 3)
+    c.line([(x - 8 * s, y - h + 17 * s), (x + 8 * s, y - h + 17 * s)], shade(mat.main, 0.35), 3)
+
+
+def dead_tree(c: Canvas, x, y, s, col="#3a2e2a", seed=0):
+    rnd = random.Random(seed)
+    c.line([(x, y), (x + 4 * s, y - 120 * s)], col, 12 * s)
+    for i in range(4):
+        by = y - (50 + i * 20) * s
+        dx = (60 if i % 2 else -60) * s * rnd.uniform(0.6, 1.0)
+        c.line([(x + 2 * s, by), (x + dx, by - 40 * s), (x + dx * 1.3, by - 50 * s)], col, 6 * s)
+
+
+def field_ground(c: Canvas, ground: str, strip: str, line: str, path: str, foot: str, edge: str):
+    c.poly([(0, HORIZON), (W, HORIZON), (W, H), (0, H)], ground)
+    lanes(c, strip, shade(ground, 0.2), line, 0.3, strip_op=0.12)
+    for i in range(4):
+        y = (LANES[i] + LANES[i + 1]) / 2
+        c.poly(rrect(-20, y - 26, W + 20, y + 26, 26), path, opacity=0.25)
+    c.poly([(0, LANE_BOTTOM + 10), (W, LANE_BOTTOM + 10), (W, H), (0, H)], foot)
+    c.line([(0, LANE_BOTTOM + 10), (W, LANE_BOTTOM + 10)], edge, 4)
+
+
+def bg_crypt():
+    c = Canvas()
+    sky(c, "#1c1838", "#4a3f6e")
+    c.poly(circle(1500, 130, 110, 48), "#fff6d8", opacity=0.18)
+    c.poly(circle(1500, 130, 62, 40), "#f4ecd0", "#c8bc98", 4)
+    c.poly(ridge(51, 250, 36), "#2e2a4a")
+    # mausoleums on the hill
+    stone = Mat("#7a7690", "#55526a", "#a09cb8")
+    for x, w in ((300, 150), (760, 110), (1180, 170), (1680, 130)):
+        c.shaded(rrect(x - w / 2, 200, x + w / 2, 320, 4), stone, 3.5, depth=10)
+        c.shaded([(x - w / 2 - 14, 204), (x, 150), (x + w / 2 + 14, 204)], stone, 3.5, depth=6)
+        c.poly(rrect(x - 18, 250, x + 18, 320, 16), "#1a1626", OUTLINE, 3)
+    c.poly(ridge(52, HORIZON, 10, step=24, bottom=HORIZON + 40), "#3e3a56")
+    field_ground(c, "#4e4a5e", "#8a849c", "#2a2638", "#6a6478", "#403c50", "#2a2638")
+    sprinkle(c, 5, "#8a84a0", "#2a2638")
+    grave = Mat("#9a96aa", "#6e6a80", "#c4c0d4")
+    for i, x in enumerate(range(80, W, 210)):
+        tombstone(c, x + (i % 3) * 20, 1000 - (i % 2) * 50, 1.3, grave, i)
+    for x in (140, 980, 1800):
+        c.poly(circle(x, 905, 22, 16), "#ffd27a", opacity=0.35)
+        c.shaded(rrect(x - 6, 900, x + 6, 930, 2), Mat("#f4ecd8", "#d2c6a8", "#ffffff"), 2.5, depth=2)
+        c.poly(ellipse(x, 893, 5, 9, 12), "#ffb040")
+    write("dungeons/crypt_field.svg", c, W, H,
+          "Zombie Crypt battlefield: moonlit graveyard, mausoleums; lanes between y=380 and y=830 from the top")
+
+
+def bg_marsh():
+    c = Canvas()
+    sky(c, "#5e7a4a", "#c4d49a")
+    c.poly(ridge(61, 240, 30), "#6e8a5a", opacity=0.8)
+    for x in (180, 520, 900, 1340, 1760):
+        dead_tree(c, x, 330, 1.2, "#3e3a2a", x)
+    c.poly(ridge(62, HORIZON, 10, step=24, bottom=HORIZON + 40), "#56703e")
+    field_ground(c, "#5e7a3e", "#8aa060", "#34481e", "#4a6a5a", "#4a6432", "#34481e")
+    # pools of green water and reeds
+    for i, (x, y) in enumerate(((260, 960), (820, 1020), (1420, 950), (1800, 1030))):
+        c.poly(ellipse(x, y, 150, 34, 40), "#3e6a58", OUTLINE, 3)
+        c.poly(ellipse(x - 30, y - 8, 80, 12, 30), "#7ab09a", opacity=0.6)
+    for x in range(60, W, 170):
+        for d in (-10, 0, 10):
+            c.line([(x + d, 900), (x + d * 2, 850 - abs(d) * 2)], "#4a6a2a", 4)
+        c.poly(ellipse(x, 850, 5, 14, 12), "#7a5a30", OUTLINE, 2)
+    # fog over the lanes
+    for i, x in enumerate(range(-100, W + 200, 320)):
+        c.poly(ellipse(x, 420 + (i % 2) * 30, 260, 40, 40), "#e4f0c8", opacity=0.18)
+    write("dungeons/marsh_field.svg", c, W, H,
+          "Plague Marsh battlefield: fog, dead trees, green pools; lanes between y=380 and y=830 from the top")
+
+
+def bg_citadel():
+    c = Canvas()
+    sky(c, "#5a1e24", "#e0784a")
+    c.poly(circle(420, 150, 90, 40), "#ffcf8a", opacity=0.3)
+    c.poly(ridge(71, 250, 44), "#6a3a3a")
+    # the citadel on the horizon
+    wall = Mat("#5a5058", "#3e363e", "#7e7480")
+    c.shaded(rrect(900, 190, 1500, 320, 4), wall, 3.5, depth=12)
+    for x in (900, 1060, 1340, 1500):
+        c.shaded(rrect(x - 40, 110, x + 40, 320, 4), wall, 3.5, depth=10)
+        c.shaded([(x - 50, 114), (x, 50), (x + 50, 114)], Mat("#7a2a2a", "#5a1a1e", "#a84a40"), 3.5, depth=6)
+        c.poly(rrect(x - 8, 150, x + 8, 180, 6), "#ffb040", OUTLINE, 2)
+    c.poly(rrect(1160, 240, 1240, 320, 40), "#1a1416", OUTLINE, 3)
+    c.poly(ridge(72, HORIZON, 10, step=24, bottom=HORIZON + 40), "#5a4040")
+    field_ground(c, "#6e5a56", "#a08a80", "#3a2a28", "#8a726a", "#5a4844", "#3a2a28")
+    sprinkle(c, 7, "#a08a80", "#3a2a28")
+    bone = Mat("#f4ecd8", "#d2c6a8", "#ffffff")
+    for i, x in enumerate(range(120, W, 260)):
+        y = 990 - (i % 2) * 60
+        for j, a in enumerate((20, -25, 60)):
+            b = rotate(capsule((x - 26, y), (x + 26, y), 5, 5), a, (x + j * 8, y))
+            c.shaded(b, bone, 3, depth=2)
+        c.shaded(circle(x + 18, y - 16, 14, 18), bone, 3, depth=3)
+        c.poly(circle(x + 13, y - 18, 3.5, 8), OUTLINE)
+        c.poly(circle(x + 23, y - 18, 3.5, 8), OUTLINE)
+    write("dungeons/citadel_field.svg", c, W, H,
+          "Bone Citadel battlefield: red dusk, dark citadel, bone piles; lanes between y=380 and y=830 from the top")
+
+
 def all_scenes():
     bg_stone()
     bg_ancient()
@@ -750,3 +859,6 @@ def all_scenes():
         write(f"ages/{age}/home_front.svg", front, BW, BH, f"{age.capitalize()} {BASE_USE_FRONT}")
     menu_background()
     loading_background()
+    bg_crypt()
+    bg_marsh()
+    bg_citadel()

@@ -799,6 +799,31 @@ def effects():
     rock = spline([(8, 10), (16, 5), (25, 8), (28, 18), (22, 27), (10, 27), (5, 18)], True, 4)
     c.shaded(rock, Mat("#a89c8e", "#756a60", "#d6cdc2"), 2.5, depth=4)
     write("ui/stone_projectile.svg", c, 32, 32, "sling stone / thrown rock")
+    # team rings 160x48 under every unit's feet, drawn facing right (the enemy's is mirrored):
+    # the army's colour on the ground and a point toward where it marches
+    for team, main, deep in (("player", "#3a86e0", "#1f4f9a"), ("enemy", "#e0453a", "#8a2420")):
+        c = Canvas()
+        c.poly(ellipse(76, 24, 68, 17, 48), main, opacity=0.35)
+        c.poly(ellipse(76, 24, 68, 17, 48), None, deep, 7, closed=True)
+        c.poly(ellipse(76, 24, 68, 17, 48), None, main, 4, closed=True)
+        c.poly([(140, 12), (158, 24), (140, 36)], main, deep, 3)
+        write(f"ui/team_ring_{team}.svg", c, 160, 48,
+              f"{team} team mark on the ground under a unit, pointing the way it marches")
+    # rubble 360x140: what is left of a fallen base, a heap of broken stone and beams
+    c = Canvas()
+    c.poly(ellipse(180, 118, 170, 22, 48), "#3b2a2a", opacity=0.35)
+    heap = spline([(20, 126), (60, 84), (120, 58), (180, 40), (250, 56), (310, 88), (345, 126)], True, 6)
+    c.shaded(heap, Mat("#8e8478", "#645c54", "#b4aa9c"), 4, depth=14)
+    for x, y, a in ((90, 78, -25), (230, 56, 18)):
+        c.shaded(rotate(rrect(x - 50, y - 8, x + 50, y + 8, 3), a, (x, y)), Mat("#8a5a34", "#6a4027", "#a8703e"), 3.5, depth=4)
+    for i, (x, y, r) in enumerate(((70, 108, 18), (140, 96, 22), (205, 84, 20), (270, 102, 17), (315, 116, 12), (180, 112, 14))):
+        rock_pts = spline([(x - r, y), (x - r * 0.4, y - r), (x + r * 0.6, y - r * 0.8), (x + r, y), (x, y + r * 0.5)], True, 4)
+        c.shaded(rock_pts, Mat("#a8a090", "#7a7266", "#cfc8b8"), 3, depth=4)
+    write("ui/rubble.svg", c, 360, 140, "what is left of a fallen base")
+    # debris chunk 32: flung out as a base breaks
+    c = Canvas()
+    c.shaded(spline([(6, 20), (12, 6), (24, 8), (28, 20), (16, 28)], True, 4), Mat("#9a9084", "#6e665c", "#c4bcae"), 2.5, depth=4)
+    write("ui/debris.svg", c, 32, 32, "a chunk of a breaking base (particle)")
     # card glow 256: white, tinted by the game in the rarity's colour
     c = Canvas()
     glow = c.radial([(0, "#ffffff", 0.95), (0.45, "#ffffff", 0.55), (1, "#ffffff", 0)])

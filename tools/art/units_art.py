@@ -316,6 +316,8 @@ def draw_torso(p: Part, u: dict, team: dict):
         skirt = [(-22 * bw, 58), (24 * bw, 58)] + list(reversed(hem))
         p.sh(skirt, fur, depth=4)
         p.sh(rrect(-21 * bw, 52, 22 * bw, 60, 3), m(T["main"]), depth=2.5)  # team belt
+        # a broad team sash over the shoulder, so the two armies differ at a glance
+        p.sh(rotate(rrect(-26 * bw, 74, 26 * bw, 88, 4), -38, (0, 82)), m(T["main"]), depth=2.5)
         if u.get("necklace"):
             for i, a in enumerate(range(-40, 41, 20)):
                 x = 8 + 13 * math.sin(math.radians(a))

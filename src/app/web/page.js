@@ -39,7 +39,13 @@
       if (part.loaded > part.total) part.total = part.loaded;
       showProgress();
     }
-    return new Blob(chunks).arrayBuffer();
+    const bytes = new Uint8Array(part.loaded);
+    let at = 0;
+    for (const chunk of chunks) {
+      bytes.set(chunk, at);
+      at += chunk.length;
+    }
+    return bytes;
   }
 
   // --- the data folder: IndexedDB, flushed after every write ----------------------------------

@@ -132,6 +132,7 @@ void Text::Rebuild(const Key& key, float scale) {
   texture_.reset();
   const int pixelSize = bestFit_ ? FitPixelSize(key) : key.pixelSize;
   renderedSize_ = static_cast<int>(std::lround(pixelSize / scale));
+  renderedPixels_ = pixelSize;
   if (key.text.empty()) return;
   TTF_Font* font = OpenFont(key.font, pixelSize);
   if (!font) return;

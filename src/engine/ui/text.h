@@ -44,6 +44,9 @@ class Text : public Graphic {
   int renderedFontSize() const { return renderedSize_; }
   // Canvas size of the rendered label, as last drawn.
   glm::vec2 renderedSize() const;
+  // The font's pixel size and the width lines were broken at (0: only at '\n'), as last drawn.
+  int renderedPixelSize() const { return renderedPixels_; }
+  int renderedWrapPixels() const { return built_.wrapPixels; }
 
   // How many times the label texture was rendered.
   int rebuildCount() const { return rebuilds_; }
@@ -85,6 +88,7 @@ class Text : public Graphic {
   std::unique_ptr<Texture> texture_;
   float builtScale_ = 1;
   int renderedSize_ = 0;
+  int renderedPixels_ = 0;
   int rebuilds_ = 0;
 };
 

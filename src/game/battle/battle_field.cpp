@@ -42,6 +42,10 @@ void BattleField::SetBattleField(const std::string& location, const AgeData& ene
   CopySprite(enemyHitFront, enemyFront);
 }
 
+void BattleField::ShowLocation(const std::string& location) {
+  ShowSprite(locationBG, location);
+}
+
 void BattleField::IncreaseFoodCount(float value) {
   if (foodGenerator) foodGenerator->IncreaseFood(value);
 }

@@ -45,6 +45,8 @@ class BattleField : public engine::Behaviour {
   // Dresses the field for a location (a background sprite) fought by enemyAge against playerAge.
   void SetBattleField(const std::string& location, const AgeData& enemyAge,
                       const AgeData& playerAge);
+  // Shows the ground the battle is fought on, leaving the bases as they are.
+  void ShowLocation(const std::string& location);
   void IncreaseFoodCount(float value);
   // On the first card, if there is one.
   void ShowFingerOnCard();

@@ -1,5 +1,8 @@
 #include "game/battle/units_manager.h"
 
+#include <iterator>
+
+#include <glm/glm.hpp>
 #include <nlohmann/json.hpp>
 
 #include "engine/automation/dump_registry.h"
@@ -65,7 +68,13 @@ void UnitsManager::Start() {
 }
 
 Unit* UnitsManager::Track(Unit* unit) {
-  if (unit) spawnedUnits_.emplace_back(unit);
+  if (!unit) return unit;
+  // Units sent one after another walk the same path; each stands a little aside on the lane's
+  // width in turn, in the order spawned, so no unit hides another.
+  static constexpr glm::vec2 kSpread[] = {{0, 0},   {-8, 26},  {8, -26},  {-4, 13},
+                                          {4, -13}, {-10, 34}, {10, -34}, {0, 6}};
+  unit->SetVisualOffset(kSpread[spawnedUnits_.size() % std::size(kSpread)]);
+  spawnedUnits_.emplace_back(unit);
   return unit;
 }
 

@@ -148,7 +148,16 @@ void Home::Die() {
   if (UIManager* ui = UIManager::Instance()) ui->DisableBattleUI();
   for (const auto& smoke : smokeFx)
     if (smoke) smoke->Play();
+  if (debrisFx) debrisFx->Play();
+  RaiseRubble();
   ShakeAndSquash();
+}
+
+void Home::RaiseRubble() {
+  if (!rubble) return;
+  rubble->gameObject()->SetActive(true);
+  rubble->SetLocalScale({1, 0, 1});
+  engine::Tweens::Scale(rubble.Get(), glm::vec3(1), kSquashDuration).SetEase(engine::Ease::OutQuad);
 }
 
 void Home::ShakeAndSquash() {
@@ -180,6 +189,7 @@ void Home::OnDestroy() {
   for (size_t i = 0; i < 2 && i < homeParts.size(); ++i)
     if (homeParts[i]) engine::TweenManager::Complete(homeParts[i].Get(), false);
   engine::TweenManager::Complete(transform(), false);
+  if (rubble) engine::TweenManager::Complete(rubble.Get(), false);
   hpChanged_.Reset();
   changeAge_.Reset();
 }

@@ -31,6 +31,10 @@ class Home : public engine::Behaviour, public IDamagable {
   std::vector<engine::Ref<engine::Transform>> homeParts;
   // Shown while the base is being destroyed.
   std::vector<engine::Ref<engine::ParticleSystem>> smokeFx;
+  // Chunks flung out as the base breaks, and the heap of ruins that rises while it sinks, so a
+  // fallen base leaves something behind instead of vanishing. Either may be absent.
+  engine::Ref<engine::ParticleSystem> debrisFx;
+  engine::Ref<engine::Transform> rubble;
   // True for the player's base, false for the enemy's.
   bool playerUnit = false;
   std::shared_ptr<engine::AudioClip> hitSound;
@@ -63,6 +67,7 @@ class Home : public engine::Behaviour, public IDamagable {
   bool EndedElsewhere() const;
   void DropCoin(float damage);
   void ShakeAndSquash();
+  void RaiseRubble();
   // After the squash: the end window, or back to the menu from a dungeon.
   engine::Routine DeathRoutine();
 

@@ -219,6 +219,15 @@ void Unit::Steer(glm::vec2 heading) {
   rb->SetSimulated(false);
 }
 
+void Unit::SetVisualOffset(glm::vec2 offset) {
+  const glm::vec3 shift(offset - visualOffset_, 0.0f);
+  visualOffset_ = offset;
+  for (const auto& child : gameObject()->children()) {
+    engine::Transform* t = child->transform();
+    t->SetLocalPosition(t->localPosition() + shift);
+  }
+}
+
 void Unit::Face(bool mirrored) {
   // Only on a change: nothing else turns them, and a turned body rebuilds every part's matrix.
   if (mirrored_ == mirrored) return;

@@ -71,6 +71,8 @@ class Unit final : public UnitBase {
   engine::Ref<engine::Transform> lane_;
   engine::Ref<AttackAnimationBase> attackAnim_;
   engine::Ref<engine::Animator> moveAnim_;
+  // Where the pictures stand off the unit (SetVisualOffset); read only at spawn.
+  glm::vec2 visualOffset_{0.0f};
 
  public:
   static constexpr float kLaneArrivalDistance = 50;
@@ -127,6 +129,9 @@ class Unit final : public UnitBase {
   void ResetStats();
   void ApplyStat(BonusType type, float value);
   void StopGoToLane() { goToLane_ = false; }
+  // Moves the unit's pictures (body, health bar) by offset from where it stands, so units that
+  // walk the same path can be counted; the unit itself, its collider and its aim stay put.
+  void SetVisualOffset(glm::vec2 offset);
   // Called by the attack kinds at their own moments.
   void PlayAttackAnim();
   void PlayAttackSound();

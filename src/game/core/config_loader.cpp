@@ -194,6 +194,7 @@ void FillDungeonData(ObjectReader& r, DungeonData& out) {
   r.Int("Reward", out.Reward, AtLeast(0));
   r.Int("Difficulty", out.Difficulty, AtLeast(0));
   r.Text("CardBG", out.CardBG, TextRule::Sprite);
+  r.Text("BattleBG", out.BattleBG, TextRule::Sprite);
 }
 
 void FillCoreScriptable(ObjectReader& r, CoreScriptable& out) {

@@ -19,6 +19,8 @@ struct DungeonData {
   int Difficulty = 0;
   // Sprite name of the card background when open.
   std::string CardBG;
+  // Sprite name of the battlefield the dungeon is fought on.
+  std::string BattleBG;
 };
 
 }  // namespace game

@@ -45,8 +45,10 @@ class BonusCardsManager : public engine::Singleton<BonusCardsManager> {
   engine::Ref<engine::Button> buyCardBtn;
   engine::Ref<engine::Button> buyBunchCardsBtn;
   // Crystals for one card and for ten.
-  int bonusCardPrice = 100;
-  int bunchBonusCardsPrice = 950;
+  static constexpr int kDefaultCardPrice = 100;
+  static constexpr int kDefaultBunchPrice = 950;
+  int bonusCardPrice = kDefaultCardPrice;
+  int bunchBonusCardsPrice = kDefaultBunchPrice;
 
   // Raised after every recalculation of the bonuses and once more at the end of Init.
   engine::Event<>& OnBoostChange() { return onBoostChange_; }

@@ -41,6 +41,13 @@ int CurrentTimeline() {
 
 }  // namespace
 
+std::string DungeonCard::LockedCaption(const DungeonData& data) {
+  // Only zombie dungeons are ever played; the others wait for a later version of the game.
+  if (data.DungeonType != DungeonType::Zombie) return "Coming soon";
+  // Timeline t opens when every location of timeline t - 1 (shown as t) is won.
+  return fmt::format("Win timeline {0} to open", data.Timeline);
+}
+
 void DungeonCard::SetIndex(int order) {
   const std::string name = fmt::format("DungeonCard{}", order);
   Rename(actionBtn, name);
@@ -59,7 +66,7 @@ void DungeonCard::Init(const DungeonData& data) {
   // Named either way: a locked card says what the player is waiting for.
   SetText(nameTxt, data.Name);
   if (locked_) {
-    SetText(timelineTxt, fmt::format("Timeline {0}", data.Timeline + 1));
+    SetText(timelineTxt, LockedCaption(data));
     return;
   }
   if (bgImage) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "engine/core/ref.h"
 #include "engine/scene/behaviour.h"
 
@@ -37,6 +39,9 @@ class DungeonCard : public engine::Behaviour {
 
   const DungeonData* data() const { return data_; }
   bool Locked() const { return locked_; }
+  // What a locked card says opens it: the timeline to win, or "Coming soon" for the dungeons no
+  // timeline opens.
+  static std::string LockedCaption(const DungeonData& data);
 
  private:
   const DungeonData* data_ = nullptr;

@@ -11,6 +11,7 @@
 #include "engine/platform/log.h"
 #include "engine/platform/preferences.h"
 #include "engine/scene/game_object.h"
+#include "game/battle/battle_field.h"
 #include "game/battle/game_modes_manager.h"
 #include "game/battle/level_flow.h"
 #include "game/core/core_scriptable.h"
@@ -162,10 +163,20 @@ void DungeonsManager::OpenEnterPanel(const DungeonData& dungeonData) {
   ClickSound();
 }
 
+void DungeonsManager::ShowBattlefield(const DungeonData& dungeonData) {
+  GameModesManager* modes = GameModesManager::Instance();
+  if (!modes) return;
+  for (GameModeMainData& mode : modes->gameModes)
+    if (mode.GameMode == GameMode::Zombie && mode.LevelData.BattleField &&
+        !dungeonData.BattleBG.empty())
+      mode.LevelData.BattleField->ShowLocation(dungeonData.BattleBG);
+}
+
 void DungeonsManager::EnterDungeon(const DungeonData& dungeonData, int chosen) {
   playedDungeon_ = &dungeonData;
   difficulty = std::clamp(chosen, 0, kMaxDifficulty);
   if (UIManager* ui = UIManager::Instance()) ui->DisableMenuUI();
+  ShowBattlefield(dungeonData);
   level::StartBattle(GameMode::Zombie);
   ClickSound();
 }

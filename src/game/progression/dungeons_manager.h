@@ -67,6 +67,8 @@ class DungeonsManager : public engine::Singleton<DungeonsManager> {
   static int BestDifficulty(const DungeonData& dungeonData);
 
  private:
+  // The zombie mode's field shows the dungeon's own ground.
+  void ShowBattlefield(const DungeonData& dungeonData);
   void CheckRefill();
   void MakeCards();
   void SaveKeys();

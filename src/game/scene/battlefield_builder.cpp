@@ -55,6 +55,10 @@ const glm::vec4 kHitFlashColor{1.0f, 0.35f, 0.3f, 1.0f};
 // Where the smoke of a falling base rises, from the centre of the player's base picture.
 constexpr glm::vec2 kSmokeSpots[] = {{-70, 150}, {60, 80}};
 const glm::vec4 kSmokeColor{0.36f, 0.34f, 0.33f, 0.85f};
+constexpr glm::vec2 kDebrisSpot{0, 160};
+// The heap's foot on the base pictures' foot.
+constexpr glm::vec2 kRubbleSize{380, 148};
+constexpr glm::vec2 kRubbleFoot{0, kHomeImageOffset.y - kHomeImageSize.y / 2};
 constexpr const char* kHitSound = "base_hit";
 constexpr const char* kDieSound = "base_destroy";
 // The dungeon is the Stone age's ground at night.
@@ -144,6 +148,27 @@ void AddHitOverlay(const std::string& name, engine::Transform* root, glm::vec2 p
   }
 }
 
+// Stone chunks thrown up and out as a base breaks, falling back to the ground.
+void SetUpDebris(engine::ParticleSystem& debris) {
+  debris.SetRaycastTarget(false);
+  debris.SetSprite(engine::SpriteCache::Load("art/ui/debris.svg"));
+  engine::ParticleSettings& settings = debris.settings();
+  settings.duration = 0.8f;
+  settings.looping = false;
+  settings.playOnAwake = false;
+  settings.maxParticles = 50;
+  settings.simulationSpace = engine::ParticleSpace::World;
+  settings.startLifetime = {0.8f, 1.3f};
+  settings.startSpeed = {350.0f, 750.0f};
+  settings.startSize = {22.0f, 46.0f};
+  settings.gravity = {0.0f, -1500.0f};
+  settings.rateOverTime = 0;
+  settings.bursts = {{0.0f, 26}, {0.35f, 14}};
+  settings.shape = {engine::ParticleShapeType::Cone, 55.0f, 120.0f};
+  settings.colorOverLifetime.keys = {
+      {0.0f, glm::vec4(1)}, {0.8f, glm::vec4(1)}, {1.0f, glm::vec4(1, 1, 1, 0)}};
+}
+
 void SetUpSmoke(engine::ParticleSystem& smoke) {
   smoke.SetRaycastTarget(false);
   smoke.SetSprite(engine::SpriteCache::Load("art/ui/smoke.svg"));
@@ -184,6 +209,19 @@ void AddFrontLayers(const std::string& name, engine::Transform* root, glm::vec2 
     SetUpSmoke(*emitter);
     home.smokeFx.emplace_back(emitter);
   }
+  auto* debris = MakeRect("_Debris", smoke, kBottomLeft, kDebrisSpot, {0, 0})
+                     ->gameObject()
+                     ->AddComponent<engine::ParticleSystem>();
+  SetUpDebris(*debris);
+  home.debrisFx = debris;
+  // On the ground where the base stood, over its sinking layers.
+  engine::Image* rubble =
+      Picture("_" + name + "Rubble", front, "art/ui/rubble.svg", kCentre, kRubbleFoot, kRubbleSize);
+  // It rises from the ground.
+  static_cast<engine::RectTransform*>(rubble->transform())->SetPivot({0.5f, 0});
+  if (!home.playerUnit) Mirror(rubble);
+  rubble->gameObject()->SetActive(false);
+  home.rubble = rubble->transform();
   BuildHealthBar(name + "Health", front, home.GetComponent<HealthController>(),
                  BaseHealthBar(home.playerUnit));
 }

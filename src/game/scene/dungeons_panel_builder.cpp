@@ -79,9 +79,11 @@ engine::GameObject* BuildDungeonCard(engine::Transform* parent) {
 
   engine::Image* lock =
       MakeImage("DungeonCardLock", slot, "", kStretch, {0, 0}, {-10, -10}, kLockShade);
-  Decoration("_DungeonCardLockIcon", lock->transform(), "art/ui/icon_lock.svg", kCentre, {0, 40},
-             {96, 96});
-  card->timelineTxt = Title("DungeonCardTimeline", lock->transform(), 34, {0, -40}, {240, 50});
+  Decoration("_DungeonCardLockIcon", lock->transform(), "art/ui/icon_lock.svg", kCentre, {0, 62},
+             {84, 84});
+  // Two lines: what opens the dungeon ("Win timeline 1 to open", "Coming soon").
+  card->timelineTxt = Title("DungeonCardTimeline", lock->transform(), 28, {0, -30}, {240, 84});
+  card->timelineTxt->SetWrap(true);
   card->lockedPanel = lock->gameObject();
   card->nameTxt = Title("DungeonCardTitle", slot, 30, kStripPos, kStripSize);
   return slot->gameObject();

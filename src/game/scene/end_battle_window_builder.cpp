@@ -28,7 +28,9 @@ const glm::vec4 kBanner{1.0f, 0.86f, 0.3f, 1.0f};
 const glm::vec4 kTitle{1.0f, 0.95f, 0.82f, 1.0f};
 const glm::vec4 kBody{0.24f, 0.17f, 0.1f, 1.0f};
 const glm::vec4 kOutline{0.25f, 0.12f, 0.05f, 1.0f};
-const glm::vec2 kPanelSize{820, 620};
+// Just tall enough for the title band, the amount and the buttons: no empty stretch between them.
+const glm::vec2 kPanelSize{820, 500};
+constexpr float kRewardY = 18;
 const glm::vec2 kButtonSize{340, 120};
 constexpr float kButtonSpacing = 40;
 constexpr float kResultIconX = 330;
@@ -57,7 +59,7 @@ EndBattleWindow* BuildWindow(engine::Transform* canvas, const std::string& prefi
   // Takes every press meant for the battlefield underneath.
   MakeImage("_" + prefix + "Backdrop", root, "", kStretch, {0, 0}, {0, 0}, kDim);
   engine::Transform* panel =
-      MakeImage("_" + prefix + "Panel", root, "art/ui/panel.svg", kCentre, {0, -20}, kPanelSize)
+      MakeImage("_" + prefix + "Panel", root, "art/ui/panel.svg", kCentre, {0, -50}, kPanelSize)
           ->transform();
   auto* window = root->gameObject()->AddComponent<EndBattleWindow>();
   // No escape button: the player leaves only by collecting.
@@ -72,10 +74,10 @@ EndBattleWindow* BuildWindow(engine::Transform* canvas, const std::string& prefi
   }
   window->labelTxt = Heading(prefix + "Title", panel, "", 56, {0, -30}, kTitle);
   window->rewardIcon =
-      MakeImage("_" + prefix + "RewardIcon", panel, "", kCentre, {-150, 40}, {130, 130});
+      MakeImage("_" + prefix + "RewardIcon", panel, "", kCentre, {-150, kRewardY}, {130, 130});
   window->rewardIcon->SetRaycastTarget(false);
-  window->rewardTxt = MakeText(prefix + "Reward", panel, "", 84, kCentre, {80, 40}, {320, 130},
-                               kBody, engine::TextAnchor::MiddleLeft);
+  window->rewardTxt = MakeText(prefix + "Reward", panel, "", 84, kCentre, {80, kRewardY},
+                               {320, 130}, kBody, engine::TextAnchor::MiddleLeft);
   FitAmount(window->rewardTxt.Get());
   if (prefix == "EndBattle") {
     window->adviceTxt =

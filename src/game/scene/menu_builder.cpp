@@ -326,7 +326,8 @@ Menu BuildMenu() {
   BuildUpgradesPanel(panels, menu);
   menu.cardsContent =
       BuildPlainPanel(panels, menu, "CardsPanel", TabType::MainCards, "Bonus cards");
-  menu.shopContent = BuildPlainPanel(panels, menu, "ShopPanel", TabType::MainShop, "Shop");
+  // The header names the tab; the panel says what it holds.
+  menu.shopContent = BuildPlainPanel(panels, menu, "ShopPanel", TabType::MainShop, "Crystals");
   BuildShopPanel(menu.shopContent);
   menu.dungeonsContent =
       BuildPlainPanel(panels, menu, "DungeonsPanel", TabType::MainDungeons, "Dungeons");

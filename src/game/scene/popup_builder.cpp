@@ -29,18 +29,21 @@ const glm::vec4 kBody{0.24f, 0.17f, 0.1f, 1.0f};
 const glm::vec2 kPanelSize{800, 600};
 const glm::vec2 kWideButton{340, 110};
 const glm::vec2 kSwitchSize{150, 110};
-const glm::vec2 kLinkSize{190, 90};
+// The settings need a row for the two links above the close button.
+const glm::vec2 kSettingsPanelSize{800, 700};
+const glm::vec2 kLinkSize{280, 84};
+constexpr int kLinkFontSize = 32;
 const glm::vec4 kTrack{0.45f, 0.33f, 0.22f, 1.0f};
 const glm::vec4 kFill{0.35f, 0.75f, 0.3f, 1.0f};
 
 // A hidden window: a dimmed backdrop that takes every press, a panel and its title.
 template <typename Window>
 Window* MakeWindow(engine::Transform* canvas, const std::string& name, const std::string& title,
-                   engine::Transform*& panel) {
+                   engine::Transform*& panel, glm::vec2 panelSize = kPanelSize) {
   engine::RectTransform* root = MakeRect(name, canvas, kStretch, {0, 0}, {0, 0});
   MakeImage(name + "Backdrop", root, "", kStretch, {0, 0}, {0, 0}, kDim);
   panel =
-      MakeImage(name + "Panel", root, "art/ui/panel.svg", kCentre, {0, 0}, kPanelSize)->transform();
+      MakeImage(name + "Panel", root, "art/ui/panel.svg", kCentre, {0, 0}, panelSize)->transform();
   engine::Text* heading =
       MakeText(name + "Title", panel, title, 54, kTop, {0, -22}, {700, 90}, kTitle);
   heading->SetOutline({0.25f, 0.12f, 0.05f, 1}, 3);
@@ -60,14 +63,19 @@ engine::Button* MakeSwitch(engine::Transform* panel, const std::string& name,
 void MakeLink(engine::Transform* panel, const std::string& name, const std::string& label,
               glm::vec2 position, const std::string& link) {
   engine::Button* button =
-      MakeButton(name, panel, "art/ui/button_blue.svg", label, kBottom, position, kLinkSize);
+      MakeButton(name, panel, "art/ui/button_blue.svg", "", kBottom, position, kLinkSize);
+  engine::Text* text =
+      MakeText(name + "Label", button->transform(), label, kLinkFontSize, kStretch, {0, 0}, {0, 0});
+  text->SetWrap(false);
   button->gameObject()->AddComponent<OpenLinkButton>()->link = link;
 }
 
 // A track with a fill up to the value and a round handle at it, and the percentage beside it.
+// The track keeps the handle's radius clear of the panel's frame at 0 %, and the handle takes
+// presses too, so its half past the track's end can still be grabbed at 100 %.
 engine::Slider* MakeVolumeSlider(engine::Transform* panel, const std::string& name, float y,
                                  engine::Text*& percent) {
-  engine::Image* track = MakeImage(name, panel, "", kCentre, {-170, y}, {400, 26}, kTrack);
+  engine::Image* track = MakeImage(name, panel, "", kCentre, {-140, y}, {340, 26}, kTrack);
   auto* slider = track->gameObject()->AddComponent<engine::Slider>();
   engine::Image* fill =
       MakeImage(name + "Fill", track->transform(), "", kStretch, {0, 0}, {0, 0}, kFill);
@@ -75,7 +83,6 @@ engine::Slider* MakeVolumeSlider(engine::Transform* panel, const std::string& na
   slider->fillRect = static_cast<engine::RectTransform*>(fill->transform());
   engine::Image* handle = MakeImage(name + "Handle", track->transform(), "art/ui/button_round.svg",
                                     kCentre, {0, 0}, {64, 64});
-  handle->SetRaycastTarget(false);
   slider->handleRect = static_cast<engine::RectTransform*>(handle->transform());
   percent = MakeText(name + "Value", panel, "100%", 34, kCentre, {110, y}, {140, 60}, kBody,
                      engine::TextAnchor::MiddleRight);
@@ -84,27 +91,28 @@ engine::Slider* MakeVolumeSlider(engine::Transform* panel, const std::string& na
 
 SettingsWindow* BuildSettings(engine::Transform* canvas) {
   engine::Transform* panel = nullptr;
-  auto* window = MakeWindow<SettingsWindow>(canvas, "SettingsWindow", "Settings", panel);
-  MakeText("SettingsEffectsLabel", panel, "Sound effects", 42, kCentre, {-130, 140}, {420, 70},
+  auto* window =
+      MakeWindow<SettingsWindow>(canvas, "SettingsWindow", "Settings", panel, kSettingsPanelSize);
+  MakeText("SettingsEffectsLabel", panel, "Sound effects", 42, kCentre, {-110, 160}, {420, 70},
            kBody, engine::TextAnchor::MiddleLeft);
-  MakeText("SettingsMusicLabel", panel, "Music", 42, kCentre, {-130, -5}, {420, 70}, kBody,
+  MakeText("SettingsMusicLabel", panel, "Music", 42, kCentre, {-110, 20}, {420, 70}, kBody,
            engine::TextAnchor::MiddleLeft);
   engine::Text* percent = nullptr;
-  window->effectsVolumeSlider = MakeVolumeSlider(panel, "SettingsEffectsVolume", 75, percent);
+  window->effectsVolumeSlider = MakeVolumeSlider(panel, "SettingsEffectsVolume", 100, percent);
   window->effectsVolumeTxt = percent;
-  window->musicVolumeSlider = MakeVolumeSlider(panel, "SettingsMusicVolume", -70, percent);
+  window->musicVolumeSlider = MakeVolumeSlider(panel, "SettingsMusicVolume", -40, percent);
   window->musicVolumeTxt = percent;
   window->mainSoundSwitch0 = MakeSwitch(panel, "SettingsEffectsOff", "art/ui/icon_sound_off.svg",
-                                        {270, 105}, "art/ui/button_grey.svg");
+                                        {270, 130}, "art/ui/button_grey.svg");
   window->mainSoundSwitch1 = MakeSwitch(panel, "SettingsEffectsOn", "art/ui/icon_sound_on.svg",
-                                        {270, 105}, "art/ui/button_green.svg");
+                                        {270, 130}, "art/ui/button_green.svg");
   window->battleSoundSwitch0 = MakeSwitch(panel, "SettingsMusicOff", "art/ui/icon_music_off.svg",
-                                          {270, -40}, "art/ui/button_grey.svg");
+                                          {270, -10}, "art/ui/button_grey.svg");
   window->battleSoundSwitch1 = MakeSwitch(panel, "SettingsMusicOn", "art/ui/icon_music_on.svg",
-                                          {270, -40}, "art/ui/button_green.svg");
+                                          {270, -10}, "art/ui/button_green.svg");
   const LinkSettings& links = CurrentConfig().services.links;
-  MakeLink(panel, "SettingsPrivacy", "Privacy", {-268, 50}, links.privacyPolicy);
-  MakeLink(panel, "SettingsMoreGames", "More games", {268, 50}, links.moreGames);
+  MakeLink(panel, "SettingsPrivacy", "Privacy", {-150, 168}, links.privacyPolicy);
+  MakeLink(panel, "SettingsMoreGames", "More games", {150, 168}, links.moreGames);
   window->closeBtn = MakeButton("SettingsClose", panel, "art/ui/button_orange.svg", "Close",
                                 kBottom, {0, 40}, kWideButton);
   window->escapeBtn = window->closeBtn;

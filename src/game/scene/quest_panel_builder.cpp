@@ -128,6 +128,8 @@ QuestView* BuildQuestPanel(engine::Transform* battlePanel) {
   Decoration("_QuestRewardIcon", panel, "art/ui/icon_crystal.svg", kRewardIconPos, kRewardIconSize);
   view->rewardTxt = Label("QuestReward", panel, 36, kRewardPos, kRewardSize, kDark,
                           engine::TextAnchor::MiddleCenter);
+  // An amount never breaks across lines: glyph widths grow faster than the box at some sizes.
+  FitAmount(view->rewardTxt.Get());
 
   engine::Text* daily = MakeText("QuestDaily", panel, "", 34, kAboveTopLeft, kDailyPos, kDailySize,
                                  kLight, engine::TextAnchor::MiddleLeft);

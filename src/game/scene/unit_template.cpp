@@ -44,6 +44,11 @@ constexpr float kWeaponSpeed = 900;
 constexpr float kBulletSpeed = 1600;
 constexpr const char* kMuzzleFlash = "art/ui/muzzle_flash.svg";
 constexpr const char* kFlashName = "HitFlash";
+// The army's colour on the ground under every unit, pointing the way it marches: the two sides
+// tell apart at a glance in every age, whatever the figure.
+constexpr const char* kPlayerTeamRing = "art/ui/team_ring_player.svg";
+constexpr const char* kEnemyTeamRing = "art/ui/team_ring_enemy.svg";
+constexpr glm::vec2 kTeamRingSize{150, 45};
 // Drawn over the body's parts at the flash's peak.
 const glm::vec4 kHitFlashColor{1.0f, 0.25f, 0.2f, 1.0f};
 
@@ -254,6 +259,14 @@ void AddSound(Unit& unit, engine::GameObject& object, const std::string& name, A
   unit.takeDamageSound = Sound("damage_" + std::to_string(variant));
 }
 
+void AddTeamRing(Unit& unit, engine::Transform* body) {
+  engine::Image* ring = Picture("_TeamRing", body, kPlayerTeamRing, {0, 0});
+  auto* rect = static_cast<engine::RectTransform*>(ring->transform());
+  rect->SetSizeDelta(kTeamRingSize);
+  rect->SetPivot({0.5f, 0.5f});
+  unit.enemyLookParts.push_back({ring, engine::SpriteCache::Load(kEnemyTeamRing)});
+}
+
 void AddHealthBar(Unit& unit, engine::Transform* root, HealthController* health, float height) {
   HealthBarView* bar = BuildHealthBar("_HealthBar", root, health, UnitHealthBar(true, height));
   if (bar->fillImage)
@@ -282,6 +295,8 @@ engine::GameObject* BuildUnit(engine::Transform* parent, const std::string& name
   unit->dieFx = true;
   engine::RectTransform* body = MakeRect("_Body", root, kCentre, {0, 0}, {0, 0});
   unit->body = body;
+  // Under the body, so it turns with the figure and lies behind every part.
+  AddTeamRing(*unit, body);
   const std::optional<UnitRig> rig = LoadUnitRig(folder);
   const BuiltBody built =
       rig ? BuildRiggedBody(*unit, *rig, body) : BuildIconBody(*unit, folder, body);

@@ -29,6 +29,8 @@ constexpr TutorialStepType kSelfCompletingSteps[] = {
 
 // The hand's fingertip sits this far from its centre, along the way it points.
 constexpr float kFingerReach = 58.0f;
+// Where along the target's width the fingertip lands.
+constexpr float kFingerAcross = 0.8f;
 
 // What a battle asks of the player whatever the step waits for in the menu.
 constexpr const char* kBattleText = "Send units down the lanes and destroy the enemy base";
@@ -279,7 +281,9 @@ void TutorialManager::PlaceFinger(engine::RectTransform* at) {
   // From below, pointing up; from above where the target sits at the bottom of the screen, or
   // where the hand would hide words of the hint below the target.
   const bool fromAbove = aim.y - 2 * kFingerReach < bottom || HintBelow(aim);
-  const glm::vec2 tip{aim.center().x, fromAbove ? aim.y + aim.height : aim.y};
+  // Off-centre, so the hand's body leaves the target's centre in view: the value a button shows
+  // above it, or the caption of the button below.
+  const glm::vec2 tip{aim.x + aim.width * kFingerAcross, fromAbove ? aim.y + aim.height : aim.y};
   const float centreY = fromAbove ? tip.y + kFingerReach : tip.y - kFingerReach;
   finger->SetPosition({tip.x, centreY, 0.0f});
   finger->SetLocalEulerAngles({0, 0, fromAbove ? 180.0f : 0.0f});

@@ -1,5 +1,6 @@
 #include "game/battle/units_manager.h"
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -124,6 +125,30 @@ TEST_F(UnitsManagerTest, EnemyDeathCallbackIsKeptOnlyInTheZombieMode) {
     const float x = unit->transform()->position().x;
     EXPECT_NEAR(x, 1000, 1.0f);
     EXPECT_EQ(units->enemyUnits().back().Get(), unit->transform());
+  }
+}
+
+TEST_F(UnitsManagerTest, UnitsOfOneTypeSentInARowStandApartOnScreenButNotInTheBattle) {
+  engine::Transform* spawn = Point("Spawn0", {1000, 300, 0});
+  GameModeMainData mode = Mode(GameMode::Default);
+  mode.UnitsData.EnemiesSpawnPoints = {spawn};
+  modes->gameModes = {mode};
+  const UnitData& zombie = CurrentConfig().core.ZombiUnitsDatas[0];
+  constexpr int kUnits = 5;
+  std::vector<glm::vec2> bodies;
+  for (int i = 0; i < kUnits; ++i) {
+    Unit* unit = units->EnemyUnit(zombie, {});
+    ASSERT_NE(unit, nullptr);
+    EXPECT_NEAR(unit->transform()->position().x, 1000, 1.0f) << "the unit stands where spawned";
+    EXPECT_NEAR(unit->transform()->position().y, 300, 1.0f);
+    ASSERT_TRUE(unit->body);
+    bodies.emplace_back(unit->body->position());
+  }
+  // Every pair apart by more than a lane line's thickness, within a third of a lane.
+  for (int i = 0; i < kUnits; ++i) {
+    EXPECT_LT(std::abs(bodies[i].y - 300), 40.0f) << "unit " << i;
+    for (int j = i + 1; j < kUnits; ++j)
+      EXPECT_GT(glm::distance(bodies[i], bodies[j]), 8.0f) << "units " << i << " and " << j;
   }
 }
 

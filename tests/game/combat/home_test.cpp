@@ -192,6 +192,29 @@ TEST_F(HomeTest, AKillingHitSoundsThenDestroysTheBaseWithoutAFlash) {
   EXPECT_EQ(Levels().locationsCompleted(), 1);
 }
 
+TEST_F(HomeTest, EitherFallenBaseBreaksIntoRubbleBeforeTheEndWindow) {
+  for (const bool playerSide : {false, true}) {
+    SCOPED_TRACE(playerSide ? "the player's base" : "the enemy's base");
+    StartBattle();
+    Home& home = playerSide ? PlayerHome() : EnemyHome();
+    ASSERT_TRUE(home.debrisFx);
+    ASSERT_TRUE(home.rubble);
+    EXPECT_FALSE(home.rubble->gameObject()->activeSelf()) << "no ruins while it stands";
+    Health(home).SetHealth(1, 1);
+    home.TakeDamage(5);
+    RunGameSeconds(0.1f);
+    EXPECT_TRUE(home.debrisFx->isEmitting() || home.debrisFx->particleCount() > 0);
+    EXPECT_TRUE(home.rubble->gameObject()->activeInHierarchy());
+    EXPECT_LT(home.rubble->localScale().y, 0.9f) << "rising as the base sinks";
+    RunGameSeconds(1.1f);
+    EXPECT_FALSE(EndWindowShown()) << "the fall plays out first";
+    EXPECT_EQ(home.rubble->localScale(), glm::vec3(1)) << "the ruins stand where the base was";
+    RunGameSeconds(0.6f);
+    EXPECT_TRUE(EndWindowShown());
+    engine::Application::Shutdown();
+  }
+}
+
 TEST_F(HomeTest, TheHealthUpgradeAndALocationChangeRestoreFullHealth) {
   SaveData save;
   save.coinsCount = 1000000;

@@ -16,9 +16,12 @@
 #include "engine/platform/log.h"
 #include "engine/platform/preferences.h"
 #include "engine/platform/storage.h"
+#include "engine/render/sprite_cache.h"
 #include "engine/scene/game_object.h"
 #include "engine/ui/button.h"
+#include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "game/battle/battle_field.h"
 #include "game/battle/battle_scene_fixture.h"
 #include "game/battle/game_modes_manager.h"
 #include "game/core/core_scriptable.h"
@@ -188,7 +191,7 @@ TEST_F(DungeonsManagerTest, OnlyZombieDungeonsOfTheTimelineReachedOpen) {
     SCOPED_TRACE(data.Name);
     EXPECT_EQ(card->Locked(), data.DungeonType != DungeonType::Zombie || data.Timeline > 1);
   }
-  // A Boss dungeon is locked even from the first timeline on, and names the timeline it is for.
+  // A Boss dungeon is locked even from the first timeline on, and no timeline opens it.
   DungeonData boss;
   boss.DungeonType = DungeonType::Boss;
   boss.Name = "Early Boss";
@@ -201,7 +204,26 @@ TEST_F(DungeonsManagerTest, OnlyZombieDungeonsOfTheTimelineReachedOpen) {
   EXPECT_TRUE(card->Locked());
   EXPECT_TRUE(card->lockedPanel->activeSelf());
   EXPECT_FALSE(card->unlockedPanel->activeSelf());
-  EXPECT_EQ(TextOf("DungeonCard9Timeline"), "Timeline 1");
+  EXPECT_EQ(TextOf("DungeonCard9Timeline"), "Coming soon");
+}
+
+TEST(DungeonCardCaption, ALockedCardSaysWhatOpensIt) {
+  DungeonData dungeon;
+  const struct {
+    DungeonType type;
+    int timeline;
+    const char* caption;
+  } cases[] = {
+      {DungeonType::Zombie, 1, "Win timeline 1 to open"},
+      {DungeonType::Zombie, 2, "Win timeline 2 to open"},
+      {DungeonType::Boss, 1, "Coming soon"},
+      {DungeonType::Myths, 0, "Coming soon"},
+  };
+  for (const auto& c : cases) {
+    dungeon.DungeonType = c.type;
+    dungeon.Timeline = c.timeline;
+    EXPECT_EQ(DungeonCard::LockedCaption(dungeon), c.caption);
+  }
 }
 
 TEST_F(DungeonsManagerTest, TheArrowsOfferTheDifficultiesUpToTheOneAfterTheBest) {
@@ -323,6 +345,30 @@ TEST_F(DungeonsManagerTest, WithNoKeyTheAdEntersWhenWatchedAndIsRefusedWithoutAn
     EXPECT_EQ(Dungeons().KeysCount(), 0);
     TearDown();
   }
+}
+
+TEST_F(DungeonsManagerTest, EachDungeonIsFoughtOnItsOwnGround) {
+  SaveData save;
+  save.timeline = 2;
+  LaunchOnDungeonsTab(save);
+  std::vector<std::string> grounds;
+  for (int i = 0; i < 3; ++i) {
+    const DungeonData& dungeon = Core().DungeonDatas[static_cast<std::size_t>(i)];
+    SCOPED_TRACE(dungeon.Name);
+    Dungeons().EnterDungeon(dungeon, 0);
+    Application::StepFrames(1);
+    BattleField* field =
+        GameModesManager::Instance()->CurrentGameMode()->LevelData.BattleField.Get();
+    ASSERT_NE(field, nullptr);
+    ASSERT_TRUE(field->locationBG->sprite());
+    EXPECT_EQ(field->locationBG->sprite(), engine::SpriteCache::Load(dungeon.BattleBG));
+    grounds.push_back(dungeon.BattleBG);
+    Levels().BattleEnd();
+    Application::StepSeconds(0.3f);
+  }
+  EXPECT_NE(grounds[0], grounds[1]);
+  EXPECT_NE(grounds[1], grounds[2]);
+  EXPECT_NE(grounds[0], Core().AgeDatas[0].locationData.background) << "not the first age's meadow";
 }
 
 TEST_F(DungeonsManagerTest, TheEndWindowPaysTheDungeonEntered) {

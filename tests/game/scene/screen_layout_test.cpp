@@ -1,11 +1,19 @@
+#include <algorithm>
 #include <cerrno>
+#include <cmath>
+#include <ostream>
+#include <sstream>
 #include <string>
 #include <vector>
 
+#include <SDL_ttf.h>
 #include <fmt/core.h>
 #include <gtest/gtest.h>
 
 #include "engine/core/application.h"
+#include "engine/render/canvas_fit.h"
+#include "engine/render/font_cache.h"
+#include "engine/render/window.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
@@ -13,6 +21,9 @@
 #include "engine/ui/ui_queries.h"
 #include "game/battle/level_manager.h"
 #include "game/core/currency_manager.h"
+#include "game/core/game_config.h"
+#include "game/core/helper.h"
+#include "game/core/quest_scriptable.h"
 #include "game/core/save_manager.h"
 #include "game/ui/menu_fixture.h"
 #include "game/ui/save_failed_notice.h"
@@ -21,17 +32,41 @@ namespace {
 
 using game_test::MenuTest;
 
+// Screen pixels per canvas unit.
+float Scale() {
+  return engine::CanvasFit::For(engine::Window::Current()->size()).scale;
+}
+
 // A label's picture is its lines at the font's full line height plus the outline on each side, so
 // a single line may stand out of a tight rect by its leading (a sixth of the font size); a line
-// too many stands out by more.
+// too many stands out by more. On a small screen the outline is at least a pixel and sizes round
+// to whole pixels, which the slack allows for.
 bool FitsItsRect(const engine::Text& label) {
   const glm::vec2 drawn = label.renderedSize();
   const engine::Rect rect = label.localRect();
-  const float slack = 2 * label.outlineWidth() + 2;
+  const float outlinePixels =
+      label.outlineWidth() > 0 ? std::max(1.0f, std::round(label.outlineWidth() * Scale())) : 0;
+  const float slack = std::max(2 * label.outlineWidth() + 2, (2 * outlinePixels + 2) / Scale());
   const bool fitsAcross = drawn.x <= rect.width + slack;
   const bool fitsDown =
       drawn.y <= rect.height + slack + 0.2f * static_cast<float>(label.renderedFontSize());
   return fitsAcross && fitsDown;
+}
+
+// A label may wrap between words, never inside one: a word wider than the width its lines were
+// broken at is split by the renderer, as "100" shown as "10" over "0". Returns that word.
+std::string BrokenWord(const engine::Text& label) {
+  const int wrap = label.renderedWrapPixels();
+  if (wrap <= 0) return "";
+  const std::string& path = label.font().empty() ? engine::FontCache::DefaultPath() : label.font();
+  TTF_Font* font = engine::FontCache::Get(path, label.renderedPixelSize());
+  if (!font) return "";
+  std::istringstream words(label.text());
+  for (std::string word; words >> word;) {
+    int width = 0, height = 0;
+    if (TTF_SizeUTF8(font, word.c_str(), &width, &height) == 0 && width > wrap) return word;
+  }
+  return "";
 }
 
 void CollectVisibleLabels(const engine::GameObject& object, std::vector<engine::Text*>& out) {
@@ -66,6 +101,8 @@ void ExpectEveryVisibleLabelFits(const std::string& screen) {
     EXPECT_TRUE(FitsItsRect(*label))
         << name << " '" << label->text() << "' drawn " << drawn.x << "x" << drawn.y
         << " in a rect of " << rect.width << "x" << rect.height;
+    EXPECT_EQ(BrokenWord(*label), "") << name << " '" << label->text() << "' breaks a word at "
+                                      << label->renderedWrapPixels() << " px";
     const engine::Rect world =
         static_cast<const engine::RectTransform*>(label->transform())->worldRect();
     EXPECT_TRUE(world.x >= 0 && world.y >= 0 && world.x + world.width <= canvas.width &&
@@ -102,9 +139,48 @@ void Wait() {
   engine::Application::StepSeconds(0.5f);
 }
 
-TEST_F(MenuTest, EveryLabelOfTheMenuTabsAndTheirWindowsFitsItsRect) {
+// The menu on a screen of each supported size and shape: text is rasterised at the screen's
+// scale, and glyph widths do not grow in step with it, so a label that fits at one size can
+// wrap or overflow at another.
+struct ScreenSize {
+  int width;
+  int height;
+  friend void PrintTo(const ScreenSize& size, std::ostream* out) {
+    *out << size.width << "x" << size.height;
+  }
+};
+
+class ScreenLayoutTest : public MenuTest, public ::testing::WithParamInterface<ScreenSize> {
+ protected:
+  void SetUp() override {
+    MenuTest::SetUp();
+    engine::Window::Close();
+    engine::WindowOptions options;
+    options.headless = true;
+    options.width = GetParam().width;
+    options.height = GetParam().height;
+    ASSERT_TRUE(engine::Window::Open(options));
+  }
+};
+
+INSTANTIATE_TEST_SUITE_P(Sizes, ScreenLayoutTest,
+                         ::testing::Values(ScreenSize{640, 360}, ScreenSize{1024, 768},
+                                           ScreenSize{1280, 720}, ScreenSize{1560, 720},
+                                           ScreenSize{1920, 1080}, ScreenSize{2560, 1440}),
+                         [](const ::testing::TestParamInfo<ScreenSize>& size) {
+                           return fmt::format("{}x{}", size.param.width, size.param.height);
+                         });
+
+TEST_P(ScreenLayoutTest, EveryLabelOfTheMenuTabsAndTheirWindowsFitsItsRect) {
   LoadMenu();
   game::CurrencyManager::Instance()->AddCrystals(5000);
+  // The quest panel shows the widest reward of the sequence, whichever quest is active.
+  std::string widest;
+  for (const game::QuestScriptable& quest : game::CurrentConfig().scene.quests) {
+    const std::string reward = game::Helper::FormatNumber(static_cast<int>(quest.Reward));
+    if (reward.size() > widest.size()) widest = reward;
+  }
+  Widget("QuestReward")->GetComponent<engine::Text>()->SetText(widest);
   ExpectEveryVisibleLabelFits("battle tab");
   for (const char* tab : {"TabDungeons", "TabUpgrades", "TabShop", "TabCards"}) {
     Tap(tab);
@@ -191,7 +267,7 @@ TEST_F(MenuTest, AFullRowOfCardTilesStaysInsideTheGridWithoutTheMarksOfNeighbour
   }
 }
 
-TEST_F(MenuTest, EveryLabelOfABattleAndItsEndWindowFitsItsRect) {
+TEST_P(ScreenLayoutTest, EveryLabelOfABattleAndItsEndWindowFitsItsRect) {
   LoadMenu();
   Tap("BattleButton");
   Wait();
@@ -209,7 +285,7 @@ TEST_F(MenuTest, EveryLabelOfABattleAndItsEndWindowFitsItsRect) {
   ExpectEveryVisibleLabelFits("end of battle");
 }
 
-TEST_F(MenuTest, TheSaveFailedNoticeFitsItsLongestReason) {
+TEST_P(ScreenLayoutTest, TheSaveFailedNoticeFitsItsLongestReason) {
   LoadMenu();
   engine::GameObject* notice = FindEvenHidden("SaveFailedNotice");
   ASSERT_NE(notice, nullptr);

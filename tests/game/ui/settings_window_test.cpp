@@ -60,4 +60,47 @@ TEST_F(SettingsWindowTest, TheWindowOpensOnTheVolumesKept) {
   EXPECT_EQ(Text("SettingsMusicVolumeValue"), "100%");
 }
 
+TEST_F(SettingsWindowTest, TheKnobAtFullVolumeCanBeGrabbedByItsHalfPastTheTrack) {
+  LoadMenu();
+  Tap("SettingsButton");
+  engine::Application::StepSeconds(0.2f);
+  // A press on the knob's right half, past the track's end, then a drag to the left.
+  const engine::Rect track =
+      static_cast<engine::RectTransform*>(Widget("SettingsEffectsVolume")->transform())
+          ->worldRect();
+  const engine::Rect knob =
+      static_cast<engine::RectTransform*>(Widget("SettingsEffectsVolumeHandle")->transform())
+          ->worldRect();
+  ASSERT_GT(knob.x + knob.width * 0.8f, track.x + track.width) << "the press lands off the track";
+  const float y = track.y + track.height / 2;
+  engine::Input::InjectPointerDown(engine::Canvas::CanvasToScreen({knob.x + knob.width * 0.8f, y}));
+  engine::Application::StepFrames(1);
+  engine::Input::InjectPointerMove(engine::Canvas::CanvasToScreen({track.x + track.width / 2, y}));
+  engine::Application::StepFrames(1);
+  engine::Input::InjectPointerUp(engine::Canvas::CanvasToScreen({track.x + track.width / 2, y}));
+  engine::Application::StepFrames(1);
+  EXPECT_EQ(Text("SettingsEffectsVolumeValue"), "50%");
+}
+
+TEST_F(SettingsWindowTest, TheVolumeBarsKeepClearOfThePanelsFrame) {
+  LoadMenu();
+  Tap("SettingsButton");
+  engine::Application::StepSeconds(0.2f);
+  const engine::Rect panel =
+      static_cast<engine::RectTransform*>(Widget("SettingsWindowPanel")->transform())->worldRect();
+  // The panel's frame is about 30 units wide; the knob at 0 % reaches a radius past the track.
+  constexpr float kFrame = 30;
+  for (const char* bar : {"SettingsEffectsVolume", "SettingsMusicVolume"}) {
+    SCOPED_TRACE(bar);
+    const engine::Rect track =
+        static_cast<engine::RectTransform*>(Widget(bar)->transform())->worldRect();
+    const float knobRadius =
+        static_cast<engine::RectTransform*>(Widget(std::string(bar) + "Handle")->transform())
+            ->worldRect()
+            .width /
+        2;
+    EXPECT_GE(track.x - knobRadius, panel.x + kFrame);
+  }
+}
+
 }  // namespace

@@ -57,6 +57,18 @@ TEST_F(MenuTest, PressingTheSelectedTabChangesNothingAndAnotherTabSwitchesPanelA
   EXPECT_EQ(Background(Tab(bar, TabType::MainBattle)), deselected);
 }
 
+TEST_F(MenuTest, TheShopsCardsOfferOpensTheCardsTab) {
+  LoadMenu();
+  Tap("TabShop");
+  engine::Application::StepSeconds(0.3f);
+  EXPECT_EQ(Widget("ShopPanelTitle")->GetComponent<engine::Text>()->text(), "Crystals")
+      << "the header already says Shop";
+  Tap("ShopCardsButton");
+  engine::Application::StepSeconds(0.3f);
+  EXPECT_EQ(MainBar().CurrentTabType(), TabType::MainCards);
+  EXPECT_EQ(ActivePanels(), std::vector<std::string>{"CardsPanel"});
+}
+
 TEST_F(MenuTest, ALockedTabTakesNoPressUntilUnlockedAndTheBattleTabIsNeverLocked) {
   LoadMenu();
   game::TabsWindow& bar = MainBar();

@@ -45,9 +45,15 @@ bool FramePacer::Due() {
   return cadence_.Due(now, FrameRate());
 }
 
+bool FramePacer::Resting() {
+  const engine::Window* window = engine::Window::Current();
+  return window && window->restingFrames() >= kRestAfterFrames;
+}
+
 int FramePacer::FrameRate() {
   const engine::Window* window = engine::Window::Current();
   if (window && !window->shown()) return kHiddenFrameRate;
+  if (Resting()) return kRestingFrameRate;
   return engine::Time::targetFrameRate();
 }
 
@@ -56,7 +62,12 @@ float FramePacer::NextFrame() {
   if (const int fps = FrameRate(); fps > 0 && !calledByBrowser_) {
     // Whole milliseconds rounded up, so a frame never comes early.
     const double left = 1.0 / fps - SecondsSince(lastFrame_);
-    if (left > 0) SDL_Delay(static_cast<Uint32>(std::ceil(left * 1000.0)));
+    const auto wait = static_cast<int>(std::ceil(left * 1000.0));
+    // Resting, an event (left in the queue for the frame) ends the wait early.
+    if (left > 0 && Resting())
+      SDL_WaitEventTimeout(nullptr, wait);
+    else if (left > 0)
+      SDL_Delay(static_cast<Uint32>(wait));
   }
   const double elapsed = SecondsSince(lastFrame_);
   lastFrame_ = SDL_GetPerformanceCounter();

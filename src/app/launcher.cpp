@@ -124,6 +124,7 @@ bool OpenDevices(const RunOptions& options, const LaunchTarget& target) {
   }
   // Nobody looks at a headless frame: it is drawn only when a picture is asked for.
   window.drawFrames = !window.headless || options.draw;
+  window.showOnFirstFrame = !window.headless;
   engine::RenderContext::SetCachedDrawing(!options.plainDrawing);
   if (!engine::Window::Open(window)) return false;
   engine::Input::SetPollInterval(window.headless ? kHeadlessPollFrames : 1);

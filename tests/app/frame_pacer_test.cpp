@@ -50,6 +50,24 @@ TEST_F(FramePacerTest, AHiddenWindowDrawsNothingAndItsFramesComeAFewTimesASecond
   EXPECT_EQ(window->presentedFrames(), 1);
 }
 
+// Nothing on screen changes: after a short while the frames slow to the resting rate, drawing
+// nothing new; the first change is drawn and the full rate is back.
+TEST_F(FramePacerTest, AStillPictureRestsAndAChangeWakesTheFullRate) {
+  engine::Window* window = engine::Window::Current();
+  FramePacer pacer(false);
+  for (int frame = 0; frame <= FramePacer::kRestAfterFrames; ++frame)
+    engine::Application::RunFrame(pacer.NextFrame());
+  EXPECT_EQ(window->presentedFrames(), 1);
+  EXPECT_GE(window->restingFrames(), FramePacer::kRestAfterFrames);
+  // The wait for events may end a hair early; the full rate's frame is a sixth of this.
+  EXPECT_GE(pacer.NextFrame(), 0.9f / FramePacer::kRestingFrameRate);
+
+  engine::Window::Invalidate();
+  engine::Application::RunFrame(1.0f / 60.0f);
+  EXPECT_EQ(window->presentedFrames(), 2);
+  EXPECT_EQ(window->restingFrames(), 0);
+}
+
 TEST_F(FramePacerTest, HeadlessFramesAreAFixedStepWithoutSleeping) {
   FramePacer pacer(true);
   for (int frame = 0; frame < 3; ++frame)

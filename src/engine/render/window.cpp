@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -142,6 +143,8 @@ void Window::CreateOnDisplay(const WindowOptions& options) {
   // High density: a browser then sizes its canvas by the device pixel ratio.
   Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
   if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+  if (options.showOnFirstFrame) flags |= SDL_WINDOW_HIDDEN;
+  revealPending_ = options.showOnFirstFrame;
   windowed_ = PlaceOnDisplays(options);
   auto create = [&] {
     SDL_Window* window =
@@ -248,7 +251,7 @@ void Window::Invalidate() {
 }
 
 void Window::PresentFrame() {
-  if (!current_ || !current_->shown()) return;
+  if (!current_ || (!current_->shown() && !current_->revealPending_)) return;
   Window& window = *current_;
   const uint64_t frameStart = Sprite::UseCount();
   window.RecordFrame();
@@ -263,6 +266,12 @@ void Window::PresentFrame() {
   window.restingFrames_ = 0;
   ++window.presentedFrames_;
   Sprite::TrimTextures(frameStart);
+  if (std::exchange(window.revealPending_, false)) {
+    SDL_ShowWindow(window.window_);
+    // Drawn again into the window now on screen.
+    window.layers_->Draw(window.renderer_, window.size(), window.frame_);
+    SDL_RenderPresent(window.renderer_);
+  }
 }
 
 bool Window::Screenshot(const std::string& path) {

@@ -34,6 +34,8 @@ struct WindowOptions {
   // Draws every frame. Off, frames are simulated only and a picture is drawn just for a
   // screenshot: nothing the game reads depends on drawing.
   bool drawFrames = true;
+  // With a display: the window appears once its first frame is drawn, never black before it.
+  bool showOnFirstFrame = false;
 };
 
 // The one window (or headless framebuffer) the app draws into. Opening it plugs input (pointer
@@ -106,6 +108,8 @@ class Window {
   int64_t presentedFrames_ = 0;
   int64_t restingFrames_ = 0;
   bool mustPresent_ = true;
+  // Hidden until its first frame is presented (WindowOptions::showOnFirstFrame).
+  bool revealPending_ = false;
   DrawList frame_;
   std::unique_ptr<LayerCache> layers_;
   // The sprite cache's member of the state dump.

@@ -73,4 +73,23 @@ TEST_F(WindowTest, AWindowThatOnlySimulatesDrawsNothingUntilAScreenshotAsks) {
   EXPECT_EQ(PixelAt({130, 130}), kRed);
 }
 
+// A window that waits for its first frame is never seen empty: it stays hidden until that frame
+// is drawn, and shows it from then on.
+TEST_F(WindowTest, AWindowWaitingForItsFirstFrameAppearsWithIt) {
+  engine::Window::Close();
+  engine::WindowOptions options;
+  options.width = 320;
+  options.height = 180;
+  options.showOnFirstFrame = true;
+  ASSERT_TRUE(engine::Window::Open(options));
+  engine::Window* window = engine::Window::Current();
+  AddImage(canvas, "Red", {0, 0, 1920, 1080}, {1, 0, 0, 1});
+  EXPECT_FALSE(window->shown());
+
+  engine::Application::StepFrames(1);
+  EXPECT_TRUE(window->shown());
+  EXPECT_EQ(window->presentedFrames(), 1);
+  EXPECT_EQ(PixelAt({960, 540}), kRed);
+}
+
 }  // namespace

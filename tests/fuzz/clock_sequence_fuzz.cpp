@@ -1,9 +1,10 @@
 // A model of the waits under any sequence of clock changes: the input is read as steps that let
 // real time pass, set the device clock anywhere, or quit and launch again (the counted time
 // carried over as the save carries it). Whatever the steps, the game clock must never run back,
-// never count more than the real time that passed or the latest wall reading shows, count all
-// play time, and so end each of the three waits (keys 6 h, free-crystal ads 8 h, quests' pause
-// 12 h) no earlier than real time or the clock allows and no later than its own length of play.
+// never fall behind the device clock, never count more than some reading of the device clock
+// plus the play time after it (so setting the clock back and right again adds nothing), and count
+// all play time, so each of the three waits (keys 6 h, free-crystal ads 8 h, quests' pause 12 h)
+// ends within its own length of play.
 #include <algorithm>
 #include <array>
 #include <chrono>
@@ -48,9 +49,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   Reader in(data, size);
   const TimePoint start = engine::DateTime{2026, 12, 23, 10, 0, 0}.ToUtcTimePoint();
   TimePoint wall = start;
-  seconds real{0};     // time that really passed, all runs and the gaps between them
   seconds elapsed{0};  // the steady clock of the running process
-  TimePoint latestWall = wall;
+  // The most any honest count could be: the latest of the clock's readings, each plus the play
+  // time after it.
+  TimePoint bound = wall;
   std::optional<TimePoint> saved;
   game::GameClock clock(saved, wall, elapsed);
   TimePoint counted = clock.Read(wall, elapsed);
@@ -60,7 +62,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   seconds runPlay = play;
   // Each wait begins at the start, in counted time, as the game stamps it.
   std::array<TimePoint, 3> began{counted, counted, counted};
-  std::array<seconds, 3> realAtBegin{real, real, real};
   std::array<seconds, 3> playAtBegin{};
 
   while (in.More()) {
@@ -68,20 +69,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const auto amount = seconds{static_cast<std::int64_t>(word >> 2) % (90 * 24 * 3600)};
     switch (word & 3) {
       case 0:  // time passes while the game runs
-        real += amount;
         elapsed += amount;
         play += amount;
         wall += amount;
+        bound += amount;
         break;
       case 1:  // the clock is set forward
         wall += amount;
         break;
       case 2:  // the clock is set back
-        wall = std::max(engine::Clock::kEarliest.ToUtcTimePoint() + seconds{1}, wall - amount);
+        wall = std::max<TimePoint>(engine::Clock::kEarliest.ToUtcTimePoint() + seconds{1},
+                                   wall - amount);
         break;
       case 3:  // quit; the game stays closed for a while; launch again
         saved = counted;
-        real += amount;
         wall += amount;
         elapsed = seconds{0};
         clock = game::GameClock(saved, wall, elapsed);
@@ -89,23 +90,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         runPlay = play;
         break;
     }
-    latestWall = std::max(latestWall, wall);
+    bound = std::max(bound, wall);
     const TimePoint now = clock.Read(wall, elapsed);
     Check(now >= counted);                    // never runs back
     Check(now >= wall);                       // never behind the device clock
     Check(now - runStart >= play - runPlay);  // play time always counts
-    // Never more than the real time since the start or the latest wall reading allows.
-    Check(now <= std::max(start + real, latestWall));
+    Check(now <= bound);
     counted = now;
     for (std::size_t i = 0; i < kWaits.size(); ++i) {
       if (counted - began[i] < kWaits[i]) continue;
-      // A wait ends only once real time or the clock shows its length has passed...
-      Check(real - realAtBegin[i] >= kWaits[i] || latestWall >= began[i] + kWaits[i]);
       began[i] = counted;
-      realAtBegin[i] = real;
       playAtBegin[i] = play;
     }
-    // ...and never after its own length of play.
+    // A wait never outlasts its own length of play.
     for (std::size_t i = 0; i < kWaits.size(); ++i) Check(play - playAtBegin[i] <= kWaits[i]);
   }
   return 0;

@@ -281,7 +281,8 @@ void BonusCardsManager::BuyCardAction() {
     record->New = true;
     // Sent as the card is paid for: a quit while the reveal is open keeps the card, and the
     // purchase must be counted all the same.
-    const auto owned = std::ranges::count(cardInGameDatas, true, &BonusCardInGameData::Bought);
+    const auto owned = std::count_if(cardInGameDatas.begin(), cardInGameDatas.end(),
+                                     [](const BonusCardInGameData& card) { return card.Bought; });
     AnalyticsManager::CustomEvent("buy-card", {{"cards-count", static_cast<int>(owned)}}, false);
     std::function<void()> join = [self = engine::Ref<BonusCardsManager>(this), card] {
       if (self) self->AddNewCard(*card);

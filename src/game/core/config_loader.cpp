@@ -98,6 +98,8 @@ void FillTimelineGrowth(ObjectReader& r, TimelineGrowth& out) {
   r.Float("EnemyHealth", out.EnemyHealth, AtLeast(1));
   r.Float("EnemyDamage", out.EnemyDamage, AtLeast(1));
   r.Float("EnemyCoins", out.EnemyCoins, AtLeast(1));
+  r.Float("EvolvePrice", out.EvolvePrice, AtLeast(1));
+  r.Int("GrowingTimelines", out.GrowingTimelines, AtLeast(0));
 }
 
 void FillUnitStats(ObjectReader& r, UnitStats& out) {

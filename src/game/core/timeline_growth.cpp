@@ -16,6 +16,11 @@ float Grown(float factor, int timeline) {
 
 }  // namespace
 
+float EvolvePriceScaleAt(const TimelineGrowth& growth, int timeline) {
+  const int steps = std::min(timeline, growth.GrowingTimelines);
+  return steps <= 0 ? 1.0f : Grown(growth.EvolvePrice, steps);
+}
+
 int ScaleCoins(float coins, float scale) {
   const double scaled = static_cast<double>(coins) * scale;
   if (!(scaled > 0)) return 0;
@@ -24,9 +29,10 @@ int ScaleCoins(float coins, float scale) {
 }
 
 EnemyScale EnemyScaleAt(const TimelineGrowth& growth, int timeline) {
-  if (timeline <= 0) return {};
-  return {Grown(growth.EnemyHealth, timeline), Grown(growth.EnemyDamage, timeline),
-          Grown(growth.EnemyCoins, timeline)};
+  const int steps = std::min(timeline, growth.GrowingTimelines);
+  if (steps <= 0) return {};
+  return {Grown(growth.EnemyHealth, steps), Grown(growth.EnemyDamage, steps),
+          Grown(growth.EnemyCoins, steps)};
 }
 
 }  // namespace game

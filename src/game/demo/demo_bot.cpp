@@ -86,6 +86,8 @@ struct Run {
   int cardUpgrades = 0;
   int adsWatched = 0;
   int foodBoosts = 0;
+  // Campaign battles since the bot last pressed a dungeon's ad entry.
+  int campaignSinceDungeonAd = 0;
   // The (timeline, location) pairs a food boost was taken at: one each.
   std::set<std::pair<int, int>> boostedAt;
   int crystalsSpent = 0;
@@ -236,6 +238,7 @@ void DemoBot::BattleOver(bool win) const {
   // Raised before the win opens the next location: the newest is still the one fought for.
   const bool atNewest = levels->CurrentLevelIndex() == NewestLocation(*levels);
   Run& run = CurrentRun();
+  ++run.campaignSinceDungeonAd;
   if (atNewest && win) {
     run.BackToNewest();
   } else if (atNewest) {
@@ -317,10 +320,15 @@ bool DemoBot::CloseInterruptions() {
     Tap(ui->pauseWindow->backBtn.Get());
     return true;
   }
-  // The new age's welcome after the bot's own evolution.
+  // The new age's welcome after the bot's own evolution; a question left open by a press the
+  // tutorial led to (its evolve button asks first): the bot pressed it meaning it.
   for (UIWindow* window : UIWindow::OpenPopUps()) {
     if (auto* welcome = dynamic_cast<EvolveCelebration*>(window)) {
       Tap(welcome->closeBtn.Get());
+      return true;
+    }
+    if (auto* question = dynamic_cast<ConfirmWindow*>(window)) {
+      question->Answer(true);
       return true;
     }
   }
@@ -548,7 +556,11 @@ Purchase DemoBot::ChooseDungeon() const {
       break;
     }
   }
+  const MyAdsManager* ads = MyAdsManager::Instance();
   return NextDungeon({.keys = dungeons->KeysCount(),
+                      .adReady = !dungeonAdPressed_ &&
+                                 run.campaignSinceDungeonAd >= kCampaignBattlesPerDungeonAd &&
+                                 ads && ads->RewardedAdsReady(),
                       .hardest = DungeonsManager::kMaxDifficulty,
                       .dungeons = offers});
 }
@@ -736,10 +748,16 @@ DemoBot::Step DemoBot::EnterDungeon(const Purchase& purchase) {
     return Tap(up ? window->rightSwitchBtn.Get() : window->leftSwitchBtn.Get()) ? Step::Pressed
                                                                                 : Step::Refused;
   }
-  if (!Tap(window->enterBtn.Get())) return Step::Refused;
-  engine::Log::Info("Demo: battle {} started in dungeon \"{}\" at 1-{}", CurrentRun().battles + 1,
+  if (!Tap(purchase.byAd ? window->adsEnterBtn.Get() : window->enterBtn.Get()))
+    return Step::Refused;
+  // An ad that does not play waits for the next menu, as the shop's does.
+  if (purchase.byAd) {
+    dungeonAdPressed_ = true;
+    CurrentRun().campaignSinceDungeonAd = 0;
+  }
+  engine::Log::Info("Demo: battle {} started in dungeon \"{}\" at 1-{}{}", CurrentRun().battles + 1,
                     dungeons->PlayedDungeon() ? dungeons->PlayedDungeon()->Name : "",
-                    purchase.difficulty + 1);
+                    purchase.difficulty + 1, purchase.byAd ? " through its ad" : "");
   return Step::Pressed;
 }
 

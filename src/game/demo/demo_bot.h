@@ -20,7 +20,8 @@ class TabsWindow;
 // collects the reward, and back in the menu it evolves as soon as it can pay, buys what the coins
 // afford, collects a finished daily quest, watches the shop's ad while the quest asks for ads,
 // upgrades the cards its duplicates pay for, buys cards with its crystals, enters a dungeon while
-// it holds a key (never a difficulty lost twice since its cards and base health last changed),
+// it holds a key, or now and then through the dungeon's ad to climb to the next difficulty (never
+// a difficulty lost twice since its cards and base health last changed),
 // falls back to an older location to earn coins after two defeats at the newest and travels to the
 // next timeline once every location is won. Saves screenshots of its first menu, battle and end
 // window when asked, logs every battle it plays out when asked (DemoLog), and quits after a number
@@ -123,6 +124,8 @@ class DemoBot : public engine::Behaviour {
   bool shoppingDone_ = false;
   // The free-crystals ad was pressed for in this menu.
   bool adPressed_ = false;
+  // The dungeon's ad entry was pressed for in this menu.
+  bool dungeonAdPressed_ = false;
   // The food boost was taken in this battle.
   bool boostTaken_ = false;
   // Per tile of the cards grid: presses refused in this menu.

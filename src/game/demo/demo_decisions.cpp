@@ -66,13 +66,16 @@ Purchase NextReward(const RewardsGlance& glance) {
 }
 
 Purchase NextDungeon(const DungeonGlance& glance) {
-  if (glance.keys <= 0) return {};
+  const bool byAd = glance.keys <= 0;
+  if (byAd && !glance.adReady) return {};
   for (std::size_t i = glance.dungeons.size(); i-- > 0;) {
     const DungeonOffer& dungeon = glance.dungeons[i];
     if (!dungeon.open) continue;
-    int difficulty = std::min(dungeon.best + 1, glance.hardest);
+    const int next = std::min(dungeon.best + 1, glance.hardest);
+    int difficulty = next;
     if (dungeon.lostTooOftenAt) difficulty = std::min(difficulty, *dungeon.lostTooOftenAt - 1);
-    if (difficulty >= 0) return {Purchase::Kind::Dungeon, static_cast<int>(i), difficulty};
+    if (byAd && (difficulty != next || dungeon.best >= glance.hardest)) continue;
+    if (difficulty >= 0) return {Purchase::Kind::Dungeon, static_cast<int>(i), difficulty, byAd};
   }
   return {};
 }

@@ -70,6 +70,8 @@ struct Purchase {
   int slot = -1;
   // A dungeon's difficulty, 0-based.
   int difficulty = -1;
+  // A dungeon entered through its rewarded ad, with no key held.
+  bool byAd = false;
 
   bool operator==(const Purchase&) const = default;
 };
@@ -147,9 +149,14 @@ struct DungeonOffer {
 // Defeats at one difficulty of a dungeon, with the saved state (cards, base health) unchanged,
 // before the bot stops entering it until something changes.
 inline constexpr int kDungeonTriesUnchanged = 2;
+// Campaign battles between two dungeon entries through the ad: a player watches one now and
+// then, not before every battle.
+inline constexpr int kCampaignBattlesPerDungeonAd = 5;
 
 struct DungeonGlance {
   int keys = 0;
+  // A rewarded ad is loaded: the entry pop-up offers the ad entry while no key is held.
+  bool adReady = false;
   // The last difficulty there is, 0-based.
   int hardest = 0;
   std::span<const DungeonOffer> dungeons;
@@ -158,8 +165,9 @@ struct DungeonGlance {
 // The dungeon to enter with a key, if any: the last open one in card order (the latest timeline's,
 // which pays the most) that has a difficulty left to play. That is the one after the best
 // completed, opening the next, unless it was lost twice with nothing changed since: then the one
-// below it (a lost dungeon keeps its key, and the same army would lose again). Without a key
-// none: the bot watches no ad for an entry.
+// below it (a lost dungeon keeps its key, and the same army would lose again). Without a key,
+// while an ad is loaded, the ad entry only to climb: the difficulty after the best, never a
+// replay for crystals.
 Purchase NextDungeon(const DungeonGlance& glance);
 
 // Where the player stands in the campaign before a battle.

@@ -16,6 +16,7 @@
 #include "game/core/helper.h"
 #include "game/core/save_manager.h"
 #include "game/core/templates.h"
+#include "game/core/timeline_growth.h"
 #include "game/progression/quests_manager.h"
 #include "game/progression/timeline_view.h"
 #include "game/progression/upgrade_manager.h"
@@ -83,8 +84,9 @@ void EvolutionManager::UpdateEvolveTxt() {
   const LevelManager* levels = LevelManager::Instance();
   const CoreScriptable* core = Core();
   if (!levels || !core) return;
-  evolvePrice = static_cast<float>(
-      Helper::CalculateAmount(levels->PlayerAgeIndex() + 1, core->EvolveCalculationInfo));
+  evolvePrice = static_cast<float>(Helper::CalculateAmount(levels->PlayerAgeIndex() + 1,
+                                                           core->EvolveCalculationInfo)) *
+                EvolvePriceScaleAt(core->TimelineGrowth, levels->currentTimeline());
   if (!evolvePriceTxt) return;
   evolvePriceTxt->SetText(Helper::FormatNumber(evolvePrice));
   const Color& notEnough = core->NotEnoughColor;

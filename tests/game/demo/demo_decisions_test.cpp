@@ -232,6 +232,35 @@ TEST(NextDungeon, EntersTheLastOpenDungeonAtTheNextDifficultyBelowAnyLostTooOfte
   }
 }
 
+TEST(NextDungeon, WithoutAKeyTheAdEntryOnlyClimbsToTheNextDifficulty) {
+  using Kind = Purchase::Kind;
+  struct Case {
+    const char* what;
+    bool adReady;
+    std::vector<DungeonOffer> dungeons;
+    Purchase purchase;
+  };
+  const Case cases[] = {
+      {"an ad loaded: the next difficulty by ad",
+       true,
+       {{true, 2, {}}},
+       {Kind::Dungeon, 0, 3, true}},
+      {"no ad loaded: nothing", false, {{true, 2, {}}}, {}},
+      {"the next lost too often: no replay by ad", true, {{true, 2, 3}}, {}},
+      {"the last difficulty done: nothing left to climb", true, {{true, 9, {}}}, {}},
+      {"the latest dungeon first, else an older one to climb",
+       true,
+       {{true, 1, {}}, {true, -1, 0}},
+       {Kind::Dungeon, 0, 2, true}},
+  };
+  for (const Case& c : cases) {
+    const Purchase got =
+        NextDungeon({.keys = 0, .adReady = c.adReady, .hardest = 9, .dungeons = c.dungeons});
+    EXPECT_EQ(got, c.purchase) << c.what << ": kind " << static_cast<int>(got.kind) << ", slot "
+                               << got.slot << ", difficulty " << got.difficulty;
+  }
+}
+
 TEST(ChooseLocation, FallsBackAfterTwoDefeatsAtTheNewestAndFurtherAfterEachDefeatThere) {
   struct Case {
     const char* what;

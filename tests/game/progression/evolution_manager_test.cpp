@@ -241,13 +241,14 @@ TEST_F(EvolutionTest, TravellingStartsTheNextTimelineAtDoublePrices) {
   EXPECT_EQ(CurrencyManager::Instance()->CrystalsCount(), 70);
   EXPECT_EQ(UpgradeManager::Instance()->FoodLevel, 1);
   EXPECT_EQ(UpgradeManager::Instance()->HealthLevel, 1);
-  // Units and upgrades cost twice as much; evolving costs the same.
+  // Units and upgrades cost twice as much; evolving by the timeline growth's price factor.
   const UnitData& second = CurrentConfig().core.AgeDatas[0].unitDatas[1];
   EXPECT_EQ(Levels().UnitPrice(second), second.CoinsPrice * 2);
   EXPECT_EQ(UpgradeManager::Instance()->CalculatePrice(
                 1, UpgradeManager::Instance()->UpgradeFoodPriceInfo),
             foodPrice * 2);
-  EXPECT_EQ(Evolution().evolvePrice, static_cast<float>(Price(0)));
+  EXPECT_FLOAT_EQ(Evolution().evolvePrice,
+                  static_cast<float>(Price(0)) * CurrentConfig().core.TimelineGrowth.EvolvePrice);
   OpenEvolutionTab();
   EXPECT_EQ(Panel(), "default");
   EXPECT_EQ(Evolution().timelineLabelTxt->text(), "Timeline 2");

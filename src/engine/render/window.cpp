@@ -199,6 +199,12 @@ WindowGeometry Window::geometry() const {
   PixelRect rect;
   SDL_GetWindowPosition(window_, &rect.position.x, &rect.position.y);
   SDL_GetWindowSize(window_, &rect.size.x, &rect.size.y);
+  // SDL reports where the client area is but places a new window by its frame: kept as it is
+  // reported, the window would open lower by the title bar's height at every launch.
+  int top = 0;
+  int left = 0;
+  if (SDL_GetWindowBordersSize(window_, &top, &left, nullptr, nullptr) == 0)
+    rect.position -= glm::ivec2(left, top);
   return {rect, false};
 }
 

@@ -12,6 +12,7 @@
 #include "engine/platform/preferences.h"
 #include "engine/render/sprite_cache.h"
 #include "engine/scene/game_object.h"
+#include "engine/tween/tweens.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
@@ -50,6 +51,7 @@ constexpr int kFirstBattleGift = 12;
 // A battle starts with the first unit's food price less this.
 constexpr int kStartingFoodShortfall = 3;
 constexpr float kUnsoldCardOpacity = 0.6f;
+constexpr float kFlipDuration = 0.35f;
 constexpr const char* kBoughtValue = "bought";
 constexpr const char* kSilentAge = "Space";
 
@@ -544,7 +546,8 @@ void LevelManager::UpdateBuyUnitCards() {
       card->priceTxt->SetText(Helper::FormatNumber(price));
       card->priceTxt->SetColor(glm::vec4(1.0f));
     }
-    if (card->canvasGroup) card->canvasGroup->SetAlpha(kUnsoldCardOpacity);
+    // Lit where the coins pay, dimmed where they do not.
+    if (card->canvasGroup) card->canvasGroup->SetAlpha(coins < price ? kUnsoldCardOpacity : 1.0f);
     if (coins < price) {
       if (card->priceTxt) card->priceTxt->SetColor(ToVec4(core->NotEnoughColor));
       if (card->BackgroundImg)
@@ -569,6 +572,19 @@ void LevelManager::BuyUnit(const UnitData& unitData) {
   SavePreferences();
   UpdateBuyUnitCards();
   PlayClick();
+  FlipBoughtCard(name);
+}
+
+// The bought card turns over to its owned face with a hop.
+void LevelManager::FlipBoughtCard(const std::string& name) const {
+  for (const engine::Ref<BuyUnitCard>& card : buyUnitCards_) {
+    if (!card || !card->UnitData() || card->UnitData()->Name != name) continue;
+    engine::Transform* face = card->transform();
+    face->SetLocalEulerAngles({0, 90, 0});
+    engine::Tweens::LocalRotate(face, {0, 0, 0}, kFlipDuration);
+    engine::Tweens::PunchScale(face, glm::vec3(Helper::CardsPunchForce), kFlipDuration);
+    if (SoundManager* sound = SoundManager::Instance()) sound->WinBattleSound();
+  }
 }
 
 }  // namespace game

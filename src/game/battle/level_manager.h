@@ -133,6 +133,7 @@ class LevelManager : public engine::Singleton<LevelManager> {
   // A card for unit in the given place of the current mode's battlefield row.
   void AddUnitCard(const UnitData& unit, int slot);
   AgeData* MutablePlayerAge() const;
+  void FlipBoughtCard(const std::string& name) const;
   int AgeCount() const;
 
   engine::Subscription coinsChange_;

@@ -541,10 +541,15 @@ void FillAnalyticsSettings(ObjectReader& r, AnalyticsSettings& out) {
   r.Bool("bLogEventsOnDevice", out.bLogEventsOnDevice);
 }
 
-// The buttons refuse, when pressed, what they will not open; the check here names the fault.
+// An address left empty is not configured and hides its button; the buttons refuse, when
+// pressed, what they will not open, and the check here names the fault.
 void FillLinkSettings(ObjectReader& r, LinkSettings& out) {
   r.Text("privacyPolicy", out.privacyPolicy, TextRule::HttpsAddress);
   r.Text("moreGames", out.moreGames, TextRule::HttpsAddress);
+  r.Array("privacyText", out.privacyText, 1,
+          [&r](const Json& json, const std::string& path, std::string& element) {
+            ObjectReader::ReadText(r.faults(), json, path, element, TextRule::NonEmpty);
+          });
 }
 
 void FillServicesSettings(ObjectReader& r, ServicesSettings& out) {

@@ -85,7 +85,7 @@ std::string_view RuleReason(TextRule rule) {
     case TextRule::FileName:
       return "must be a plain file name";
     case TextRule::HttpsAddress:
-      return "must be an https address";
+      return "must be empty or an https address";
   }
   return "";
 }
@@ -103,7 +103,7 @@ bool Follows(std::string_view text, TextRule rule) {
     case TextRule::FileName:
       return IsFileName(text);
     case TextRule::HttpsAddress:
-      return engine::WebLink::IsOpenable(text);
+      return text.empty() || engine::WebLink::IsOpenable(text);
   }
   return false;
 }

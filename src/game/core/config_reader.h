@@ -72,7 +72,7 @@ enum class TextRule {
   Sprite,
   // A plain file name inside the data folder.
   FileName,
-  // An address the game may open outside itself: https and nothing else.
+  // An address the game may open outside itself, https and nothing else; empty for none.
   HttpsAddress,
 };
 

@@ -62,10 +62,12 @@ struct AnalyticsSettings {
   bool bLogEventsOnDevice = false;
 };
 
-// The pages the settings window's link buttons open outside the game.
+// The pages the settings window's link buttons open outside the game; an empty address hides
+// its button. The privacy page shipped with the game, one paragraph an entry.
 struct LinkSettings {
   std::string privacyPolicy;
   std::string moreGames;
+  std::vector<std::string> privacyText;
 };
 
 // assets/config/services.json.

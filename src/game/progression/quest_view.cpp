@@ -12,10 +12,15 @@
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "game/battle/level_manager.h"
 #include "game/core/core_scriptable.h"
 #include "game/core/game_manager.h"
 #include "game/core/helper.h"
 #include "game/progression/quests_manager.h"
+#include "game/ui/end_battle_window.h"
+#include "game/ui/tab_type.h"
+#include "game/ui/tabs_window.h"
+#include "game/ui/ui_manager.h"
 
 namespace game {
 
@@ -27,6 +32,18 @@ void SetSprite(const engine::Ref<engine::Image>& image, const std::string& path)
 
 void SetText(const engine::Ref<engine::Text>& label, const std::string& text) {
   if (label) label->SetText(text);
+}
+
+// Every rewarded ad counts, and a newcomer sees only a locked Shop: the places open now.
+std::string AdPlaces() {
+  std::string places = "Any ad counts: the food boost in battle";
+  const LevelManager* levels = LevelManager::Instance();
+  if (levels && levels->battleCounter() + 1 >= EndBattleWindow::kDoubleRewardFromBattle)
+    places += ", Collect x2";
+  const UIManager* ui = UIManager::Instance();
+  const TabsWindow* bar = ui ? ui->mainTabsWindow.Get() : nullptr;
+  if (bar && !bar->IsLocked(TabType::MainShop)) places += ", the Shop";
+  return places;
 }
 
 }  // namespace
@@ -72,6 +89,12 @@ void QuestView::UpdateDisplay() {
   const QuestScriptable* quest = quests->GetQuest(type);
   SetText(rewardTxt, Helper::FormatNumber(quest ? static_cast<int>(quest->Reward) : 0));
   if (quest) SetSprite(iconImage, quest->Icon);
+  if (adHintTxt) {
+    const bool adQuest = type == QuestType::WatchAds && !quests->IsActiveQuestComplete() &&
+                         !quests->AdlessSecondsLeft();
+    SetText(adHintTxt, adQuest ? AdPlaces() : "");
+    adHintTxt->gameObject()->SetActive(adQuest);
+  }
 
   const GameManager* manager = GameManager::Instance();
   if (manager && manager->CoreSettings) {

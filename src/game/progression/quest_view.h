@@ -30,6 +30,8 @@ class QuestView : public engine::Behaviour {
   engine::Ref<engine::Image> progressFill;
   engine::Ref<engine::Text> rewardTxt;
   engine::Ref<engine::Image> iconImage;
+  // For an ad quest: where an ad can be watched now. Set by the scene.
+  engine::Ref<engine::Text> adHintTxt;
 
   void UpdateDisplay();
 

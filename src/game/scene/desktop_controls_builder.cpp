@@ -14,11 +14,14 @@
 #include "game/ui/battle_pause_guard.h"
 #include "game/ui/key_map.h"
 #include "game/ui/pad_focus.h"
+#include "game/ui/toast.h"
 #include "game/ui/ui_window.h"
 
 namespace game {
 
 namespace {
+
+const glm::vec4 kToastColor{0.08f, 0.06f, 0.1f, 0.85f};
 
 using namespace widgets;
 
@@ -89,6 +92,21 @@ engine::RectTransform* BuildFocusFrame() {
   return frame;
 }
 
+// A dark rounded band low in the middle, above the battle's unit cards and the menu's button.
+Toast* BuildSoundToast(engine::Transform* canvas) {
+  engine::Image* panel =
+      MakeImage("SoundToast", canvas, "", kCentre, {0, -140}, {420, 100}, kToastColor);
+  panel->SetRaycastTarget(false);
+  engine::Text* label =
+      MakeText("SoundToastText", panel->transform(), "", 44, kStretch, {0, 0}, {0, 0});
+  label->SetRaycastTarget(false);
+  auto* toast = panel->gameObject()->AddComponent<Toast>();
+  toast->panel = panel->gameObject();
+  toast->label = label;
+  panel->gameObject()->SetActive(false);
+  return toast;
+}
+
 }  // namespace
 
 void BuildDesktopControls() {
@@ -96,6 +114,7 @@ void BuildDesktopControls() {
   engine::GameObject* controls = engine::GameObject::Create("DesktopControls");
   auto* keys = controls->AddComponent<KeyMap>();
   keys->helpWindow = BuildHelpWindow(canvas);
+  keys->soundToast = BuildSoundToast(canvas);
   controls->AddComponent<BattlePauseGuard>()->helpWindow = keys->helpWindow;
   auto* pad = controls->AddComponent<PadFocus>();
   pad->keys = keys;

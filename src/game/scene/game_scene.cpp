@@ -36,6 +36,7 @@
 #include "game/scene/menu_builder.h"
 #include "game/scene/menu_wiring.h"
 #include "game/scene/popup_builder.h"
+#include "game/scene/privacy_window_builder.h"
 #include "game/scene/save_failed_notice_builder.h"
 #include "game/scene/startup_sequence.h"
 #include "game/scene/tutorial_builder.h"
@@ -78,6 +79,14 @@ void ConnectConfirmWindows(EvolutionManager& evolution, UIPauseWindow& pause,
     });
   };
   pause.leaveConfirm = windows.leave;
+}
+
+void ConnectPrivacyWindow(engine::Button* button, UIWindow* window) {
+  if (!button) return;
+  engine::Ref<UIWindow> page = window;
+  button->onClick.AddListener([page] {
+    if (page) page->Show(true);
+  });
 }
 
 }  // namespace
@@ -123,6 +132,7 @@ void BuildGameScene() {
   ConnectDungeonsPanel(*dungeons, BuildDungeonsPanel(menu.dungeonsContent));
   const Popups popups = BuildPopups();
   ConnectConfirmWindows(*evolution, *popups.pause, BuildConfirmWindows());
+  ConnectPrivacyWindow(popups.privacyButton, BuildPrivacyWindow());
   gameManager->settingsWindow = popups.settings;
   gameManager->rateUsWindow = popups.rateUs;
   WireMenu(menu, popups);

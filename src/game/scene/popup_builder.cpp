@@ -59,15 +59,22 @@ engine::Button* MakeSwitch(engine::Transform* panel, const std::string& name,
   return button;
 }
 
-// A button that opens a page outside the game.
-void MakeLink(engine::Transform* panel, const std::string& name, const std::string& label,
-              glm::vec2 position, const std::string& link) {
+// The face of a link button: the blue button and its one-line label.
+engine::Button* MakeLinkFace(engine::Transform* panel, const std::string& name,
+                             const std::string& label, glm::vec2 position) {
   engine::Button* button =
       MakeButton(name, panel, "art/ui/button_blue.svg", "", kBottom, position, kLinkSize);
   engine::Text* text =
       MakeText(name + "Label", button->transform(), label, kLinkFontSize, kStretch, {0, 0}, {0, 0});
   text->SetWrap(false);
-  button->gameObject()->AddComponent<OpenLinkButton>()->link = link;
+  return button;
+}
+
+// A button that opens a page outside the game.
+void MakeLink(engine::Transform* panel, const std::string& name, const std::string& label,
+              glm::vec2 position, const std::string& link) {
+  MakeLinkFace(panel, name, label, position)->gameObject()->AddComponent<OpenLinkButton>()->link =
+      link;
 }
 
 // A track with a fill up to the value and a round handle at it, and the percentage beside it.
@@ -89,7 +96,7 @@ engine::Slider* MakeVolumeSlider(engine::Transform* panel, const std::string& na
   return slider;
 }
 
-SettingsWindow* BuildSettings(engine::Transform* canvas) {
+SettingsWindow* BuildSettings(engine::Transform* canvas, engine::Button*& privacy) {
   engine::Transform* panel = nullptr;
   auto* window =
       MakeWindow<SettingsWindow>(canvas, "SettingsWindow", "Settings", panel, kSettingsPanelSize);
@@ -111,8 +118,10 @@ SettingsWindow* BuildSettings(engine::Transform* canvas) {
   window->battleSoundSwitch1 = MakeSwitch(panel, "SettingsMusicOn", "art/ui/icon_music_on.svg",
                                           {270, -10}, "art/ui/button_green.svg");
   const LinkSettings& links = CurrentConfig().services.links;
-  MakeLink(panel, "SettingsPrivacy", "Privacy", {-150, 168}, links.privacyPolicy);
-  MakeLink(panel, "SettingsMoreGames", "More games", {150, 168}, links.moreGames);
+  // The game's own page, shown inside the game; a page elsewhere only where one is configured.
+  privacy = MakeLinkFace(panel, "SettingsPrivacy", "Privacy", {-150, 168});
+  if (!links.moreGames.empty())
+    MakeLink(panel, "SettingsMoreGames", "More games", {150, 168}, links.moreGames);
   window->closeBtn = MakeButton("SettingsClose", panel, "art/ui/button_orange.svg", "Close",
                                 kBottom, {0, 40}, kWideButton);
   window->escapeBtn = window->closeBtn;
@@ -153,7 +162,9 @@ UIPauseWindow* BuildPause(engine::Transform* canvas) {
 
 Popups BuildPopups() {
   engine::Transform* canvas = MakeCanvas("PopupCanvas", kPopupOrder)->transform();
-  return {BuildSettings(canvas), BuildRateUs(canvas), BuildPause(canvas)};
+  engine::Button* privacy = nullptr;
+  SettingsWindow* settings = BuildSettings(canvas, privacy);
+  return {settings, BuildRateUs(canvas), BuildPause(canvas), privacy};
 }
 
 }  // namespace game

@@ -1,8 +1,9 @@
 #pragma once
 
 namespace engine {
+class Button;
 class Transform;
-}
+}  // namespace engine
 
 namespace game {
 
@@ -15,6 +16,8 @@ struct Popups {
   SettingsWindow* settings = nullptr;
   RateUs* rateUs = nullptr;
   UIPauseWindow* pause = nullptr;
+  // Opens the privacy window.
+  engine::Button* privacyButton = nullptr;
 };
 
 Popups BuildPopups();

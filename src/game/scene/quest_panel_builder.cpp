@@ -45,6 +45,10 @@ constexpr glm::vec2 kRewardSize{84, 86};
 
 constexpr glm::vec2 kDailyPos{16, 4};
 constexpr glm::vec2 kDailySize{260, 52};
+// Beside the daily count, over the panel's top edge.
+constexpr glm::vec2 kAdHintPos{280, 4};
+constexpr glm::vec2 kAdHintSize{380, 56};
+const glm::vec4 kAdHintColor{1.0f, 0.9f, 0.55f, 1.0f};
 constexpr glm::vec2 kFingerSize{110, 110};
 constexpr float kFingerLift = 90;
 
@@ -135,6 +139,12 @@ QuestView* BuildQuestPanel(engine::Transform* battlePanel) {
                                  kLight, engine::TextAnchor::MiddleLeft);
   daily->SetOutline(kDark, 3);
   view->dailyProgressLabelTxt = daily;
+  engine::Text* adHint = MakeText("QuestAdHint", panel, "", 24, kAboveTopLeft, kAdHintPos,
+                                  kAdHintSize, kAdHintColor, engine::TextAnchor::MiddleLeft);
+  adHint->SetWrap(true);
+  adHint->SetOutline(kDark, 2);
+  adHint->gameObject()->SetActive(false);
+  view->adHintTxt = adHint;
 
   engine::GameObject* finger = MakeFinger(panel);
   if (QuestsManager* quests = SceneQuestsManager()) quests->tutorialFinger = finger;

@@ -12,6 +12,7 @@
 #include "game/services/sound_manager.h"
 #include "game/ui/end_battle_window.h"
 #include "game/ui/settings_window.h"
+#include "game/ui/toast.h"
 #include "game/ui/ui_manager.h"
 #include "game/ui/ui_pause_window.h"
 #include "game/ui/ui_window.h"
@@ -31,8 +32,10 @@ bool PressPauseButton() {
   return ui && (Press(ui->pauseBtn) || Press(ui->dungeonPauseBtn));
 }
 
+}  // namespace
+
 // Mutes both settings while either is on, else turns both on.
-bool ToggleMute() {
+bool KeyMap::ToggleMute() {
   SoundManager* sound = SoundManager::Instance();
   if (!sound) return false;
   const bool on = !(sound->mainSound() || sound->musicSound());
@@ -42,8 +45,11 @@ bool ToggleMute() {
   if (manager && manager->settingsWindow &&
       manager->settingsWindow->gameObject()->activeInHierarchy())
     manager->settingsWindow->UpdateDisplay();
+  if (soundToast) soundToast->Show(on ? "Sound on" : "Sound off");
   return true;
 }
+
+namespace {
 
 bool ToggleFullscreen() {
   engine::Window* window = engine::Window::Current();

@@ -6,6 +6,7 @@
 
 namespace game {
 
+class Toast;
 class UIWindow;
 
 // The desktop keys. Each one presses the button a tap would (through the same hit test, so
@@ -16,6 +17,8 @@ class UIWindow;
 class KeyMap : public engine::Behaviour {
  public:
   engine::Ref<UIWindow> helpWindow;
+  // Says "Sound off" or "Sound on" after M, where the scene set it.
+  engine::Ref<Toast> soundToast;
 
   // Acts on one key press; true when it pressed or changed something.
   bool Handle(engine::KeyPress press);
@@ -29,6 +32,7 @@ class KeyMap : public engine::Behaviour {
   bool Space();
   bool PauseOrResume();
   bool ToggleHelp();
+  bool ToggleMute();
 };
 
 }  // namespace game

@@ -98,4 +98,9 @@ void TabsWindow::UnlockAllCards() {
   for (TabType type : kLockableTabs) UnlockTab(type);
 }
 
+bool TabsWindow::IsLocked(TabType tabType) const {
+  const UITabButton* tab = FindTab(tabType);
+  return tab && tab->lockPart && tab->lockPart->activeSelf();
+}
+
 }  // namespace game

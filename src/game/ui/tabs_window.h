@@ -40,6 +40,8 @@ class TabsWindow : public UIWindow {
   // changeTabAction and plays the click sound.
   bool SelectTab(UITabButton* tab);
 
+  // The first button of that type shows its lock; false for a type without a button.
+  bool IsLocked(TabType tabType) const;
   // On the first button of that type; a type without a button is ignored.
   void LockTab(TabType tabType);
   void UnlockTab(TabType tabType);

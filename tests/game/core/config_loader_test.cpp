@@ -228,9 +228,9 @@ constexpr BadFile kBadFiles[] = {
     {File::Core, "/AgeDatas/0/enemyHealth", "1e20",
      "core.json: /AgeDatas/0/enemyHealth: 1e+20 must be at most 1000000000"},
     {File::Services, "/links/privacyPolicy", R"("text")",
-     "services.json: /links/privacyPolicy: \"text\" must be an https address"},
+     "services.json: /links/privacyPolicy: \"text\" must be empty or an https address"},
     {File::Services, "/links/moreGames", R"("http://example.com")",
-     "services.json: /links/moreGames: \"http://example.com\" must be an https address"},
+     "services.json: /links/moreGames: \"http://example.com\" must be empty or an https address"},
     {File::Services, "/network/sources", "[]", "services.json: /network/sources: needs at least 1"},
 };
 

@@ -1,4 +1,5 @@
 #include "game/ui/key_map.h"
+#include "engine/ui/text.h"
 
 #include <functional>
 #include <memory>
@@ -16,6 +17,7 @@
 #include "game/battle/game_modes_manager.h"
 #include "game/services/sound_manager.h"
 #include "game/ui/menu_fixture.h"
+#include "game/ui/toast.h"
 
 namespace {
 
@@ -157,6 +159,25 @@ TEST_F(KeyMapTest, MMutesBothSoundsAndUnmutesBoth) {
   PressKey({Key::M});
   EXPECT_FALSE(sound.mainSound());
   EXPECT_FALSE(sound.musicSound());
+}
+
+TEST_F(KeyMapTest, MSaysWhatItDidForAMoment) {
+  LoadMenu();
+  EXPECT_FALSE(Active("SoundToast"));
+  auto toastText = [] {
+    return engine::GameObject::Find("SoundToastText")->GetComponent<engine::Text>()->text();
+  };
+  PressKey({Key::M});
+  ASSERT_TRUE(Active("SoundToast"));
+  EXPECT_EQ(toastText(), "Sound off");
+  engine::Application::StepSeconds(1.0f);
+  PressKey({Key::M});
+  EXPECT_EQ(toastText(), "Sound on");
+  // Each press shows the line for its own while.
+  engine::Application::StepSeconds(1.0f);
+  EXPECT_TRUE(Active("SoundToast"));
+  engine::Application::StepSeconds(game::Toast::kShowSeconds);
+  EXPECT_FALSE(Active("SoundToast"));
 }
 
 TEST_F(KeyMapTest, F11AndAltEnterSwitchFullScreenButEnterAloneDoesNot) {

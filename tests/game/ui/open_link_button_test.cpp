@@ -7,6 +7,8 @@
 
 #include "engine/platform/log.h"
 #include "engine/platform/web_link.h"
+#include "engine/scene/game_object.h"
+#include "engine/ui/text.h"
 #include "game/core/game_config.h"
 #include "game/ui/menu_fixture.h"
 
@@ -23,30 +25,61 @@ class OpenLinkButtonTest : public game_test::MenuTest {
     });
   }
   void TearDown() override {
+    RestoreLinks();
     engine::WebLink::SetOpener({});
     MenuTest::TearDown();
   }
 
-  void OpenSettings() {
+  // With moreGames as the configured address of that page ("": none).
+  void OpenSettings(const std::string& moreGames) {
+    LinkSettings& links = CurrentConfig().services.links;
+    saved = links.moreGames;
+    links.moreGames = moreGames;
+    changed = true;
     LoadMenu();
     Tap("SettingsButton");
     engine::Application::StepSeconds(0.3f);
   }
+  void RestoreLinks() {
+    if (changed) CurrentConfig().services.links.moreGames = saved;
+    changed = false;
+  }
 
   std::vector<std::string> opened;
+  std::string saved;
+  bool changed = false;
 };
 
-TEST_F(OpenLinkButtonTest, TheSettingsLinksOpenTheirConfiguredPages) {
-  OpenSettings();
-  Tap("SettingsPrivacy");
+TEST_F(OpenLinkButtonTest, ALinkShowsOnlyWhereItsPageIsConfiguredAndOpensIt) {
+  OpenSettings("");
+  EXPECT_FALSE(Active("SettingsMoreGames")) << "no placeholder address to open";
+  TearDown();
+  SetUp();
+  OpenSettings("https://example.com/games");
+  ASSERT_TRUE(Active("SettingsMoreGames"));
   Tap("SettingsMoreGames");
-  const LinkSettings& links = CurrentConfig().services.links;
-  EXPECT_EQ(opened, (std::vector<std::string>{links.privacyPolicy, links.moreGames}));
+  EXPECT_EQ(opened, (std::vector<std::string>{"https://example.com/games"}));
+}
+
+TEST_F(OpenLinkButtonTest, ThePrivacyButtonShowsTheGamesOwnPageInAWindow) {
+  OpenSettings("");
+  Tap("SettingsPrivacy");
+  engine::Application::StepSeconds(0.3f);
+  ASSERT_TRUE(Active("PrivacyWindow"));
+  const std::string page =
+      engine::GameObject::Find("PrivacyText")->GetComponent<engine::Text>()->text();
+  EXPECT_NE(page.find(CurrentConfig().services.links.privacyText.front()), std::string::npos);
+  EXPECT_NE(page.find("Nothing is sent anywhere"), std::string::npos);
+  EXPECT_TRUE(opened.empty()) << "nothing outside the game";
+  Tap("PrivacyClose");
+  engine::Application::StepSeconds(0.3f);
+  EXPECT_FALSE(Active("PrivacyWindow"));
+  EXPECT_TRUE(Active("SettingsWindow"));
 }
 
 TEST_F(OpenLinkButtonTest, AnythingButAnHttpsAddressIsRefusedWithALogLine) {
-  OpenSettings();
-  auto* button = Widget("SettingsPrivacy")->GetComponent<OpenLinkButton>();
+  OpenSettings("https://example.com/games");
+  auto* button = Widget("SettingsMoreGames")->GetComponent<OpenLinkButton>();
   ASSERT_NE(button, nullptr);
   for (const char* link :
        {"http://epochlanes.example.com/privacy", "file:///etc/passwd", "javascript:alert(1)",
@@ -55,7 +88,7 @@ TEST_F(OpenLinkButtonTest, AnythingButAnHttpsAddressIsRefusedWithALogLine) {
     SCOPED_TRACE(link);
     button->link = link;
     engine::Log::Capture log;
-    Tap("SettingsPrivacy");
+    Tap("SettingsMoreGames");
     EXPECT_TRUE(log.Contains("Link refused, only https addresses are opened"));
   }
   EXPECT_TRUE(opened.empty());

@@ -43,8 +43,8 @@ UIWindow* BuildPrivacyWindow() {
           ->transform();
   MakeText("PrivacyTitle", panel, "Privacy", 54, kTop, {0, -22}, {1100, 90}, kTitle)
       ->SetOutline({0.25f, 0.12f, 0.05f, 1}, 3);
-  engine::Text* page = MakeText("PrivacyText", panel, PageText(), 32, kCentre, {0, 20}, {1160, 600},
-                                kBody, engine::TextAnchor::UpperLeft);
+  engine::Text* page = MakeText("PrivacyText", panel, PageText(), 30, kCentre, {0, -10},
+                                {1160, 540}, kBody, engine::TextAnchor::UpperLeft);
   page->SetWrap(true);
   auto* window = root->gameObject()->AddComponent<UIWindow>();
   window->popUp = true;

@@ -97,6 +97,8 @@ void ApplyOptions(const RunOptions& options) {
   engine::LaunchOptions::Set({.adsMode = options.adsMode,
                               .demo = options.demo,
                               .headless = headless,
+                              .window = !headless,
+                              .seed = options.seed,
                               .demoShots = options.demoShots.value_or(""),
                               .demoBattles = options.battles.value_or(0),
                               .demoLog = options.demoLog.value_or("")});

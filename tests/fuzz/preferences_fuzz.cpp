@@ -14,6 +14,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/platform/json_text.h"
 #include "engine/platform/log.h"
 #include "engine/platform/preferences.h"
 #include "engine/platform/storage.h"
@@ -77,6 +78,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   Write(engine::Storage::BackupPath(engine::Preferences::kFileName), text);
   const std::string fromBackup = ReadBack();
   if (fromFile != fromBackup) std::abort();
+
+  // The dump's ordered copy, built without look-ups, holds the same members in the same order.
+  if (engine::JsonText::Ordered(engine::Preferences::Snapshot())
+          .dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) != fromBackup) {
+    std::abort();
+  }
 
   // What was read saves and reads back unchanged.
   if (!engine::Preferences::Save()) std::abort();

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
+#include <optional>
 
 namespace engine {
 
@@ -15,6 +17,10 @@ struct LaunchOptions {
   // The demo bot plays instead of the player.
   bool demo = false;
   bool headless = false;
+  // A window is shown (set by the launcher; tests run without one).
+  bool window = false;
+  // The run's --seed, when it has one.
+  std::optional<std::uint64_t> seed;
   // Where the demo bot saves its screenshots (menu.png, battle.png, end.png); empty for none.
   std::filesystem::path demoShots;
   // The demo bot quits after this many battles; 0 plays on forever.

@@ -212,8 +212,6 @@ void BonusCardsManager::AddNewCard(const BonusCardData& newCardData) {
   PlaceCard(newCardData);
   ArrangeGrid();
   RecalculateBonuses();
-  AnalyticsManager::CustomEvent(
-      "buy-card", {{"cards-count", static_cast<int>(activeCardsDatas.size())}}, false);
 }
 
 std::size_t BonusCardsManager::PoolSize() const {
@@ -281,6 +279,10 @@ void BonusCardsManager::BuyCardAction() {
   } else {
     record->Bought = true;
     record->New = true;
+    // Sent as the card is paid for: a quit while the reveal is open keeps the card, and the
+    // purchase must be counted all the same.
+    const auto owned = std::ranges::count(cardInGameDatas, true, &BonusCardInGameData::Bought);
+    AnalyticsManager::CustomEvent("buy-card", {{"cards-count", static_cast<int>(owned)}}, false);
     std::function<void()> join = [self = engine::Ref<BonusCardsManager>(this), card] {
       if (self) self->AddNewCard(*card);
     };

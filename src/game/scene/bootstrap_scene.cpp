@@ -1,6 +1,16 @@
 #include "game/scene/bootstrap_scene.h"
 
+#include <cstdint>
+
+#include <string>
+
+#include <optional>
+
+#include <charconv>
+
 #include "engine/automation/launch_options.h"
+#include "engine/platform/log.h"
+#include "engine/platform/storage.h"
 #include "engine/scene/game_object.h"
 #include "game/core/config_loader.h"
 #include "game/core/game_config.h"
@@ -18,6 +28,25 @@
 
 namespace game {
 
+namespace {
+
+constexpr std::string_view kNetworkStateFile = "ad-network-state";
+
+// "" when there is none, or it cannot be read: the draws then start from the seed.
+std::string SavedNetworkState() {
+  if (!engine::Storage::Exists(kNetworkStateFile)) return "";
+  engine::Result<std::string> text = engine::Storage::Read(kNetworkStateFile);
+  return text ? *text : "";
+}
+
+void SaveNetworkState(const std::string& state) {
+  if (engine::Result<void> saved = engine::Storage::WriteAtomic(kNetworkStateFile, state); !saved) {
+    engine::Log::Error("cannot keep the ad network's state: {}", saved.Error());
+  }
+}
+
+}  // namespace
+
 void BuildBootstrapScene() {
   GameManager::LoadingShownSinceLaunch();
   const ServicesSettings& services = CurrentConfig().services;
@@ -33,8 +62,11 @@ void BuildBootstrapScene() {
   analyticsObject->AddComponent<AppsFlyerComp>();
 
   auto* adsObject = engine::GameObject::Create("AdsManager");
-  adsObject->AddComponent<SimulatedAdNetwork>()->Configure(
-      services.network, engine::LaunchOptions::Get().adsMode, BuildAdOverlay);
+  auto* network = adsObject->AddComponent<SimulatedAdNetwork>();
+  const engine::LaunchOptions& launch = engine::LaunchOptions::Get();
+  network->Configure(services.network, launch.adsMode, BuildAdOverlay, SavedNetworkState(),
+                     SimulatedAdNetwork::StartSeed(services.network, launch.window, launch.seed));
+  network->onStateChanged = SaveNetworkState;
   adsObject->AddComponent<AppLovinComp>();
   adsObject->AddComponent<AdsManager>()->Init(services.ads);
 

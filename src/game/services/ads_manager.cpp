@@ -21,6 +21,7 @@ void AdsManager::Init(const MAXCustomSettings& settings) {
     return;
   }
   glue_->onFinishAdsEvent = [this](bool rewarded) { OnFinished(rewarded); };
+  glue_->onDisplayedEvent = [this] { OnDisplayed(); };
   glue_->onErrorEvent = [this](const SdkAdInfo* adInfo, const SdkErrorInfo* errorInfo, EAdType) {
     OnDisplayError(adInfo, errorInfo);
   };
@@ -58,9 +59,15 @@ AdsManager::EResultCode AdsManager::ShowRewarded(engine::Ref<engine::Object> Obj
   self->failed_ = false;
   const AdInfo request(Placement, EAdType::REWARDED, kHasInternet, "available");
   self->onAdAvailable_.Invoke(request);
-  self->onAdStarted_.Invoke(request);
   self->glue_->ShowRewarded();
   return EResultCode::OK;
+}
+
+void AdsManager::OnDisplayed() {
+  // An ad that fails to display never started.
+  if (showing_ && !failed_) {
+    onAdStarted_.Invoke(AdInfo(*showing_, EAdType::REWARDED, kHasInternet, "available"));
+  }
 }
 
 void AdsManager::OnDisplayError(const SdkAdInfo* adInfo, const SdkErrorInfo* errorInfo) {

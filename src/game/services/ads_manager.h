@@ -49,6 +49,7 @@ class AdsManager : public engine::PersistentSingleton<AdsManager> {
 
  private:
   void OnFinished(bool rewarded);
+  void OnDisplayed();
   void OnDisplayError(const SdkAdInfo* adInfo, const SdkErrorInfo* errorInfo);
   void CheckInternet();
 

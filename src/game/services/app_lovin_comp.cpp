@@ -108,6 +108,7 @@ void AppLovinComp::OnRewardedAdLoadFailedEvent() {
 void AppLovinComp::OnRewardedAdDisplayedEvent(const SdkAdInfo& adInfo) {
   DebugLog("OnRewardedAdDisplayedEvent invoked");
   ShowedInfo = adInfo;
+  if (onDisplayedEvent) onDisplayedEvent();
 }
 
 void AppLovinComp::OnRewardedAdReceivedRewardEvent() {

@@ -29,6 +29,8 @@ class AppLovinComp : public engine::Behaviour {
   std::optional<SdkAdInfo> ShowedInfo;
   // true when the view earned its reward.
   std::function<void(bool)> onFinishAdsEvent;
+  // The rewarded ad is on screen.
+  std::function<void()> onDisplayedEvent;
   // A display failed; either record may be absent.
   std::function<void(const SdkAdInfo*, const SdkErrorInfo*, AdsManager::EAdType)> onErrorEvent;
   // A load finished; true for the rewarded format.

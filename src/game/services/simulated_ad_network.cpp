@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <random>
+#include <sstream>
 #include <string>
 #include <utility>
 
@@ -30,11 +32,29 @@ double Dollars(float amount) {
 }  // namespace
 
 void SimulatedAdNetwork::Configure(const AdNetworkSettings& settings, engine::AdsMode mode,
-                                   AdOverlay::Builder overlay) {
+                                   AdOverlay::Builder overlay, const std::string& state,
+                                   std::optional<std::uint32_t> seed) {
   settings_ = settings;
   mode_ = mode;
   buildOverlay_ = std::move(overlay);
-  random_.seed(static_cast<std::uint32_t>(settings.seed));
+  std::istringstream saved(state);
+  if (state.empty() || !(saved >> random_)) {
+    random_.seed(seed.value_or(static_cast<std::uint32_t>(settings.seed)));
+  }
+}
+
+std::uint32_t SimulatedAdNetwork::StartSeed(const AdNetworkSettings& settings, bool window,
+                                            std::optional<std::uint64_t> runSeed) {
+  if (window) return std::random_device()();
+  const auto seed = static_cast<std::uint32_t>(settings.seed);
+  if (!runSeed) return seed;
+  return seed ^ static_cast<std::uint32_t>(*runSeed * 0x9E3779B97F4A7C15u >> 32);
+}
+
+std::string SimulatedAdNetwork::State() const {
+  std::ostringstream text;
+  text << random_;
+  return text.str();
 }
 
 void SimulatedAdNetwork::SetSdkKey(const std::string& key) {
@@ -78,6 +98,7 @@ engine::Routine SimulatedAdNetwork::LoadRoutine(std::string adUnitId) {
       static_cast<float>(Draw()) * (settings_.loadLatencyMax - settings_.loadLatencyMin);
   const bool noFill = mode_ == engine::AdsMode::None || Draw() < settings_.failedLoadShare;
   const AdNetworkSource* source = PickSource();
+  if (onStateChanged) onStateChanged(State());
   VerboseLog(fmt::format("loading a rewarded ad for {}", adUnitId));
   co_await engine::WaitRealtime(latency);
 

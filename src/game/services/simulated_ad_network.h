@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <optional>
 #include <random>
 #include <string>
 
@@ -32,14 +34,28 @@ struct AdFormatEvents {
 // drawn from the settings and fail for their share of no fill; a fill comes from one of the
 // configured sources, whose revenue every impression pays. The ad shows as an in-game overlay
 // with a countdown and a Close button. Waits run in unscaled time, so an ad plays on while the
-// game is paused, and the SDK draws from its own seeded source, so headless runs repeat.
+// game is paused. The SDK draws from its own source, whose state a launch can carry on from the
+// one before: restarted from the same seed every launch, every launch's first loads would come
+// out the same, and the long-run figures would never match the settings.
 class SimulatedAdNetwork : public engine::StaticInstance<SimulatedAdNetwork> {
  public:
   // The stand-in's own behaviour; call before InitializeSdk. The mode of the command line:
   // Fill as configured, None finds no fill at all, Fail fails every display. overlay builds what
   // the player sees while an ad plays; without one the ad plays unseen.
+  // state continues the draws of an earlier launch; without one they start from the settings'
+  // seed.
+  // A state that does not read starts from the seed.
   void Configure(const AdNetworkSettings& settings, engine::AdsMode mode,
-                 AdOverlay::Builder overlay = {});
+                 AdOverlay::Builder overlay = {}, const std::string& state = {},
+                 std::optional<std::uint32_t> seed = {});
+  // Where a launch without a saved state starts: in a window, entropy; otherwise the settings'
+  // seed, mixed with the run's when it has one, so a run repeats.
+  static std::uint32_t StartSeed(const AdNetworkSettings& settings, bool window,
+                                 std::optional<std::uint64_t> runSeed);
+  // The draws' state now, for the next launch to carry on from.
+  std::string State() const;
+  // Told the state after each load's draws, to keep it for the next launch.
+  std::function<void(const std::string&)> onStateChanged;
 
   void SetSdkKey(const std::string& key);
   // Reports OnSdkInitializedEvent after the configured delay; refused without a key.

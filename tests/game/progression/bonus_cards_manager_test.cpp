@@ -21,6 +21,7 @@
 #include "game/core/game_config.h"
 #include "game/core/save_data.h"
 #include "game/core/save_manager.h"
+#include "game/game_scene_fixture.h"
 #include "game/progression/bonus_line.h"
 #include "game/progression/price_availabilty.h"
 #include "game/scene/game_data_and_scenes.h"
@@ -374,4 +375,31 @@ TEST_F(BonusCardsManagerTest, SavedRecordsAreMatchedToTheCatalogueByName) {
 }
 
 }  // namespace
+class CardPurchaseAnalyticsTest : public game_test::GameSceneTest {};
+
+TEST_F(CardPurchaseAnalyticsTest, BuyCardIsSentAsTheCardIsPaidNotWhenItsRevealCloses) {
+  SaveData save;
+  save.tutorCompleted = true;
+  save.crystalsCount = 5000;
+  ASSERT_TRUE(engine::Storage::WriteAtomic("general.json", save.ToJson()));
+  engine::Preferences::SetInt("firstRun", 1);
+  ASSERT_TRUE(engine::Preferences::Save());
+  LaunchAndLoad();
+  BonusCardsManager* cards = BonusCardsManager::Instance();
+  ASSERT_NE(cards, nullptr);
+  const auto buyCards = [this] {
+    int count = 0;
+    for (const std::string& line : AnalyticsLines()) {
+      count += line.find(R"("event":"buy-card")") != std::string::npos;
+    }
+    return count;
+  };
+  cards->BuyCardAction();
+  // The reveal is still open, and a quit now keeps the card: the purchase is counted already.
+  EXPECT_EQ(buyCards(), 1);
+  EXPECT_TRUE(cards->ActiveCards().empty()) << "the grid takes the card when the reveal closes";
+  engine::Application::Quit();
+  EXPECT_EQ(buyCards(), 1);
+}
+
 }  // namespace game

@@ -113,7 +113,8 @@ TEST_F(AdsManagerTest, EachRequestAnswersCallsBackAndRaisesTheNotificationsAnaly
        false,
        Result::OK,
        {false},
-       {"available Test", "started Test", "error Test TestSource AdDisplayFailed"}},
+       // Started is the ad on screen, which a failed display never was.
+       {"available Test", "error Test TestSource AdDisplayFailed"}},
       {"no ad loaded",
        engine::AdsMode::None,
        false,

@@ -8,6 +8,9 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+#include "engine/platform/clock.h"
+
 #include "engine/platform/clock.h"
 #include "engine/platform/log.h"
 #include "game/temp_data_folder.h"
@@ -63,6 +66,59 @@ TEST(LocalAnalyticsSink, AFileThatCannotBeWrittenLogsOneErrorUntilItCanAgain) {
   std::filesystem::create_directory(path);
   sink.Send("d", {});
   EXPECT_EQ(log.Lines().size(), 2u);
+}
+
+std::vector<nlohmann::json> Records(const std::filesystem::path& path) {
+  std::vector<nlohmann::json> lines;
+  std::ifstream in(path);
+  for (std::string line; std::getline(in, line);) lines.push_back(nlohmann::json::parse(line));
+  return lines;
+}
+
+TEST(LocalAnalyticsSink, RotatesAtItsBoundKeepingOneOldFile) {
+  game_test::TempDataFolder folder;
+  const std::filesystem::path path = folder.Path() / "analytics.jsonl";
+  {
+    game::LocalAnalyticsSink sink("analytics.jsonl", 1000);
+    for (int i = 0; i < 100; ++i) sink.Send("tick", {{"i", i}});
+  }
+  EXPECT_LE(std::filesystem::file_size(path), 1100u);
+  EXPECT_LE(std::filesystem::file_size(folder.Path() / "analytics.jsonl.1"), 1100u);
+  EXPECT_FALSE(std::filesystem::exists(folder.Path() / "analytics.jsonl.2"));
+  EXPECT_EQ(Records(path).back()["params"]["i"], 99) << "the newest record is in the file";
+}
+
+TEST(LocalAnalyticsSink, RepeatedFailuresAreCountedInOneLineAMinute) {
+  game_test::TempDataFolder folder;
+  engine::Clock::Freeze();
+  const nlohmann::ordered_json failure{{"latency", "<1s"}, {"ad_type", "rewarded"}};
+  {
+    game::LocalAnalyticsSink sink("analytics.jsonl");
+    // A retry every 3 s for 3 minutes, and one other failure and an event in between.
+    for (int i = 0; i < 60; ++i) {
+      sink.Send("on_ad_load_fail", failure);
+      if (i == 10) sink.Send("ad_display_error", {{"placement", "FoodBoost"}});
+      if (i == 11) sink.Send("buy-card", {{"cards-count", 1}});
+      engine::Clock::Advance(std::chrono::seconds{3});
+    }
+    // The last minute's count goes out with the next record once that minute is over.
+    engine::Clock::Advance(std::chrono::seconds{60});
+    sink.Send("win-battle", {});
+  }
+  engine::Clock::Reset();
+  std::vector<int> repeats;
+  int others = 0;
+  for (const nlohmann::json& line : Records(folder.Path() / "analytics.jsonl")) {
+    if (line["event"] != "on_ad_load_fail") {
+      ++others;
+      continue;
+    }
+    EXPECT_EQ(line["params"], nlohmann::json::parse(failure.dump()));
+    repeats.push_back(line.value("repeats", 1));
+  }
+  EXPECT_EQ(others, 3);
+  // The first at once, then one line a minute with the count.
+  EXPECT_EQ(repeats, (std::vector<int>{1, 19, 20, 20}));
 }
 
 }  // namespace

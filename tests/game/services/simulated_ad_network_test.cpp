@@ -4,6 +4,8 @@
 
 #include <fmt/format.h>
 
+#include <cstdint>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -103,6 +105,61 @@ TEST_F(SimulatedAdNetworkTest, NoSdkKeyNoStart) {
   sdk->InitializeSdk();
   Application::StepSeconds(1);
   EXPECT_EQ(started, 1);
+}
+
+TEST_F(SimulatedAdNetworkTest, CarriedAcrossLaunchesTheFirstLoadsMatchTheSettings) {
+  game::AdNetworkSettings settings = game_test::TestNetwork(0, 0, 1);
+  settings.failedLoadShare = 0.15f;
+  settings.sources = {{"Heavy", 0.01f, 6}, {"Light", 0.01f, 4}};
+  std::string state;
+  int failed = 0;
+  int heavy = 0;
+  constexpr int kLaunches = 400;
+  for (int launch = 0; launch < kLaunches; ++launch) {
+    Application::Shutdown();
+    auto* sdk = engine::GameObject::Create("Sdk")->AddComponent<SimulatedAdNetwork>();
+    sdk->Configure(settings, engine::AdsMode::Fill, {}, state);
+    std::string told;
+    sdk->onStateChanged = [&told](const std::string& now) { told = now; };
+    sdk->SetSdkKey("key");
+    sdk->InitializeSdk();
+    Application::StepSeconds(settings.initDelay + 0.1f);
+    std::string first;
+    auto loaded = sdk->Rewarded().OnAdLoadedEvent.Subscribe(
+        [&](const std::string&, const SdkAdInfo& ad) { first = ad.NetworkName; });
+    auto failedLoad = sdk->Rewarded().OnAdLoadFailedEvent.Subscribe(
+        [&](const std::string&, const SdkErrorInfo&) { first = "failed"; });
+    sdk->LoadRewardedAd(game_test::kTestRewardedUnit);
+    Application::StepSeconds(settings.loadLatencyMax + 0.1f);
+    ASSERT_EQ(told, sdk->State()) << "the state is handed on after the draws";
+    failed += first == "failed";
+    heavy += first == "Heavy";
+    state = sdk->State();
+  }
+  // Restarted from the seed, every launch's first load would come out the same.
+  EXPECT_NEAR(failed, 0.15 * kLaunches, 25);
+  EXPECT_NEAR(heavy, 0.6 * (kLaunches - failed), 35);
+}
+
+TEST(SimulatedAdNetworkStart, TheRunsSeedWithoutAWindowElseEntropy) {
+  game::AdNetworkSettings settings;
+  settings.seed = 7;
+  using game::SimulatedAdNetwork;
+  EXPECT_EQ(SimulatedAdNetwork::StartSeed(settings, false, std::nullopt), 7u);
+  EXPECT_EQ(SimulatedAdNetwork::StartSeed(settings, false, 5),
+            SimulatedAdNetwork::StartSeed(settings, false, 5));
+  EXPECT_NE(SimulatedAdNetwork::StartSeed(settings, false, 5),
+            SimulatedAdNetwork::StartSeed(settings, false, 6));
+  EXPECT_NE(SimulatedAdNetwork::StartSeed(settings, true, 5),
+            SimulatedAdNetwork::StartSeed(settings, true, 5));
+}
+
+TEST_F(SimulatedAdNetworkTest, ASavedStateThatDoesNotReadStartsFromTheSeed) {
+  auto* sdk = engine::GameObject::Create("Sdk")->AddComponent<SimulatedAdNetwork>();
+  sdk->Configure(game_test::TestNetwork(0, 0.2f, 1), engine::AdsMode::Fill, {}, "not a state");
+  auto* fresh = engine::GameObject::Create("Fresh")->AddComponent<SimulatedAdNetwork>();
+  fresh->Configure(game_test::TestNetwork(0, 0.2f, 1), engine::AdsMode::Fill);
+  EXPECT_EQ(sdk->State(), fresh->State());
 }
 
 }  // namespace

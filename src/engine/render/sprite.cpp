@@ -274,12 +274,15 @@ Texture* Sprite::ExactTextureFor(glm::vec2 pixelSize, bool flipX, bool flipY) co
   // The stepped raster is already exact.
   if (RasterSizeFor(pixelSize) == exact) return TextureFor(pixelSize, flipX, flipY);
   const int64_t frame = Time::frameCount();
-  // Sizes of a tween are asked for once each: forgotten once they are two frames old.
+  // Sizes of a tween are asked for in one frame each (by every copy of the sprite in it):
+  // forgotten once they are two frames old, and never made.
   if (exactAsked_.size() > kExactSizesRemembered)
-    std::erase_if(exactAsked_, [frame](const auto& entry) { return frame - entry.second > 1; });
-  auto [asked, first] = exactAsked_.try_emplace(key, frame);
-  const bool steady = !first && frame - asked->second <= 1;
-  asked->second = frame;
+    std::erase_if(exactAsked_,
+                  [frame](const auto& entry) { return frame - entry.second.last > 1; });
+  auto [asked, first] = exactAsked_.try_emplace(key, Asked{frame, frame});
+  if (!first && asked->second.last < frame - 1) asked->second.since = frame;
+  asked->second.last = frame;
+  const bool steady = asked->second.since < frame;
   if (!steady) return TextureFor(pixelSize, flipX, flipY);
   SDL_Surface* surface = MakeExact(exact, key.flips);
   if (!surface) return TextureFor(pixelSize, flipX, flipY);

@@ -44,9 +44,9 @@ class Sprite {
   // The texture that shows this sprite at about pixelSize screen pixels, mirrored on request
   // (mirrored copies keep software renderers on their plain-copy path). Null without a window.
   Texture* TextureFor(glm::vec2 pixelSize, bool flipX = false, bool flipY = false) const;
-  // As TextureFor, but exactly pixelSize (rounded) once that size has been asked for before in
-  // this frame or the last: a size held still is drawn without scaling, a size in a tween does
-  // not make a texture a frame.
+  // As TextureFor, but exactly pixelSize (rounded) once that size has been asked for in the last
+  // frame too: a size held still is drawn without scaling, a size in a tween does not make a
+  // texture a frame.
   Texture* ExactTextureFor(glm::vec2 pixelSize, bool flipX = false, bool flipY = false) const;
   // The raster size TextureFor uses for a drawn size: vector art in bounded steps.
   glm::ivec2 RasterSizeFor(glm::vec2 pixelSize) const;
@@ -96,8 +96,13 @@ class Sprite {
   SDL_Surface* bitmap_ = nullptr;
   mutable std::map<Key, Slot> textures_;
   mutable std::map<Key, std::future<SDL_Surface*>> pending_;
-  // Exact sizes asked for, with the frame they were last asked for in.
-  mutable std::map<Key, int64_t> exactAsked_;
+  // Exact sizes asked for: since which frame they have been asked for in every frame, and the
+  // last frame they were.
+  struct Asked {
+    int64_t since;
+    int64_t last;
+  };
+  mutable std::map<Key, Asked> exactAsked_;
 
   static inline std::set<const Sprite*> live_;
   static inline size_t textureBytes_ = 0;

@@ -2,7 +2,6 @@
 
 #include <cerrno>
 
-#include "engine/core/time.h"
 #include "engine/scene/game_object.h"
 #include "engine/ui/text.h"
 #include "game/core/save_manager.h"
@@ -32,29 +31,13 @@ std::string SaveFailedNotice::NoticeText(int errorNumber) {
 }
 
 void SaveFailedNotice::Start() {
-  onSaveFailed_ = SaveManager::OnSaveFailed().Subscribe([this](int error) { Show(error); });
+  onSaveFailed_ =
+      SaveManager::OnSaveFailed().Subscribe([this](int error) { Show(NoticeText(error)); });
   if (panel) panel->SetActive(false);
   // Something found at load, before this notice existed.
   if (const SaveManager* saves = SaveManager::Instance(); saves && !saves->Notice().empty()) {
-    ShowText(saves->Notice());
+    Show(saves->Notice());
   }
-}
-
-void SaveFailedNotice::Show(int errorNumber) {
-  ShowText(NoticeText(errorNumber));
-}
-
-void SaveFailedNotice::ShowText(const std::string& text) {
-  if (label) label->SetText(text);
-  if (panel) panel->SetActive(true);
-  shownFor_ = 0;
-}
-
-void SaveFailedNotice::Update() {
-  if (!panel || !panel->activeSelf()) return;
-  // Unscaled, so a paused game still lets the notice go.
-  shownFor_ += engine::Time::unscaledDeltaTime();
-  if (shownFor_ >= kShowSeconds) panel->SetActive(false);
 }
 
 }  // namespace game

@@ -3,13 +3,7 @@
 #include <string>
 
 #include "engine/core/event.h"
-#include "engine/core/ref.h"
-#include "engine/scene/behaviour.h"
-
-namespace engine {
-class GameObject;
-class Text;
-}  // namespace engine
+#include "game/ui/toast.h"
 
 namespace game {
 
@@ -17,26 +11,20 @@ namespace game {
 // is open without taking presses: the player learns that progress is at risk instead of finding
 // it gone after a restart. Each failed save shows it afresh, and so does what the save manager
 // found at load (SaveManager::Notice).
-class SaveFailedNotice : public engine::Behaviour {
+class SaveFailedNotice : public Toast {
  public:
   static constexpr float kShowSeconds = 4;
 
-  engine::Ref<engine::GameObject> panel;
-  engine::Ref<engine::Text> label;
+  SaveFailedNotice() { showSeconds = kShowSeconds; }
 
   // "Progress could not be saved: disk full", with the reason an errno stands for.
   static std::string NoticeText(int errorNumber);
 
  protected:
   void Start() override;
-  void Update() override;
 
  private:
-  void Show(int errorNumber);
-  void ShowText(const std::string& text);
-
   engine::Subscription onSaveFailed_;
-  float shownFor_ = 0;
 };
 
 }  // namespace game

@@ -15,7 +15,7 @@ void Toast::Show(const std::string& text) {
 void Toast::Update() {
   if (!panel || !panel->activeSelf()) return;
   shownFor_ += engine::Time::unscaledDeltaTime();
-  if (shownFor_ >= kShowSeconds) panel->SetActive(false);
+  if (shownFor_ >= showSeconds) panel->SetActive(false);
 }
 
 }  // namespace game

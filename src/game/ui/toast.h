@@ -20,8 +20,9 @@ class Toast : public engine::Behaviour {
 
   engine::Ref<engine::GameObject> panel;
   engine::Ref<engine::Text> label;
+  float showSeconds = kShowSeconds;
 
-  // Shows text for kShowSeconds from now, replacing what showed.
+  // Shows text for showSeconds from now, replacing what showed.
   void Show(const std::string& text);
 
  protected:

@@ -21,6 +21,7 @@
 #include "game/core/age_data.h"
 #include "game/core/config_loader.h"
 #include "game/core/currency_manager.h"
+#include "game/core/current_records.h"
 #include "game/core/game_config.h"
 #include "game/core/saturating_math.h"
 #include "game/core/save_manager.h"
@@ -34,11 +35,6 @@
 namespace game {
 
 namespace {
-
-SaveData* Save() {
-  SaveManager* saves = SaveManager::Instance();
-  return saves ? &saves->GameData() : nullptr;
-}
 
 // A dungeon's zombie battle is no part of the daily quests. Only while it runs: the end window
 // after a dungeon is still in the zombie mode until the reload, and its ads still count.
@@ -84,7 +80,7 @@ void QuestsManager::OnAwake() {
   ListenToBattle();
   dump_ = engine::DumpRegistry::Add("quests", [this] {
     nlohmann::ordered_json pausedUntil = nullptr;
-    const SaveData* save = Save();
+    const SaveData* save = CurrentSave();
     if (paused_ && save) {
       if (auto stamp = SavedTime::Read(save->DailyQuestsCompleteTime)) {
         const auto end =
@@ -138,7 +134,7 @@ void QuestsManager::Update() {
   const auto shownSeconds = [this] { return std::ceil(kAdlessWaitSeconds - adlessWaited_); };
   const float before = shownSeconds();
   adlessWaited_ += engine::Time::unscaledDeltaTime();
-  if (SaveData* save = Save()) save->adlessQuestSeconds = adlessWaited_;
+  if (SaveData* save = CurrentSave()) save->adlessQuestSeconds = adlessWaited_;
   if (adlessWaited_ >= kAdlessWaitSeconds) {
     GiveWayToNextQuest();
   } else if (shownSeconds() != before) {
@@ -235,7 +231,7 @@ std::string QuestsManager::GetQuestName() const {
 }
 
 double QuestsManager::HoursSincePause() const {
-  SaveData* save = Save();
+  SaveData* save = CurrentSave();
   if (!save) return 0;
   const SavedTime::Waited waited = SavedTime::SinceStart(save->DailyQuestsCompleteTime);
   if (waited.restarted) {
@@ -250,7 +246,7 @@ double QuestsManager::HoursSincePause() const {
 }
 
 bool QuestsManager::Paused() const {
-  const SaveData* save = Save();
+  const SaveData* save = CurrentSave();
   return save && !save->DailyQuestsCompleteTime.empty() && HoursSincePause() < kPauseHours;
 }
 
@@ -270,7 +266,7 @@ void QuestsManager::Init() {
 }
 
 void QuestsManager::ReadSavedCounters() {
-  const SaveData* save = Save();
+  const SaveData* save = CurrentSave();
   if (!save) return;
   // An edited or outdated save must not point outside the sequence or the roster choices.
   const int positions = std::max(1, static_cast<int>(quests.size()));
@@ -286,7 +282,8 @@ void QuestsManager::ReadSavedCounters() {
 
 void QuestsManager::LoadQuests() {
   ReadSavedCounters();
-  if (const SaveData* save = Save()) activeQuestType_ = static_cast<QuestType>(save->activeQuest);
+  if (const SaveData* save = CurrentSave())
+    activeQuestType_ = static_cast<QuestType>(save->activeQuest);
   SetQuest();
   // The goal belongs to the quest just set; a progress saved past it (designer data changed)
   // still reads as complete, never beyond.
@@ -339,7 +336,7 @@ void QuestsManager::QuestStepComplete(float value) {
   onQuestUpdated_.Invoke();
   if (activeQuestProgress_ >= goal)
     TutorialManager::CompleteStep(TutorialStepType::FinishDailyQuest);
-  if (SaveData* save = Save()) save->activeQuestProgress = activeQuestProgress_;
+  if (SaveData* save = CurrentSave()) save->activeQuestProgress = activeQuestProgress_;
 }
 
 void QuestsManager::QuestCompleteReward() {
@@ -358,7 +355,7 @@ void QuestsManager::QuestCompleteReward() {
 }
 
 void QuestsManager::MoveToNextQuest(QuestType completed) {
-  const SaveData* save = Save();
+  const SaveData* save = CurrentSave();
   adlessWaited_ = 0;
   questCompleteCounter_ += 1;
   questOrder_ += 1;
@@ -377,11 +374,11 @@ void QuestsManager::MoveToNextQuest(QuestType completed) {
 void QuestsManager::StartPause() {
   dailyCompletedQuestsCounter_ = 0;
   activeQuestType_ = QuestType::None;
-  if (SaveData* save = Save()) save->DailyQuestsCompleteTime = SavedTime::StampNow();
+  if (SaveData* save = CurrentSave()) save->DailyQuestsCompleteTime = SavedTime::StampNow();
 }
 
 void QuestsManager::SaveQuests() {
-  SaveData* save = Save();
+  SaveData* save = CurrentSave();
   if (!save) return;
   save->activeQuest = static_cast<int>(activeQuestType_);
   save->questOrder = questOrder_;

@@ -29,6 +29,7 @@
 #include "game/combat/unit.h"
 #include "game/core/core_scriptable.h"
 #include "game/core/currency_manager.h"
+#include "game/core/current_records.h"
 #include "game/core/game_manager.h"
 #include "game/core/helper.h"
 #include "game/core/saturating_math.h"
@@ -55,16 +56,6 @@ constexpr float kUnsoldCardOpacity = 0.6f;
 constexpr float kFlipDuration = 0.35f;
 constexpr const char* kBoughtValue = "bought";
 constexpr const char* kSilentAge = "Space";
-
-CoreScriptable* Core() {
-  GameManager* game = GameManager::Instance();
-  return game ? game->CoreSettings : nullptr;
-}
-
-SaveData* Save() {
-  SaveManager* saves = SaveManager::Instance();
-  return saves ? &saves->GameData() : nullptr;
-}
 
 GameModeMainData* CurrentMode() {
   GameModesManager* modes = GameModesManager::Instance();
@@ -164,7 +155,7 @@ void LevelManager::OnAwake() {
 }
 
 int LevelManager::AgeCount() const {
-  const CoreScriptable* core = Core();
+  const CoreScriptable* core = CurrentCore();
   return core ? static_cast<int>(core->AgeDatas.size()) : 0;
 }
 
@@ -177,7 +168,7 @@ bool LevelManager::MaxAge() const {
 }
 
 AgeData* LevelManager::MutablePlayerAge() const {
-  CoreScriptable* core = Core();
+  CoreScriptable* core = CurrentCore();
   if (!core || core->AgeDatas.empty()) return nullptr;
   return &core->AgeDatas[std::clamp(playerAgeIndex_, 0, AgeCount() - 1)];
 }
@@ -187,7 +178,7 @@ const AgeData* LevelManager::PlayerAge() const {
 }
 
 const AgeData* LevelManager::EnemyAge() const {
-  const CoreScriptable* core = Core();
+  const CoreScriptable* core = CurrentCore();
   if (!core || core->AgeDatas.empty()) return nullptr;
   return &core->AgeDatas[std::clamp(currentLevelIndex_, 0, AgeCount() - 1)];
 }
@@ -202,7 +193,7 @@ int LevelManager::UnitPrice(const UnitData& unitData) const {
 }
 
 void LevelManager::Init() {
-  if (const SaveData* save = Save()) {
+  if (const SaveData* save = CurrentSave()) {
     currentTimeline_ = save->timeline;
     playerAgeIndex_ = save->playerAge;
     locationsCompleted_ = save->locationsCompleted;
@@ -291,7 +282,7 @@ void LevelManager::StartLevel(GameMode mode) {
 }
 
 void LevelManager::StartZombieWaves() {
-  const CoreScriptable* core = Core();
+  const CoreScriptable* core = CurrentCore();
   BattleField* field = CurrentBattleField();
   if (!core || !field) return;
   engine::GameObject* made = Templates::Instantiate(core->DungeonZombieAI, field->transform());
@@ -336,7 +327,7 @@ void LevelManager::ShowCurrentBattleField() {
 void LevelManager::StartDungeonBattle() {
   ++dungeonBattleCounter_;
   // The dungeon fights with the whole first roster, bought or not.
-  if (const CoreScriptable* core = Core(); core && !core->AgeDatas.empty()) {
+  if (const CoreScriptable* core = CurrentCore(); core && !core->AgeDatas.empty()) {
     const auto& roster = core->AgeDatas.front().unitDatas;
     for (size_t i = 0; i < roster.size(); ++i) AddUnitCard(roster[i], static_cast<int>(i));
   }
@@ -361,7 +352,7 @@ void LevelManager::StartCampaignBattle() {
 }
 
 void LevelManager::SaveBattleCounters() {
-  if (SaveData* save = Save()) {
+  if (SaveData* save = CurrentSave()) {
     save->battleNumber = battleCounter_;
     save->dungeonBattleNumber = dungeonBattleCounter_;
     save->ageBattleNumber = battleCounterInAge_;
@@ -377,7 +368,7 @@ void LevelManager::PlayBattleSounds() {
 }
 
 void LevelManager::AddUnitCard(const UnitData& unit, int slot) {
-  const CoreScriptable* core = Core();
+  const CoreScriptable* core = CurrentCore();
   BattleField* field = CurrentBattleField();
   if (!core || !field) return;
   engine::GameObject* object =
@@ -400,7 +391,7 @@ void LevelManager::EndLevel(bool win) {
 
   const GameModeMainData* mode = CurrentMode();
   if (!mode) return;
-  SaveData* save = Save();
+  SaveData* save = CurrentSave();
   if (mode->GameMode == GameMode::Default) {
     SendEvent("battle-end", "battle-count", battleCounter_);
     if (!win) return;
@@ -425,7 +416,7 @@ void LevelManager::CompleteLevel() {
   if (AllLocationsComplete()) AllLocationsCompleted();
   InitLevel();
   TutorialManager::CompleteStep(TutorialStepType::PointAtNextLocation);
-  if (SaveData* save = Save()) save->locationsCompleted = locationsCompleted_;
+  if (SaveData* save = CurrentSave()) save->locationsCompleted = locationsCompleted_;
 }
 
 void LevelManager::AllLocationsCompleted() {
@@ -435,14 +426,14 @@ void LevelManager::AllLocationsCompleted() {
 
 void LevelManager::CompleteDungeon() {
   ++dungeonsCompletedCounter_;
-  if (SaveData* save = Save()) save->dungeonCompletedNumber = dungeonsCompletedCounter_;
+  if (SaveData* save = CurrentSave()) save->dungeonCompletedNumber = dungeonsCompletedCounter_;
   SendEvent("dungeon-complete", "dungeon-completed", dungeonsCompletedCounter_);
 }
 
 void LevelManager::CompleteDungeonCheat() {
   ++dungeonsCompletedCounter_;
   if (DungeonsManager* dungeons = DungeonsManager::Instance()) dungeons->CompleteDungeonCheat();
-  if (SaveData* save = Save()) save->dungeonCompletedNumber = dungeonsCompletedCounter_;
+  if (SaveData* save = CurrentSave()) save->dungeonCompletedNumber = dungeonsCompletedCounter_;
 }
 
 void LevelManager::BattleEnd() {
@@ -467,7 +458,7 @@ void LevelManager::CollectRewardAction(bool doubleReward) {
 
 void LevelManager::ResetTimeline() {
   ++currentTimeline_;
-  if (CoreScriptable* core = Core()) {
+  if (CoreScriptable* core = CurrentCore()) {
     for (size_t age = 0; age < core->AgeDatas.size(); ++age) {
       for (UnitData& unit : core->AgeDatas[age].unitDatas) {
         const std::string key = BoughtKey(unit.Name, static_cast<int>(age));
@@ -498,7 +489,7 @@ void LevelManager::ResetTimeline() {
 void LevelManager::InitBuyUnitCards() {
   if (buyUnitCardsLayout) Helper::DeleteChildren(buyUnitCardsLayout.Get());
   buyUnitCards_.clear();
-  const CoreScriptable* core = Core();
+  const CoreScriptable* core = CurrentCore();
   AgeData* age = MutablePlayerAge();
   if (!core || !age) return;
   for (size_t i = 0; i < age->unitDatas.size(); ++i) {
@@ -519,7 +510,7 @@ void LevelManager::InitBuyUnitCards() {
 }
 
 void LevelManager::UpdateBuyUnitCards() {
-  const CoreScriptable* core = Core();
+  const CoreScriptable* core = CurrentCore();
   const CurrencyManager* currency = CurrencyManager::Instance();
   if (!core) return;
   const int coins = currency ? currency->CoinsCount() : 0;

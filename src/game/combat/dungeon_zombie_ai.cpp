@@ -12,7 +12,7 @@
 #include "game/battle/units_manager.h"
 #include "game/combat/unit.h"
 #include "game/core/core_scriptable.h"
-#include "game/core/game_manager.h"
+#include "game/core/current_records.h"
 
 namespace game {
 
@@ -22,14 +22,9 @@ constexpr float kUnitInterval = 0.1f;
 // Between the last zombie's fall and the end window.
 constexpr float kVictoryDelay = 1.0f;
 
-const CoreScriptable* Core() {
-  const GameManager* game = GameManager::Instance();
-  return game ? game->CoreSettings : nullptr;
-}
-
 // The zombie at index of the roster, or nullptr (logged) when there is none.
 const UnitData* ZombieData(int index) {
-  const CoreScriptable* core = Core();
+  const CoreScriptable* core = CurrentCore();
   if (!core) return nullptr;
   if (index < 0 || static_cast<std::size_t>(index) >= core->ZombiUnitsDatas.size()) {
     engine::Log::Error("wave zombie {} is not in the zombie roster", index);
@@ -56,7 +51,7 @@ void DungeonZombieAI::Init() {
     inited_ = true;
     return;
   }
-  const CoreScriptable* core = Core();
+  const CoreScriptable* core = CurrentCore();
   // The loader vouches for the wave sets, not for the difficulty the save asks for.
   if (!core || waveDataIndex < 0 ||
       static_cast<std::size_t>(waveDataIndex) >= core->ZombieWavesDatas.size() ||

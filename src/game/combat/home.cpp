@@ -21,6 +21,7 @@
 #include "game/core/age_data.h"
 #include "game/core/core_scriptable.h"
 #include "game/core/currency_manager.h"
+#include "game/core/current_records.h"
 #include "game/core/enums.h"
 #include "game/core/game_manager.h"
 #include "game/core/templates.h"
@@ -118,10 +119,10 @@ void Home::TakeDamage(float damage) {
 }
 
 void Home::DropCoin(float damage) {
-  const GameManager* game = GameManager::Instance();
-  if (!game || !game->CoreSettings) return;
-  engine::GameObject* coin = Templates::InstantiateAt(game->CoreSettings->coinRewardRef,
-                                                      transform()->parent(), transform());
+  const CoreScriptable* core = CurrentCore();
+  if (!core) return;
+  engine::GameObject* coin =
+      Templates::InstantiateAt(core->coinRewardRef, transform()->parent(), transform());
   if (!coin) return;
   if (auto* controller = coin->GetComponent<CoinController>()) {
     // The age is read on arrival: an evolution while the coin flies pays at the new rate.

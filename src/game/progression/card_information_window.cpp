@@ -5,6 +5,7 @@
 #include "game/core/bonus_card_data.h"
 #include "game/core/bonus_card_in_game_data.h"
 #include "game/core/core_scriptable.h"
+#include "game/core/current_records.h"
 #include "game/progression/bonus_card.h"
 #include "game/progression/bonus_cards_manager.h"
 #include "game/progression/bonus_line.h"
@@ -66,7 +67,7 @@ void CardInformationWindow::UpdateInformation(const BonusCardData& cardData) {
   SetLabel(cardName, cardData.Name);
   SetLabel(cardRarity, RarityName(cardData.Rarity));
   if (cardRarity) {
-    const Color c = manager->core().GetRarityColor(cardData.Rarity);
+    const Color c = CurrentCoreOrLoaded().GetRarityColor(cardData.Rarity);
     cardRarity->SetColor({c.r, c.g, c.b, c.a});
   }
   SetLabel(cardDescription, cardData.Description);

@@ -15,6 +15,7 @@
 #include "engine/ui/ui_tweens.h"
 #include "game/core/bonus_card_data.h"
 #include "game/core/core_scriptable.h"
+#include "game/core/current_records.h"
 #include "game/progression/bonus_card.h"
 #include "game/progression/bonus_cards_manager.h"
 
@@ -63,7 +64,8 @@ std::string CardRevealSlot::BonusText(const BonusCardData& cardData, int level) 
 void CardRevealSlot::Init(const BonusCardData& cardData) {
   big_ = cardData.Rarity == Rarity::Legendary;
   BonusCardsManager* manager = BonusCardsManager::Instance();
-  const Color c = manager ? manager->core().GetRarityColor(cardData.Rarity) : Color{1, 1, 1, 1};
+  const Color c =
+      manager ? CurrentCoreOrLoaded().GetRarityColor(cardData.Rarity) : Color{1, 1, 1, 1};
   const glm::vec4 rarity{c.r, c.g, c.b, c.a};
   if (tile) tile->Init(cardData);
   const BonusCardInGameData* record = manager ? manager->GetCardInGameData(cardData.Name) : nullptr;

@@ -10,6 +10,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "game/core/core_scriptable.h"
+#include "game/core/current_records.h"
 #include "game/progression/bonus_cards_manager.h"
 #include "game/services/sound_manager.h"
 
@@ -77,7 +78,7 @@ void CardsDropChanceWindow::Init() {
   const std::array<int, kRarityCount> tenths = InTenths(manager->NextDrawChances());
   for (const Line& line : lines) {
     if (!line.text) continue;
-    const Color c = manager->core().GetRarityColor(line.rarity);
+    const Color c = CurrentCoreOrLoaded().GetRarityColor(line.rarity);
     line.text->SetColor({c.r, c.g, c.b, c.a});
     const int chance = tenths[static_cast<std::size_t>(line.rarity)];
     line.text->SetText(fmt::format("{0}: {1}%", line.label, Chance(chance)));

@@ -9,6 +9,7 @@
 #include "game/core/bonus_card_data.h"
 #include "game/core/cards_level_data.h"
 #include "game/core/core_scriptable.h"
+#include "game/core/current_records.h"
 #include "game/progression/bonus_cards_manager.h"
 
 namespace game {
@@ -34,11 +35,11 @@ void CardsLevelProgressView::Redraw() {
   if (lvlProgressFillImg) lvlProgressFillImg->SetFillAmount(std::clamp(fill, 0.0f, 1.0f));
   if (lvlProgressTxt) lvlProgressTxt->SetText(progress);
   if (lvlCounterTxt) lvlCounterTxt->SetText(fmt::format("{0}", manager->CardsLevel() + 1));
-  const std::vector<game::CardsLevelData>& levels = manager->core().CardsLevelDatas;
+  const std::vector<game::CardsLevelData>& levels = CurrentCoreOrLoaded().CardsLevelDatas;
   const auto index = static_cast<std::size_t>(manager->CardsLevel());
   if (lvlNextTxt && level) {
     const game::CardsLevelData* next = index + 1 < levels.size() ? &levels[index + 1] : nullptr;
-    lvlNextTxt->SetText(NextLevelText(*level, next, manager->core().BonusCards));
+    lvlNextTxt->SetText(NextLevelText(*level, next, CurrentCoreOrLoaded().BonusCards));
   }
 }
 

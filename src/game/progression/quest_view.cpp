@@ -14,7 +14,7 @@
 #include "engine/ui/text.h"
 #include "game/battle/level_manager.h"
 #include "game/core/core_scriptable.h"
-#include "game/core/game_manager.h"
+#include "game/core/current_records.h"
 #include "game/core/helper.h"
 #include "game/progression/quests_manager.h"
 #include "game/ui/end_battle_window.h"
@@ -96,9 +96,8 @@ void QuestView::UpdateDisplay() {
     adHintTxt->gameObject()->SetActive(adQuest);
   }
 
-  const GameManager* manager = GameManager::Instance();
-  if (manager && manager->CoreSettings) {
-    const CoreScriptable& core = *manager->CoreSettings;
+  if (const CoreScriptable* config = CurrentCore()) {
+    const CoreScriptable& core = *config;
     SetSprite(BGImage, quests->IsActiveQuestComplete() ? core.QuestCompletedSprite
                                                        : core.QuestNotReadySprite);
   }

@@ -15,6 +15,7 @@
 #include <fmt/format.h>
 
 #include "game/core/config_reader.h"
+#include "game/core/quest_sequence.h"
 
 namespace game {
 namespace {
@@ -445,18 +446,10 @@ void FillSceneSettings(ObjectReader& r, SceneSettings& out) {
   r.Array("ageCollidersData", out.ageCollidersData, 1, Objects(faults, FillAgeColliderBoxes));
 }
 
-// The quest of each position of the daily sequence.
-QuestType QuestAtOrder(std::size_t order) {
-  constexpr std::array<QuestType, 6> kSequence{
-      QuestType::SpawnAnyUnit, QuestType::SpawnAnyUnit, QuestType::SpawnSpecificUnit,
-      QuestType::WatchAds,     QuestType::CollectCoins, QuestType::SpendFood};
-  return order < kSequence.size() ? kSequence[order] : QuestType::None;
-}
-
 void CheckQuests(Faults& faults, const SceneSettings& scene) {
   // The sequence wraps at the number of records, so each record adds one position to it.
   for (std::size_t order = 0; order < scene.quests.size(); ++order) {
-    const QuestType type = QuestAtOrder(order);
+    const QuestType type = QuestAtOrder(static_cast<int>(order));
     if (type == QuestType::None) {
       faults.Add("/quests",
                  fmt::format("the daily sequence has {} positions; {} records is too many", order,

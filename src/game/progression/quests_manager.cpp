@@ -23,6 +23,7 @@
 #include "game/core/currency_manager.h"
 #include "game/core/current_records.h"
 #include "game/core/game_config.h"
+#include "game/core/quest_sequence.h"
 #include "game/core/saturating_math.h"
 #include "game/core/save_manager.h"
 #include "game/core/saved_time.h"
@@ -164,7 +165,7 @@ void QuestsManager::GiveWayToNextQuest() {
   adlessWaited_ = 0;
   lastAdMissed_ = false;
   activeQuestProgress_ = 0;
-  questOrder_ = questOrder_ + 1 >= static_cast<int>(quests.size()) ? 0 : questOrder_ + 1;
+  questOrder_ = NextQuestOrder(questOrder_, static_cast<int>(quests.size()));
   SetQuest();
   onQuestUpdated_.Invoke();
   SaveQuests();
@@ -303,30 +304,9 @@ void QuestsManager::SetQuest() {
 
 void QuestsManager::SwitchQuest() {
   paused_ = false;
-  switch (questOrder_) {
-    case 0:
-      activeQuestType_ = QuestType::SpawnAnyUnit;
-      questOrder_ = 1;
-      return;
-    case 1:
-      activeQuestType_ = QuestType::SpawnAnyUnit;
-      return;
-    case 2:
-      activeQuestType_ = QuestType::SpawnSpecificUnit;
-      return;
-    case 3:
-      activeQuestType_ = QuestType::WatchAds;
-      return;
-    case 4:
-      activeQuestType_ = QuestType::CollectCoins;
-      return;
-    case 5:
-      activeQuestType_ = QuestType::SpendFood;
-      return;
-    default:
-      activeQuestType_ = static_cast<QuestType>(questOrder_);
-      return;
-  }
+  activeQuestType_ = QuestAtOrder(questOrder_);
+  // The first position only starts the sequence: the second asks for the same quest.
+  if (questOrder_ == 0) questOrder_ = 1;
 }
 
 void QuestsManager::QuestStepComplete(float value) {
@@ -358,10 +338,9 @@ void QuestsManager::MoveToNextQuest(QuestType completed) {
   const SaveData* save = CurrentSave();
   adlessWaited_ = 0;
   questCompleteCounter_ += 1;
-  questOrder_ += 1;
+  questOrder_ = NextQuestOrder(questOrder_, static_cast<int>(quests.size()));
   dailyCompletedQuestsCounter_ = (save ? save->dailyCompletedQuests : 0) + 1;
   activeQuestProgress_ = 0;
-  if (questOrder_ >= static_cast<int>(quests.size())) questOrder_ = 0;
   if (completed == QuestType::SpawnSpecificUnit)
     specificUnitIndex_ =
         specificUnitIndex_ >= kSpecificUnitChoices - 1 ? 0 : specificUnitIndex_ + 1;

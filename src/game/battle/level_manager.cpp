@@ -23,6 +23,7 @@
 #include "game/battle/game_modes_manager.h"
 #include "game/battle/unit_button.h"
 #include "game/battle/units_manager.h"
+#include "game/combat/battle_outcome.h"
 #include "game/combat/dungeon_zombie_ai.h"
 #include "game/combat/enemy_ai.h"
 #include "game/combat/unit.h"
@@ -42,7 +43,6 @@
 #include "game/services/sound_manager.h"
 #include "game/ui/end_battle_window.h"
 #include "game/ui/tutorial_manager.h"
-#include "game/ui/ui_manager.h"
 
 namespace game {
 
@@ -151,6 +151,15 @@ nlohmann::ordered_json DumpState(const LevelManager& levels) {
 
 void LevelManager::OnAwake() {
   dump_ = engine::DumpRegistry::Add("level", [this] { return DumpState(*this); });
+  baseFell_ = BattleOutcome::BaseFell().Subscribe([this](bool playerBase) {
+    EndLevel(!playerBase);
+    if (!playerBase) CompleteLevel();
+  });
+  wavesBeaten_ = BattleOutcome::WavesBeaten().Subscribe([this] {
+    CompleteDungeon();
+    EndLevel(true);
+  });
+  endPlayed_ = BattleOutcome::EndPlayed().Subscribe([this] { BattleEnd(); });
 }
 
 int LevelManager::AgeCount() const {
@@ -301,7 +310,6 @@ void LevelManager::StartLevelAction() {
     StartCampaignBattle();
   }
   LevelEvents::BattleStarted().Invoke();
-  if (UIManager* ui = UIManager::Instance()) ui->EnableBattleUI();
   SaveBattleCounters();
   PlayBattleSounds();
   TutorialManager::CompleteStep(TutorialStepType::PointAtBattleButton);

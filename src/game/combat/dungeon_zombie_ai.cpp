@@ -8,8 +8,9 @@
 #include "engine/automation/dump_registry.h"
 #include "engine/core/time.h"
 #include "engine/platform/log.h"
-#include "game/battle/level_manager.h"
+#include "game/battle/level_flow.h"
 #include "game/battle/units_manager.h"
+#include "game/combat/battle_outcome.h"
 #include "game/combat/unit.h"
 #include "game/core/core_scriptable.h"
 #include "game/core/current_records.h"
@@ -63,9 +64,7 @@ void DungeonZombieAI::Init() {
   timer_ = waves_[0].delay;
   inited_ = true;
   spawning_ = true;
-  if (LevelManager* levels = LevelManager::Instance())
-    levelComplete_ =
-        levels->OnLevelComplete().Subscribe([this](bool win) { PostBattleState(win); });
+  levelComplete_ = LevelEvents::BattleEnded().Subscribe([this](bool win) { PostBattleState(win); });
 }
 
 void DungeonZombieAI::Update() {
@@ -119,12 +118,9 @@ void DungeonZombieAI::CheckVictory() {
 }
 
 engine::Routine DungeonZombieAI::VictoryRoutine() {
-  if (LevelManager* levels = LevelManager::Instance()) {
-    levels->CompleteDungeon();
-    levels->EndLevel(true);
-  }
+  BattleOutcome::WavesBeaten().Invoke();
   co_await engine::Wait(kVictoryDelay);
-  if (LevelManager* levels = LevelManager::Instance()) levels->BattleEnd();
+  BattleOutcome::EndPlayed().Invoke();
 }
 
 void DungeonZombieAI::PostBattleState(bool /*win*/) {

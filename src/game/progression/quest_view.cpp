@@ -12,7 +12,7 @@
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
-#include "game/battle/level_manager.h"
+#include "game/battle/level_flow.h"
 #include "game/core/core_scriptable.h"
 #include "game/core/current_records.h"
 #include "game/core/helper.h"
@@ -37,8 +37,7 @@ void SetText(const engine::Ref<engine::Text>& label, const std::string& text) {
 // Every rewarded ad counts, and a newcomer sees only a locked Shop: the places open now.
 std::string AdPlaces() {
   std::string places = "Any ad counts: the food boost in battle";
-  const LevelManager* levels = LevelManager::Instance();
-  if (levels && levels->battleCounter() + 1 >= EndBattleWindow::kDoubleRewardFromBattle)
+  if (level::Running() && level::BattleCount() + 1 >= EndBattleWindow::kDoubleRewardFromBattle)
     places += ", Collect x2";
   const UIManager* ui = UIManager::Instance();
   const TabsWindow* bar = ui ? ui->mainTabsWindow.Get() : nullptr;

@@ -12,6 +12,7 @@
 #include "game/core/core_scriptable.h"
 #include "game/core/currency_manager.h"
 #include "game/core/current_records.h"
+#include "game/core/enum_names.h"
 #include "game/core/save_manager.h"
 #include "game/core/templates.h"
 #include "game/progression/bonus_card.h"
@@ -32,22 +33,6 @@ namespace {
 // The tutorial step that waits for the first card bought.
 constexpr int kBunchDraws = 10;
 
-const char* BonusTypeName(BonusType type) {
-  switch (type) {
-    case BonusType::UnitDamage:
-      return "UnitDamage";
-    case BonusType::UnitHealth:
-      return "UnitHealth";
-    case BonusType::FoodProduction:
-      return "FoodProduction";
-    case BonusType::BaseHealth:
-      return "BaseHealth";
-    case BonusType::CoinsGain:
-      return "CoinsGain";
-  }
-  return "";
-}
-
 // The manager's copy of a saved record: the new mark never comes from a save.
 BonusCardInGameData Copy(const BonusCardInGameData& saved) {
   return {saved.Name, saved.Bought, saved.Level, saved.CardsCollected};
@@ -60,7 +45,7 @@ void BonusCardsManager::OnAwake() {
     using Json = nlohmann::ordered_json;
     Json bonuses = Json::array();
     for (const ActiveStatsChangers& bonus : activeBonuses)
-      bonuses.push_back({{"type", BonusTypeName(bonus.BonusType)}, {"value", bonus.BonusValue}});
+      bonuses.push_back({{"type", NameOf(bonus.BonusType)}, {"value", bonus.BonusValue}});
     Json owned = Json::array();
     for (const BonusCardInGameData& record : cardInGameDatas) {
       if (!record.Bought) continue;

@@ -16,6 +16,7 @@
 #include "game/core/bonus_card_data.h"
 #include "game/core/core_scriptable.h"
 #include "game/core/current_records.h"
+#include "game/core/enum_names.h"
 #include "game/progression/bonus_card.h"
 #include "game/progression/bonus_cards_manager.h"
 
@@ -38,11 +39,6 @@ constexpr float kRaysTurnSpeed = 40;
 constexpr float kFlashAlpha = 0.9f;
 constexpr float kFlashFade = 0.5f;
 constexpr float kEdgeOn = 90;
-
-const char* RarityName(Rarity rarity) {
-  static constexpr const char* kNames[] = {"Common", "Rare", "Mystical", "Legendary"};
-  return kNames[static_cast<int>(rarity)];
-}
 
 void SetAlpha(const engine::Ref<engine::Image>& image, float alpha) {
   if (!image) return;
@@ -71,7 +67,7 @@ void CardRevealSlot::Init(const BonusCardData& cardData) {
   const BonusCardInGameData* record = manager ? manager->GetCardInGameData(cardData.Name) : nullptr;
   if (cardName) cardName->SetText(cardData.Name);
   if (cardRarity) {
-    cardRarity->SetText(RarityName(cardData.Rarity));
+    cardRarity->SetText(std::string(NameOf(cardData.Rarity)));
     cardRarity->SetColor(rarity);
   }
   if (cardBonus) cardBonus->SetText(BonusText(cardData, record ? record->Level : 0));

@@ -10,6 +10,7 @@
 #include "game/core/cards_level_data.h"
 #include "game/core/core_scriptable.h"
 #include "game/core/current_records.h"
+#include "game/core/enum_names.h"
 #include "game/progression/bonus_cards_manager.h"
 
 namespace game {
@@ -45,11 +46,6 @@ void CardsLevelProgressView::Redraw() {
 
 namespace {
 
-const char* RarityName(Rarity rarity) {
-  static constexpr const char* kNames[] = {"Common", "Rare", "Mystical", "Legendary"};
-  return kNames[static_cast<int>(rarity)];
-}
-
 // The rarest rarity among the first count cards of the catalogue; none for an empty pool.
 int RarestInPool(const std::vector<BonusCardData>& catalogue, int count) {
   int rarest = -1;
@@ -72,7 +68,7 @@ std::string CardsLevelProgressView::NextLevelText(const CardsLevelData& current,
       fmt::format("Next level: {0} more card{1}", then - now, then - now == 1 ? "" : "s");
   const int rarest = RarestInPool(catalogue, then);
   if (rarest > RarestInPool(catalogue, now))
-    return fmt::format("{0}, {1} among them", more, RarityName(static_cast<Rarity>(rarest)));
+    return fmt::format("{0}, {1} among them", more, NameOf(static_cast<Rarity>(rarest)));
   return more;
 }
 

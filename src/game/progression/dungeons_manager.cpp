@@ -17,6 +17,7 @@
 #include "game/core/core_scriptable.h"
 #include "game/core/currency_manager.h"
 #include "game/core/current_records.h"
+#include "game/core/enum_names.h"
 #include "game/core/game_manager.h"
 #include "game/core/helper.h"
 #include "game/core/saturating_math.h"
@@ -46,18 +47,6 @@ void ClickSound() {
   if (SoundManager* sound = SoundManager::Instance()) sound->ClickSound();
 }
 
-const char* TypeName(DungeonType type) {
-  switch (type) {
-    case DungeonType::Zombie:
-      return "Zombie";
-    case DungeonType::Boss:
-      return "Boss";
-    case DungeonType::Myths:
-      return "Myths";
-  }
-  return "";
-}
-
 // The preferences go to storage at once, so progress survives a crash before the next save.
 void StoreBest(const DungeonData& dungeonData, int best) {
   engine::Preferences::SetInt(dungeonData.Name, best);
@@ -85,7 +74,7 @@ void DungeonsManager::Init() {
     for (const engine::Ref<DungeonCard>& card : cards_) {
       if (!card || !card->data()) continue;
       cards.push_back({{"name", card->data()->Name},
-                       {"type", TypeName(card->data()->DungeonType)},
+                       {"type", NameOf(card->data()->DungeonType)},
                        {"locked", card->Locked()},
                        {"best", BestDifficulty(*card->data())}});
     }

@@ -22,6 +22,7 @@
 #include "game/core/config_loader.h"
 #include "game/core/currency_manager.h"
 #include "game/core/current_records.h"
+#include "game/core/enum_names.h"
 #include "game/core/game_config.h"
 #include "game/core/quest_sequence.h"
 #include "game/core/saturating_math.h"
@@ -46,24 +47,10 @@ bool InZombieBattle() {
   return mode && mode->LevelData.BattleStart;
 }
 
-const char* TypeName(QuestType type) {
-  switch (type) {
-    case QuestType::WatchAds:
-      return "WatchAds";
-    case QuestType::SpawnAnyUnit:
-      return "SpawnAnyUnit";
-    case QuestType::SpawnSpecificUnit:
-      return "SpawnSpecificUnit";
-    case QuestType::KillEnemy:
-      return "KillEnemy";
-    case QuestType::CollectCoins:
-      return "CollectCoins";
-    case QuestType::SpendFood:
-      return "SpendFood";
-    case QuestType::None:
-      break;
-  }
-  return "None";
+// No active quest (None, which the designer data cannot name) dumps as "None".
+std::string_view TypeName(QuestType type) {
+  const std::string_view name = NameOf(type);
+  return name.empty() ? "None" : name;
 }
 
 // The name of the unit at that roster index of the player's age; empty when there is none.

@@ -8,11 +8,12 @@
 #include "engine/automation/dump_registry.h"
 #include "engine/core/time.h"
 #include "engine/platform/log.h"
-#include "game/battle/level_manager.h"
+#include "game/battle/level_flow.h"
 #include "game/battle/units_manager.h"
+#include "game/combat/battle_outcome.h"
 #include "game/combat/unit.h"
 #include "game/core/core_scriptable.h"
-#include "game/core/game_manager.h"
+#include "game/core/current_records.h"
 
 namespace game {
 
@@ -22,14 +23,9 @@ constexpr float kUnitInterval = 0.1f;
 // Between the last zombie's fall and the end window.
 constexpr float kVictoryDelay = 1.0f;
 
-const CoreScriptable* Core() {
-  const GameManager* game = GameManager::Instance();
-  return game ? game->CoreSettings : nullptr;
-}
-
 // The zombie at index of the roster, or nullptr (logged) when there is none.
 const UnitData* ZombieData(int index) {
-  const CoreScriptable* core = Core();
+  const CoreScriptable* core = CurrentCore();
   if (!core) return nullptr;
   if (index < 0 || static_cast<std::size_t>(index) >= core->ZombiUnitsDatas.size()) {
     engine::Log::Error("wave zombie {} is not in the zombie roster", index);
@@ -56,7 +52,7 @@ void DungeonZombieAI::Init() {
     inited_ = true;
     return;
   }
-  const CoreScriptable* core = Core();
+  const CoreScriptable* core = CurrentCore();
   // The loader vouches for the wave sets, not for the difficulty the save asks for.
   if (!core || waveDataIndex < 0 ||
       static_cast<std::size_t>(waveDataIndex) >= core->ZombieWavesDatas.size() ||
@@ -68,9 +64,7 @@ void DungeonZombieAI::Init() {
   timer_ = waves_[0].delay;
   inited_ = true;
   spawning_ = true;
-  if (LevelManager* levels = LevelManager::Instance())
-    levelComplete_ =
-        levels->OnLevelComplete().Subscribe([this](bool win) { PostBattleState(win); });
+  levelComplete_ = LevelEvents::BattleEnded().Subscribe([this](bool win) { PostBattleState(win); });
 }
 
 void DungeonZombieAI::Update() {
@@ -124,12 +118,9 @@ void DungeonZombieAI::CheckVictory() {
 }
 
 engine::Routine DungeonZombieAI::VictoryRoutine() {
-  if (LevelManager* levels = LevelManager::Instance()) {
-    levels->CompleteDungeon();
-    levels->EndLevel(true);
-  }
+  BattleOutcome::WavesBeaten().Invoke();
   co_await engine::Wait(kVictoryDelay);
-  if (LevelManager* levels = LevelManager::Instance()) levels->BattleEnd();
+  BattleOutcome::EndPlayed().Invoke();
 }
 
 void DungeonZombieAI::PostBattleState(bool /*win*/) {

@@ -12,7 +12,7 @@
 #include "game/battle/units_manager.h"
 #include "game/core/age_data.h"
 #include "game/core/core_scriptable.h"
-#include "game/core/game_manager.h"
+#include "game/core/current_records.h"
 
 namespace game {
 
@@ -21,8 +21,8 @@ namespace {
 constexpr float kUnitInterval = 0.15f;
 
 const std::vector<WaveData>* WaveSets() {
-  const GameManager* game = GameManager::Instance();
-  return game && game->CoreSettings ? &game->CoreSettings->WavesDatas : nullptr;
+  const CoreScriptable* core = CurrentCore();
+  return core ? &core->WavesDatas : nullptr;
 }
 
 // The enemy age's unit at index, or nullptr (logged) when the roster has no such unit.

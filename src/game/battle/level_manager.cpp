@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/automation/dump_registry.h"
+#include "engine/particles/particle_system.h"
 #include "engine/platform/clock.h"
 #include "engine/platform/log.h"
 #include "engine/platform/preferences.h"
@@ -547,6 +548,7 @@ void LevelManager::UpdateBuyUnitCards() {
     }
     // Lit where the coins pay, dimmed where they do not.
     if (card->canvasGroup) card->canvasGroup->SetAlpha(coins < price ? kUnsoldCardOpacity : 1.0f);
+    card->ShowPays(coins >= price);
     if (coins < price) {
       if (card->priceTxt) card->priceTxt->SetColor(ToVec4(core->NotEnoughColor));
       if (card->BackgroundImg)
@@ -574,7 +576,7 @@ void LevelManager::BuyUnit(const UnitData& unitData) {
   FlipBoughtCard(name);
 }
 
-// The bought card turns over to its owned face with a hop.
+// The bought card turns over to its owned face with a hop and a burst of stars.
 void LevelManager::FlipBoughtCard(const std::string& name) const {
   for (const engine::Ref<BuyUnitCard>& card : buyUnitCards_) {
     if (!card || !card->UnitData() || card->UnitData()->Name != name) continue;
@@ -582,6 +584,7 @@ void LevelManager::FlipBoughtCard(const std::string& name) const {
     face->SetLocalEulerAngles({0, 90, 0});
     engine::Tweens::LocalRotate(face, {0, 0, 0}, kFlipDuration);
     engine::Tweens::PunchScale(face, glm::vec3(Helper::CardsPunchForce), kFlipDuration);
+    if (card->burst) card->burst->Play();
     if (SoundManager* sound = SoundManager::Instance()) sound->WinBattleSound();
   }
 }

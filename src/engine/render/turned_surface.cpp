@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <numbers>
 
 #include <SDL.h>
 
@@ -55,7 +56,7 @@ SDL_Surface* TurnedSurface(SDL_Surface* source, double degrees, bool flipY) {
   if (!source) return nullptr;
   SDL_Surface* argb = SDL_ConvertSurfaceFormat(source, SDL_PIXELFORMAT_ARGB8888, 0);
   if (!argb) return nullptr;
-  const double radians = degrees * M_PI / 180.0;
+  const double radians = degrees * std::numbers::pi / 180.0;
   const double c = std::cos(radians), s = std::sin(radians);
   const int w = argb->w, h = argb->h;
   const int outW = SideFor(std::abs(w * c) + std::abs(h * s), w);

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 #include <memory>
+#include <numbers>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -158,7 +159,7 @@ TEST(TurnedSurface, APlainCopyOfItDrawsWhatSdlsTurnedCopyDrawsWhereTheTurnPutsIt
       EXPECT_GT(inside, 150);
       EXPECT_EQ(differing, 0);
       // Where the turn puts the centre of each colour's part (in pixel indices).
-      const double radians = degrees * M_PI / 180;
+      const double radians = degrees * std::numbers::pi / 180;
       for (const auto& [colour, offset] :
            {std::pair{0xFF0000u, glm::dvec2(-7.5, 0)}, std::pair{0x0000FFu, kBlueCentre}}) {
         const glm::dvec2 from(offset.x, flipY ? -offset.y : offset.y);

@@ -2,8 +2,10 @@
 
 #include <string>
 
+#include "engine/particles/particle_system.h"
 #include "engine/scene/game_object.h"
 #include "engine/ui/button.h"
+#include "engine/ui/image.h"
 #include "engine/ui/text.h"
 
 namespace game {
@@ -14,6 +16,17 @@ void BuyUnitCard::SetSlot(int slot) {
   if (buyBtn) buyBtn->gameObject()->SetName(name);
   if (nameTxt) nameTxt->gameObject()->SetName(name + "Name");
   if (priceTxt) priceTxt->gameObject()->SetName(name + "Price");
+  if (burst) burst->gameObject()->SetName(name + "Burst");
+}
+
+}  // namespace game
+
+namespace game {
+
+void BuyUnitCard::ShowPays(bool pays) {
+  engine::Image* strip = buyBtn ? buyBtn->gameObject()->GetComponent<engine::Image>() : nullptr;
+  const std::shared_ptr<engine::Sprite>& face = pays ? paysStrip : shortStrip;
+  if (strip && face) strip->SetSprite(face);
 }
 
 }  // namespace game

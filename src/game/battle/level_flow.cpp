@@ -14,6 +14,10 @@ Answer Ask(Read read, Answer none) {
 
 }  // namespace
 
+bool Running() {
+  return LevelManager::Instance() != nullptr;
+}
+
 const AgeData* PlayerAge() {
   return Ask<const AgeData*>([](const LevelManager& l) { return l.PlayerAge(); }, nullptr);
 }
@@ -24,6 +28,10 @@ const AgeData* EnemyAge() {
 
 int PlayerAgeIndex() {
   return Ask([](const LevelManager& l) { return l.PlayerAgeIndex(); }, 0);
+}
+
+bool AtLastAge() {
+  return Ask([](const LevelManager& l) { return l.MaxAge(); }, false);
 }
 
 int LocationIndex() {
@@ -44,6 +52,14 @@ int BattleCount() {
 
 int AgeBattleCount() {
   return Ask([](const LevelManager& l) { return l.AgeBattleNumber(); }, 0);
+}
+
+bool BattleOver() {
+  return Ask([](const LevelManager& l) { return l.LevelEnded(); }, false);
+}
+
+int UnitPrice(const UnitData& unit) {
+  return Ask([&unit](const LevelManager& l) { return l.UnitPrice(unit); }, 0);
 }
 
 const std::vector<engine::Ref<engine::Transform>>& Lanes() {

@@ -13,6 +13,7 @@ class Transform;
 namespace game {
 
 struct AgeData;
+struct UnitData;
 
 // What the level flow raises, for the subsystems that only listen. Class-wide, so a listener
 // subscribes without reaching the level flow; LevelManager alone raises them.
@@ -39,9 +40,13 @@ class LevelEvents {
 // requests do nothing. The scene and the flow's close collaborators use LevelManager itself.
 namespace level {
 
+// A level flow runs in this scene; without one every answer below is its none.
+bool Running();
 const AgeData* PlayerAge();
 const AgeData* EnemyAge();
 int PlayerAgeIndex();
+// The player is at the last configured age: there is nothing to evolve into.
+bool AtLastAge();
 // The location chosen for the next battle.
 int LocationIndex();
 int LocationsCompleted();
@@ -49,6 +54,10 @@ int Timeline();
 // Default-mode battles started, the current one included; and those since the last evolution.
 int BattleCount();
 int AgeBattleCount();
+// The battle has ended (a base fell or the dungeon's waves were beaten) and no new one started.
+bool BattleOver();
+// Coins to buy unit in the current timeline.
+int UnitPrice(const UnitData& unit);
 // The lane markers a spawned unit picks from.
 const std::vector<engine::Ref<engine::Transform>>& Lanes();
 

@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/automation/dump_registry.h"
+#include "engine/particles/particle_system.h"
 #include "engine/platform/clock.h"
 #include "engine/platform/log.h"
 #include "engine/platform/preferences.h"
@@ -23,11 +24,13 @@
 #include "game/battle/game_modes_manager.h"
 #include "game/battle/unit_button.h"
 #include "game/battle/units_manager.h"
+#include "game/combat/battle_outcome.h"
 #include "game/combat/dungeon_zombie_ai.h"
 #include "game/combat/enemy_ai.h"
 #include "game/combat/unit.h"
 #include "game/core/core_scriptable.h"
 #include "game/core/currency_manager.h"
+#include "game/core/current_records.h"
 #include "game/core/game_manager.h"
 #include "game/core/helper.h"
 #include "game/core/saturating_math.h"
@@ -41,7 +44,6 @@
 #include "game/services/sound_manager.h"
 #include "game/ui/end_battle_window.h"
 #include "game/ui/tutorial_manager.h"
-#include "game/ui/ui_manager.h"
 
 namespace game {
 
@@ -54,16 +56,6 @@ constexpr float kUnsoldCardOpacity = 0.6f;
 constexpr float kFlipDuration = 0.35f;
 constexpr const char* kBoughtValue = "bought";
 constexpr const char* kSilentAge = "Space";
-
-CoreScriptable* Core() {
-  GameManager* game = GameManager::Instance();
-  return game ? game->CoreSettings : nullptr;
-}
-
-SaveData* Save() {
-  SaveManager* saves = SaveManager::Instance();
-  return saves ? &saves->GameData() : nullptr;
-}
 
 GameModeMainData* CurrentMode() {
   GameModesManager* modes = GameModesManager::Instance();
@@ -160,10 +152,19 @@ nlohmann::ordered_json DumpState(const LevelManager& levels) {
 
 void LevelManager::OnAwake() {
   dump_ = engine::DumpRegistry::Add("level", [this] { return DumpState(*this); });
+  baseFell_ = BattleOutcome::BaseFell().Subscribe([this](bool playerBase) {
+    EndLevel(!playerBase);
+    if (!playerBase) CompleteLevel();
+  });
+  wavesBeaten_ = BattleOutcome::WavesBeaten().Subscribe([this] {
+    CompleteDungeon();
+    EndLevel(true);
+  });
+  endPlayed_ = BattleOutcome::EndPlayed().Subscribe([this] { BattleEnd(); });
 }
 
 int LevelManager::AgeCount() const {
-  const CoreScriptable* core = Core();
+  const CoreScriptable* core = CurrentCore();
   return core ? static_cast<int>(core->AgeDatas.size()) : 0;
 }
 
@@ -176,7 +177,7 @@ bool LevelManager::MaxAge() const {
 }
 
 AgeData* LevelManager::MutablePlayerAge() const {
-  CoreScriptable* core = Core();
+  CoreScriptable* core = CurrentCore();
   if (!core || core->AgeDatas.empty()) return nullptr;
   return &core->AgeDatas[std::clamp(playerAgeIndex_, 0, AgeCount() - 1)];
 }
@@ -186,7 +187,7 @@ const AgeData* LevelManager::PlayerAge() const {
 }
 
 const AgeData* LevelManager::EnemyAge() const {
-  const CoreScriptable* core = Core();
+  const CoreScriptable* core = CurrentCore();
   if (!core || core->AgeDatas.empty()) return nullptr;
   return &core->AgeDatas[std::clamp(currentLevelIndex_, 0, AgeCount() - 1)];
 }
@@ -201,7 +202,7 @@ int LevelManager::UnitPrice(const UnitData& unitData) const {
 }
 
 void LevelManager::Init() {
-  if (const SaveData* save = Save()) {
+  if (const SaveData* save = CurrentSave()) {
     currentTimeline_ = save->timeline;
     playerAgeIndex_ = save->playerAge;
     locationsCompleted_ = save->locationsCompleted;
@@ -290,7 +291,7 @@ void LevelManager::StartLevel(GameMode mode) {
 }
 
 void LevelManager::StartZombieWaves() {
-  const CoreScriptable* core = Core();
+  const CoreScriptable* core = CurrentCore();
   BattleField* field = CurrentBattleField();
   if (!core || !field) return;
   engine::GameObject* made = Templates::Instantiate(core->DungeonZombieAI, field->transform());
@@ -310,7 +311,6 @@ void LevelManager::StartLevelAction() {
     StartCampaignBattle();
   }
   LevelEvents::BattleStarted().Invoke();
-  if (UIManager* ui = UIManager::Instance()) ui->EnableBattleUI();
   SaveBattleCounters();
   PlayBattleSounds();
   TutorialManager::CompleteStep(TutorialStepType::PointAtBattleButton);
@@ -335,7 +335,7 @@ void LevelManager::ShowCurrentBattleField() {
 void LevelManager::StartDungeonBattle() {
   ++dungeonBattleCounter_;
   // The dungeon fights with the whole first roster, bought or not.
-  if (const CoreScriptable* core = Core(); core && !core->AgeDatas.empty()) {
+  if (const CoreScriptable* core = CurrentCore(); core && !core->AgeDatas.empty()) {
     const auto& roster = core->AgeDatas.front().unitDatas;
     for (size_t i = 0; i < roster.size(); ++i) AddUnitCard(roster[i], static_cast<int>(i));
   }
@@ -360,7 +360,7 @@ void LevelManager::StartCampaignBattle() {
 }
 
 void LevelManager::SaveBattleCounters() {
-  if (SaveData* save = Save()) {
+  if (SaveData* save = CurrentSave()) {
     save->battleNumber = battleCounter_;
     save->dungeonBattleNumber = dungeonBattleCounter_;
     save->ageBattleNumber = battleCounterInAge_;
@@ -376,7 +376,7 @@ void LevelManager::PlayBattleSounds() {
 }
 
 void LevelManager::AddUnitCard(const UnitData& unit, int slot) {
-  const CoreScriptable* core = Core();
+  const CoreScriptable* core = CurrentCore();
   BattleField* field = CurrentBattleField();
   if (!core || !field) return;
   engine::GameObject* object =
@@ -399,7 +399,7 @@ void LevelManager::EndLevel(bool win) {
 
   const GameModeMainData* mode = CurrentMode();
   if (!mode) return;
-  SaveData* save = Save();
+  SaveData* save = CurrentSave();
   if (mode->GameMode == GameMode::Default) {
     SendEvent("battle-end", "battle-count", battleCounter_);
     if (!win) return;
@@ -424,7 +424,7 @@ void LevelManager::CompleteLevel() {
   if (AllLocationsComplete()) AllLocationsCompleted();
   InitLevel();
   TutorialManager::CompleteStep(TutorialStepType::PointAtNextLocation);
-  if (SaveData* save = Save()) save->locationsCompleted = locationsCompleted_;
+  if (SaveData* save = CurrentSave()) save->locationsCompleted = locationsCompleted_;
 }
 
 void LevelManager::AllLocationsCompleted() {
@@ -434,14 +434,14 @@ void LevelManager::AllLocationsCompleted() {
 
 void LevelManager::CompleteDungeon() {
   ++dungeonsCompletedCounter_;
-  if (SaveData* save = Save()) save->dungeonCompletedNumber = dungeonsCompletedCounter_;
+  if (SaveData* save = CurrentSave()) save->dungeonCompletedNumber = dungeonsCompletedCounter_;
   SendEvent("dungeon-complete", "dungeon-completed", dungeonsCompletedCounter_);
 }
 
 void LevelManager::CompleteDungeonCheat() {
   ++dungeonsCompletedCounter_;
   if (DungeonsManager* dungeons = DungeonsManager::Instance()) dungeons->CompleteDungeonCheat();
-  if (SaveData* save = Save()) save->dungeonCompletedNumber = dungeonsCompletedCounter_;
+  if (SaveData* save = CurrentSave()) save->dungeonCompletedNumber = dungeonsCompletedCounter_;
 }
 
 void LevelManager::BattleEnd() {
@@ -466,7 +466,7 @@ void LevelManager::CollectRewardAction(bool doubleReward) {
 
 void LevelManager::ResetTimeline() {
   ++currentTimeline_;
-  if (CoreScriptable* core = Core()) {
+  if (CoreScriptable* core = CurrentCore()) {
     for (size_t age = 0; age < core->AgeDatas.size(); ++age) {
       for (UnitData& unit : core->AgeDatas[age].unitDatas) {
         const std::string key = BoughtKey(unit.Name, static_cast<int>(age));
@@ -497,7 +497,7 @@ void LevelManager::ResetTimeline() {
 void LevelManager::InitBuyUnitCards() {
   if (buyUnitCardsLayout) Helper::DeleteChildren(buyUnitCardsLayout.Get());
   buyUnitCards_.clear();
-  const CoreScriptable* core = Core();
+  const CoreScriptable* core = CurrentCore();
   AgeData* age = MutablePlayerAge();
   if (!core || !age) return;
   for (size_t i = 0; i < age->unitDatas.size(); ++i) {
@@ -518,7 +518,7 @@ void LevelManager::InitBuyUnitCards() {
 }
 
 void LevelManager::UpdateBuyUnitCards() {
-  const CoreScriptable* core = Core();
+  const CoreScriptable* core = CurrentCore();
   const CurrencyManager* currency = CurrencyManager::Instance();
   if (!core) return;
   const int coins = currency ? currency->CoinsCount() : 0;
@@ -548,6 +548,7 @@ void LevelManager::UpdateBuyUnitCards() {
     }
     // Lit where the coins pay, dimmed where they do not.
     if (card->canvasGroup) card->canvasGroup->SetAlpha(coins < price ? kUnsoldCardOpacity : 1.0f);
+    card->ShowPays(coins >= price);
     if (coins < price) {
       if (card->priceTxt) card->priceTxt->SetColor(ToVec4(core->NotEnoughColor));
       if (card->BackgroundImg)
@@ -575,7 +576,7 @@ void LevelManager::BuyUnit(const UnitData& unitData) {
   FlipBoughtCard(name);
 }
 
-// The bought card turns over to its owned face with a hop.
+// The bought card turns over to its owned face with a hop and a burst of stars.
 void LevelManager::FlipBoughtCard(const std::string& name) const {
   for (const engine::Ref<BuyUnitCard>& card : buyUnitCards_) {
     if (!card || !card->UnitData() || card->UnitData()->Name != name) continue;
@@ -583,6 +584,7 @@ void LevelManager::FlipBoughtCard(const std::string& name) const {
     face->SetLocalEulerAngles({0, 90, 0});
     engine::Tweens::LocalRotate(face, {0, 0, 0}, kFlipDuration);
     engine::Tweens::PunchScale(face, glm::vec3(Helper::CardsPunchForce), kFlipDuration);
+    if (card->burst) card->burst->Play();
     if (SoundManager* sound = SoundManager::Instance()) sound->WinBattleSound();
   }
 }

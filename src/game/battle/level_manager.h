@@ -138,6 +138,10 @@ class LevelManager : public engine::Singleton<LevelManager> {
 
   engine::Subscription coinsChange_;
   engine::Subscription dump_;
+  // What the bases and the dungeon's waves report (combat/battle_outcome.h).
+  engine::Subscription baseFell_;
+  engine::Subscription wavesBeaten_;
+  engine::Subscription endPlayed_;
 
   std::vector<engine::Ref<BuyUnitCard>> buyUnitCards_;
   int playerAgeIndex_ = 0;

@@ -11,7 +11,7 @@
 #include "engine/ui/text.h"
 #include "game/battle/units_manager.h"
 #include "game/core/core_scriptable.h"
-#include "game/core/game_manager.h"
+#include "game/core/current_records.h"
 #include "game/core/helper.h"
 #include "game/core/templates.h"
 #include "game/core/unit_data.h"
@@ -67,8 +67,8 @@ void UnitButton::ChangeLockState(bool locked) {
   if (IsLocked() && !locked) {
     PlayUnlockEffect();
   } else if (locked && priceTxt) {
-    if (const GameManager* game = GameManager::Instance(); game && game->CoreSettings)
-      priceTxt->SetColor(ToVec4(game->CoreSettings->NotEnoughColor));
+    if (const CoreScriptable* core = CurrentCore())
+      priceTxt->SetColor(ToVec4(core->NotEnoughColor));
   }
   if (lockImg) lockImg->SetEnabled(locked);
 }

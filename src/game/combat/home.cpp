@@ -14,19 +14,20 @@
 #include "engine/ui/canvas_group.h"
 #include "game/battle/enemy_scale.h"
 #include "game/battle/game_modes_manager.h"
-#include "game/battle/level_manager.h"
+#include "game/battle/level_flow.h"
+#include "game/combat/battle_outcome.h"
 #include "game/combat/coin_controller.h"
 #include "game/combat/health_controller.h"
 #include "game/combat/hit_flash.h"
 #include "game/core/age_data.h"
 #include "game/core/core_scriptable.h"
 #include "game/core/currency_manager.h"
+#include "game/core/current_records.h"
 #include "game/core/enums.h"
 #include "game/core/game_manager.h"
 #include "game/core/templates.h"
 #include "game/progression/upgrade_manager.h"
 #include "game/services/sound_manager.h"
-#include "game/ui/ui_manager.h"
 
 namespace game {
 
@@ -47,8 +48,7 @@ constexpr float kDelayBeforeEnd = 0.5f;
 constexpr int kCoinsPerDamagePerAge = 3;
 
 int HitReward(float damage) {
-  const LevelManager* levels = LevelManager::Instance();
-  const int age = levels ? levels->PlayerAgeIndex() : 0;
+  const int age = level::PlayerAgeIndex();
   const float reward =
       damage * static_cast<float>(kCoinsPerDamagePerAge * age + kCoinsPerDamagePerAge);
   return ScaleCoins(reward, CurrentEnemyScale().coins);
@@ -86,8 +86,7 @@ void Home::Awake() {
 void Home::Start() {
   healthController = GetComponent<HealthController>();
   if (playerUnit) hpChanged_ = UpgradeManager::OnHPChanged().Subscribe([this] { UpdateHealth(); });
-  if (LevelManager* levels = LevelManager::Instance())
-    changeAge_ = levels->OnChangeAge().Subscribe([this] { UpdateHealth(); });
+  changeAge_ = LevelEvents::LocationChanged().Subscribe([this] { UpdateHealth(); });
   UpdateHealth();
   if (hitCanvasGroup) hitCanvasGroup->SetAlpha(0);
 }
@@ -98,9 +97,8 @@ void Home::UpdateHealth() {
   if (playerUnit) {
     if (const UpgradeManager* upgrades = UpgradeManager::Instance())
       health = upgrades->GetHealthCount();
-  } else if (const LevelManager* levels = LevelManager::Instance()) {
-    if (const AgeData* enemy = levels->EnemyAge())
-      health = enemy->enemyHealth * CurrentEnemyScale().health;
+  } else if (const AgeData* enemy = level::EnemyAge()) {
+    health = enemy->enemyHealth * CurrentEnemyScale().health;
   }
   healthController->SetHealth(health, health);
 }
@@ -118,10 +116,10 @@ void Home::TakeDamage(float damage) {
 }
 
 void Home::DropCoin(float damage) {
-  const GameManager* game = GameManager::Instance();
-  if (!game || !game->CoreSettings) return;
-  engine::GameObject* coin = Templates::InstantiateAt(game->CoreSettings->coinRewardRef,
-                                                      transform()->parent(), transform());
+  const CoreScriptable* core = CurrentCore();
+  if (!core) return;
+  engine::GameObject* coin =
+      Templates::InstantiateAt(core->coinRewardRef, transform()->parent(), transform());
   if (!coin) return;
   if (auto* controller = coin->GetComponent<CoinController>()) {
     // The age is read on arrival: an evolution while the coin flies pays at the new rate.
@@ -133,19 +131,14 @@ void Home::DropCoin(float damage) {
 }
 
 bool Home::EndedElsewhere() const {
-  const LevelManager* levels = LevelManager::Instance();
-  return !dead_ && levels && levels->LevelEnded();
+  return !dead_ && level::BattleOver();
 }
 
 void Home::Die() {
   if (dead_ || EndedElsewhere()) return;
   dead_ = true;
-  if (LevelManager* levels = LevelManager::Instance()) {
-    levels->EndLevel(!playerUnit);
-    if (!playerUnit) levels->CompleteLevel();
-  }
+  BattleOutcome::BaseFell().Invoke(playerUnit);
   PlaySound(dieSound, audioSource);
-  if (UIManager* ui = UIManager::Instance()) ui->DisableBattleUI();
   for (const auto& smoke : smokeFx)
     if (smoke) smoke->Play();
   if (debrisFx) debrisFx->Play();
@@ -180,8 +173,8 @@ engine::Routine Home::DeathRoutine() {
   co_await engine::Wait(kDelayBeforeEnd);
   if (CurrentModeType() == GameMode::Zombie) {
     if (GameManager* game = GameManager::Instance()) game->ReloadScene();
-  } else if (LevelManager* levels = LevelManager::Instance()) {
-    levels->BattleEnd();
+  } else {
+    BattleOutcome::EndPlayed().Invoke();
   }
 }
 

@@ -28,7 +28,7 @@
 #include "game/core/active_stats_changers.h"
 #include "game/core/core_scriptable.h"
 #include "game/core/currency_manager.h"
-#include "game/core/game_manager.h"
+#include "game/core/current_records.h"
 #include "game/core/templates.h"
 #include "game/progression/bonus_cards_manager.h"
 #include "game/services/sound_manager.h"
@@ -44,11 +44,6 @@ const char* const kAttackState = "Attack";
 
 const glm::quat kFacingRight = engine::Transform::EulerToQuat({0, 0, 0});
 const glm::quat kFacingLeft = engine::Transform::EulerToQuat({0, 180, 0});
-
-const CoreScriptable* Core() {
-  const GameManager* game = GameManager::Instance();
-  return game ? game->CoreSettings : nullptr;
-}
 
 GameModeMainData* CurrentMode() {
   GameModesManager* modes = GameModesManager::Instance();
@@ -295,7 +290,7 @@ void Unit::DieNoReward() {
 }
 
 void Unit::SpawnDeathEffects() {
-  const CoreScriptable* core = Core();
+  const CoreScriptable* core = CurrentCore();
   if (!dieFx || !core) return;
   if (engine::GameObject* blood =
           SpawnAt(core->BloodUIParticle, transform()->parent(), transform()))
@@ -306,7 +301,7 @@ void Unit::SpawnDeathEffects() {
 }
 
 void Unit::PayReward() {
-  const CoreScriptable* core = Core();
+  const CoreScriptable* core = CurrentCore();
   if (engine::GameObject* coin =
           core ? SpawnAt(core->coinRewardRef, transform()->parent(), transform()) : nullptr) {
     if (auto* controller = coin->GetComponent<CoinController>()) {

@@ -15,6 +15,7 @@
 #include <fmt/format.h>
 
 #include "game/core/config_reader.h"
+#include "game/core/quest_sequence.h"
 
 namespace game {
 namespace {
@@ -22,48 +23,10 @@ namespace {
 using config::Above;
 using config::AtLeast;
 using config::Between;
-using config::EnumName;
 using config::Faults;
 using config::Json;
 using config::ObjectReader;
 using config::TextRule;
-
-constexpr std::array<EnumName<Rarity>, 4> kRarities{{{"Common", Rarity::Common},
-                                                     {"Rare", Rarity::Rare},
-                                                     {"Mystical", Rarity::Mystical},
-                                                     {"Legendary", Rarity::Legendary}}};
-constexpr std::array<EnumName<BonusType>, 5> kBonusTypes{
-    {{"UnitDamage", BonusType::UnitDamage},
-     {"UnitHealth", BonusType::UnitHealth},
-     {"FoodProduction", BonusType::FoodProduction},
-     {"BaseHealth", BonusType::BaseHealth},
-     {"CoinsGain", BonusType::CoinsGain}}};
-// None is no quest a record can configure.
-constexpr std::array<EnumName<QuestType>, 6> kQuestTypes{
-    {{"WatchAds", QuestType::WatchAds},
-     {"SpawnAnyUnit", QuestType::SpawnAnyUnit},
-     {"SpawnSpecificUnit", QuestType::SpawnSpecificUnit},
-     {"KillEnemy", QuestType::KillEnemy},
-     {"CollectCoins", QuestType::CollectCoins},
-     {"SpendFood", QuestType::SpendFood}}};
-constexpr std::array<EnumName<DungeonType>, 3> kDungeonTypes{
-    {{"Zombie", DungeonType::Zombie}, {"Boss", DungeonType::Boss}, {"Myths", DungeonType::Myths}}};
-constexpr std::array<EnumName<ProgressionCalculateType>, 2> kCalculateTypes{
-    {{"Arithmetic", ProgressionCalculateType::Arithmetic},
-     {"Geometric", ProgressionCalculateType::Geometric}}};
-constexpr std::array<EnumName<AttackType>, 5> kAttackTypes{{{"Melee", AttackType::Melee},
-                                                            {"Heavy", AttackType::Heavy},
-                                                            {"Ranged", AttackType::Ranged},
-                                                            {"Shoot", AttackType::Shoot},
-                                                            {"Bullet", AttackType::Bullet}}};
-
-template <typename E, std::size_t N>
-std::string_view NameOf(E value, const std::array<EnumName<E>, N>& names) {
-  for (const EnumName<E>& entry : names) {
-    if (entry.value == value) return entry.name;
-  }
-  return "?";
-}
 
 // Reads every element as an object with fill.
 template <typename Fill>
@@ -89,8 +52,7 @@ void FillColor(ObjectReader& r, Color& out) {
 void FillCalculationInfo(ObjectReader& r, CalculationInfo& out) {
   r.Float("StartValue", out.StartValue, AtLeast(0));
   r.Float("Progression", out.Progression, AtLeast(0));
-  r.Enum<ProgressionCalculateType>("CalculateType", out.CalculateType, kCalculateTypes,
-                                   "ProgressionCalculateType");
+  r.Enum<ProgressionCalculateType>("CalculateType", out.CalculateType, "ProgressionCalculateType");
 }
 
 // A factor below 1 would make a later timeline easier than the one before.
@@ -111,7 +73,7 @@ void FillUnitStats(ObjectReader& r, UnitStats& out) {
   r.Float("MaxHealth", out.MaxHealth, Above(0));
   r.Float("Health", out.Health, Above(0));
   r.Int("DieReward", out.DieReward, AtLeast(0));
-  r.Enum<AttackType>("AttackType", out.AttackType, kAttackTypes, "AttackType");
+  r.Enum<AttackType>("AttackType", out.AttackType, "AttackType");
   if (out.Health > out.MaxHealth) r.faults().Add(r.PathOf("Health"), "must not exceed MaxHealth");
   // The next attack would start before the damage of the previous one lands.
   if (out.TimeBeforeAttack > out.AttackCooldown) {
@@ -167,14 +129,14 @@ void FillBonusCardData(ObjectReader& r, BonusCardData& out) {
   r.Text("Name", out.Name, TextRule::NonEmpty);
   r.Text("Description", out.Description, TextRule::NonEmpty);
   r.Text("Icon", out.Icon, TextRule::Sprite);
-  r.Enum<Rarity>("Rarity", out.Rarity, kRarities, "Rarity");
-  r.Enum<BonusType>("BonusType", out.BonusType, kBonusTypes, "BonusType");
+  r.Enum<Rarity>("Rarity", out.Rarity, "Rarity");
+  r.Enum<BonusType>("BonusType", out.BonusType, "BonusType");
   r.Float("BonusValue", out.BonusValue, AtLeast(0));
   r.Float("UpgradeBonusModifier", out.UpgradeBonusModifier, AtLeast(0));
 }
 
 void FillRarityData(ObjectReader& r, RarityData& out) {
-  r.Enum<Rarity>("Rarity", out.Rarity, kRarities, "Rarity");
+  r.Enum<Rarity>("Rarity", out.Rarity, "Rarity");
   r.Float("BonusCardDropChance", out.BonusCardDropChance, AtLeast(0));
 }
 
@@ -185,12 +147,12 @@ void FillCardsLevelData(ObjectReader& r, CardsLevelData& out) {
 }
 
 void FillRarityColor(ObjectReader& r, RarityColor& out) {
-  r.Enum<Rarity>("Rarity", out.Rarity, kRarities, "Rarity");
+  r.Enum<Rarity>("Rarity", out.Rarity, "Rarity");
   r.Object("Color", out.Color, FillColor);
 }
 
 void FillDungeonData(ObjectReader& r, DungeonData& out) {
-  r.Enum<DungeonType>("DungeonType", out.DungeonType, kDungeonTypes, "DungeonType");
+  r.Enum<DungeonType>("DungeonType", out.DungeonType, "DungeonType");
   r.Text("Name", out.Name, TextRule::NonEmpty);
   r.Int("Timeline", out.Timeline, AtLeast(0));
   r.Int("Reward", out.Reward, AtLeast(0));
@@ -304,9 +266,9 @@ void CheckCardTypes(Faults& faults, const CoreScriptable& core) {
   for (std::size_t i = 0; i < core.BonusCards.size(); ++i) {
     const BonusType type = core.BonusCards[i].BonusType;
     if (type == BonusType::UnitHealth || type == BonusType::UnitDamage) continue;
-    faults.Add(fmt::format("/BonusCards/{}/BonusType", i),
-               fmt::format("no unit applies {}; a card raises UnitHealth or UnitDamage",
-                           NameOf(type, kBonusTypes)));
+    faults.Add(
+        fmt::format("/BonusCards/{}/BonusType", i),
+        fmt::format("no unit applies {}; a card raises UnitHealth or UnitDamage", NameOf(type)));
   }
 }
 
@@ -326,7 +288,7 @@ void CheckCards(Faults& faults, const CoreScriptable& core) {
     }
     // The drop-chance window shows a chance for every rarity at every level.
     bool everyRarityListed = true;
-    for (const EnumName<Rarity>& rarity : kRarities) {
+    for (const EnumName<Rarity>& rarity : EnumNames<Rarity>::kTable) {
       const bool listed =
           std::any_of(level.RarityDatas.begin(), level.RarityDatas.end(),
                       [&rarity](const RarityData& entry) { return entry.Rarity == rarity.value; });
@@ -344,7 +306,7 @@ void CheckCards(Faults& faults, const CoreScriptable& core) {
 }
 
 void CheckRarityColors(Faults& faults, const CoreScriptable& core) {
-  for (const EnumName<Rarity>& rarity : kRarities) {
+  for (const EnumName<Rarity>& rarity : EnumNames<Rarity>::kTable) {
     const auto count =
         std::count_if(core.RarityColors.begin(), core.RarityColors.end(),
                       [&rarity](const RarityColor& entry) { return entry.Rarity == rarity.value; });
@@ -391,7 +353,7 @@ void FillRewardAdSettings(ObjectReader& r, RewardAdSettings& out) {
 
 void FillQuest(ObjectReader& r, QuestScriptable& out) {
   r.Text("Key", out.Key, TextRule::NonEmpty);
-  r.Enum<QuestType>("Type", out.Type, kQuestTypes, "quest type");
+  r.Enum<QuestType>("Type", out.Type, "quest type");
   r.Float("GoalValue", out.GoalValue, Above(0));
   // Crystals, so a whole number: read as a float, 2147483647 would round up past an int.
   int reward = 0;
@@ -445,18 +407,10 @@ void FillSceneSettings(ObjectReader& r, SceneSettings& out) {
   r.Array("ageCollidersData", out.ageCollidersData, 1, Objects(faults, FillAgeColliderBoxes));
 }
 
-// The quest of each position of the daily sequence.
-QuestType QuestAtOrder(std::size_t order) {
-  constexpr std::array<QuestType, 6> kSequence{
-      QuestType::SpawnAnyUnit, QuestType::SpawnAnyUnit, QuestType::SpawnSpecificUnit,
-      QuestType::WatchAds,     QuestType::CollectCoins, QuestType::SpendFood};
-  return order < kSequence.size() ? kSequence[order] : QuestType::None;
-}
-
 void CheckQuests(Faults& faults, const SceneSettings& scene) {
   // The sequence wraps at the number of records, so each record adds one position to it.
   for (std::size_t order = 0; order < scene.quests.size(); ++order) {
-    const QuestType type = QuestAtOrder(order);
+    const QuestType type = QuestAtOrder(static_cast<int>(order));
     if (type == QuestType::None) {
       faults.Add("/quests",
                  fmt::format("the daily sequence has {} positions; {} records is too many", order,
@@ -468,7 +422,7 @@ void CheckQuests(Faults& faults, const SceneSettings& scene) {
                     [type](const QuestScriptable& quest) { return quest.Type == type; });
     if (!configured) {
       faults.Add("/quests", fmt::format("no record of type {}, which the daily sequence reaches",
-                                        NameOf(type, kQuestTypes)));
+                                        NameOf(type)));
     }
   }
 }

@@ -12,6 +12,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "game/core/enum_names.h"
+
 // Private to the configuration loader: strict reading of designer JSON with a fault list.
 
 namespace game::config {
@@ -76,12 +78,6 @@ enum class TextRule {
   HttpsAddress,
 };
 
-template <typename E>
-struct EnumName {
-  std::string_view name;
-  E value;
-};
-
 // One JSON object being read into a record. Every member asked for is required; members never
 // asked for are reported as unknown by Finish().
 class ObjectReader {
@@ -102,10 +98,10 @@ class ObjectReader {
   void Bool(std::string_view key, bool& out);
   void Text(std::string_view key, std::string& out, TextRule rule);
 
+  // By the name table of E, or by the value's number.
   template <typename E>
-  void Enum(std::string_view key, E& out, std::span<const EnumName<E>> names,
-            std::string_view type) {
-    if (const Json* member = Find(key)) ReadEnum(faults_, *member, PathOf(key), out, names, type);
+  void Enum(std::string_view key, E& out, std::string_view type) {
+    if (const Json* member = Find(key)) ReadEnum(faults_, *member, PathOf(key), out, type);
   }
 
   template <typename T, typename Fill>
@@ -145,16 +141,21 @@ class ObjectReader {
 
   template <typename E>
   static void ReadEnum(Faults& faults, const Json& json, const std::string& path, E& out,
-                       std::span<const EnumName<E>> names, std::string_view type) {
-    for (const EnumName<E>& entry : names) {
-      if ((json.is_string() && json.get<std::string>() == entry.name) ||
-          (json.is_number_integer() && json == static_cast<int>(entry.value))) {
+                       std::string_view type) {
+    if (json.is_string()) {
+      if (const std::optional<E> named = FromName<E>(json.get<std::string>())) {
+        out = *named;
+        return;
+      }
+    }
+    for (const EnumName<E>& entry : EnumNames<E>::kTable) {
+      if (json.is_number_integer() && json == static_cast<int>(entry.value)) {
         out = entry.value;
         return;
       }
     }
     std::string allowed;
-    for (const EnumName<E>& entry : names) {
+    for (const EnumName<E>& entry : EnumNames<E>::kTable) {
       if (!allowed.empty()) allowed += ", ";
       allowed += entry.name;
     }

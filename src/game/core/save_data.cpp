@@ -16,6 +16,7 @@
 #include "engine/platform/excerpt.h"
 #include "engine/platform/json_text.h"
 #include "game/core/save_member.h"
+#include "game/core/save_migration.h"
 
 namespace game {
 namespace {
@@ -190,6 +191,8 @@ engine::Result<Json> ParseObject(std::string_view text) {
 SaveData::Salvaged ReadMembers(const Json& root) {
   SaveData::Salvaged read;
   TolerantReader(read.fellBack).Read(root, "", read.data, SaveMembers());
+  // Records from before the format had a version lack the member, unlike a new record.
+  MigrateSave(read.data, root.contains("saveVersion") ? read.data.saveVersion : 0);
   return read;
 }
 

@@ -60,6 +60,8 @@ struct SaveData {
   // The latest time the game clock counted (GameClock), so a clock set back cannot count the
   // same hours twice.
   std::string gameClockTime;
+  // The record's format (kSaveVersion in save_migration.h); reading brings an older one up to it.
+  int saveVersion;
 
   // A save above this is refused before it is parsed (a whole catalogue of cards takes a few KB).
   static constexpr std::size_t kMaxFileBytes = 4 * 1024 * 1024;
@@ -72,8 +74,9 @@ struct SaveData {
   std::string ToJson() const;
 
   // A missing member keeps its default, and so does a missing member of a card record; unknown
-  // members are ignored. Text that is not a JSON object, or a member of the wrong type or out of
-  // the int range, refuses the whole record with the member's JSON path. Never throws.
+  // members are ignored. A record of an older format is brought up to the current one. Text that is
+  // not a JSON object, or a member of the wrong type or out of the int range, refuses the whole
+  // record with the member's JSON path. Never throws.
   static engine::Result<SaveData> FromJson(std::string_view text);
 
   // What a damaged record still holds: every member that reads, the default for each one that

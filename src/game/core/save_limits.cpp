@@ -13,8 +13,6 @@
 #include "game/core/core_scriptable.h"
 #include "game/core/save_member.h"
 #include "game/core/scene_settings.h"
-#include "game/progression/dungeons_manager.h"
-#include "game/progression/quests_manager.h"
 
 namespace game {
 namespace {
@@ -84,11 +82,11 @@ SaveLimits SaveLimits::From(const CoreScriptable& core, const SceneSettings& sce
   int unitsPerAge = 1;
   for (const AgeData& age : core.AgeDatas)
     unitsPerAge = std::max(unitsPerAge, static_cast<int>(age.unitDatas.size()));
-  limits.specificUnits = std::min(unitsPerAge, QuestsManager::kSpecificUnitChoices);
+  limits.specificUnits = std::min(unitsPerAge, kSpecificUnitChoices);
   limits.quests = std::max(1, static_cast<int>(scene.quests.size()));
-  limits.rewardsPerPause = QuestsManager::kRewardsPerPause;
+  limits.rewardsPerPause = kRewardsPerPause;
   limits.tutorialSteps = static_cast<int>(scene.tutorialStepsAction.size());
-  limits.keys = DungeonsManager::kMaxKeys;
+  limits.keys = kMaxKeys;
   limits.freeCrystalsAds = std::max(0, scene.rewardAds.maxFreeCrystalsAds);
   return limits;
 }

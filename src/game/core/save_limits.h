@@ -22,6 +22,12 @@ class SaveLimits {
   static constexpr int kMaxCount = 1'000'000'000;
   // A card stops levelling here; its bonus grows with its level.
   static constexpr int kMaxCardLevel = 100;
+  // The dungeons' key capacity.
+  static constexpr int kMaxKeys = 2;
+  // Daily quests pause after this many rewards.
+  static constexpr int kRewardsPerPause = 4;
+  // The first roster places a quest's unit is chosen from, in turn.
+  static constexpr int kSpecificUnitChoices = 3;
 
   static SaveLimits From(const CoreScriptable& core, const SceneSettings& scene);
 
@@ -34,10 +40,9 @@ class SaveLimits {
   // The roster places a quest's unit can be chosen from.
   int specificUnits = 1;
   int quests = 1;
-  // Daily quests pause after this many rewards.
-  int rewardsPerPause = 4;
+  int rewardsPerPause = kRewardsPerPause;
   int tutorialSteps = 0;
-  int keys = 2;
+  int keys = kMaxKeys;
   int freeCrystalsAds = 2;
 };
 

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "game/core/enums.h"
+#include "game/core/save_migration.h"
 
 namespace game {
 namespace {
@@ -20,8 +21,8 @@ SaveMemberOf<Record> M(std::string_view name, T Record::*field, std::type_identi
 [[maybe_unused]] void CheckMemberCount(const SaveData& data) {
   [[maybe_unused]] const auto& [m1, m2, m3, m4, m5, m6, m7, m8, m9, m10, m11, m12, m13, m14, m15,
                                 m16, m17, m18, m19, m20, m21, m22, m23, m24, m25, m26, m27, m28,
-                                m29, m30, m31, m32, m33, m34, m35, m36, m37, m38, m39] = data;
-  static_assert(kSaveMemberCount == 39);
+                                m29, m30, m31, m32, m33, m34, m35, m36, m37, m38, m39, m40] = data;
+  static_assert(kSaveMemberCount == 40);
 }
 
 [[maybe_unused]] void CheckCardMemberCount(const BonusCardInGameData& card) {
@@ -83,6 +84,7 @@ const std::array<SaveMemberOf<SaveData>, kSaveMemberCount>& SaveMembers() {
       M("rateUsTime", &S::rateUsTime, ""),
       M("BonusCardInGamesDatas", &S::BonusCardInGamesDatas, {}),
       M("gameClockTime", &S::gameClockTime, ""),
+      M("saveVersion", &S::saveVersion, kSaveVersion, {Fixed(0), Fixed(kSaveVersion)}),
   });
   return members;
 }

@@ -53,7 +53,7 @@ using SaveMemberOf =
                  SaveMember<Record, std::string>, SaveMember<Record, SaveCards>>;
 
 // SaveData has exactly this many members; save_member.cpp fails to compile when they differ.
-inline constexpr std::size_t kSaveMemberCount = 39;
+inline constexpr std::size_t kSaveMemberCount = 40;
 inline constexpr std::size_t kCardMemberCount = 5;
 
 // The save record's members in the file's order: the default record, the writer, the reader and

@@ -12,6 +12,7 @@
 #include "game/core/bonus_card_data.h"
 #include "game/core/bonus_card_in_game_data.h"
 #include "game/core/core_scriptable.h"
+#include "game/core/current_records.h"
 #include "game/progression/bonus_cards_manager.h"
 #include "game/progression/card_upgrade.h"
 #include "game/services/sound_manager.h"
@@ -36,7 +37,7 @@ void BonusCard::Init(const BonusCardData& cardData) {
   }
   if (iconImg) iconImg->SetSprite(engine::SpriteCache::Load(cardData.Icon));
   if (BonusCardsManager* manager = BonusCardsManager::Instance(); manager && rarityImg) {
-    const Color c = manager->core().GetRarityColor(cardData.Rarity);
+    const Color c = CurrentCoreOrLoaded().GetRarityColor(cardData.Rarity);
     rarityImg->SetColor({c.r, c.g, c.b, c.a});
   }
   UpdateDisplay();
@@ -86,7 +87,7 @@ void BonusCard::ShowLocked(const BonusCardData& cardData) {
     iconImg->SetColor(kSilhouette);
   }
   if (BonusCardsManager* manager = BonusCardsManager::Instance(); manager && rarityImg) {
-    const Color c = manager->core().GetRarityColor(cardData.Rarity);
+    const Color c = CurrentCoreOrLoaded().GetRarityColor(cardData.Rarity);
     rarityImg->SetColor({glm::vec3(c.r, c.g, c.b) * kFrameBrightness, kFrameAlpha});
   }
   if (cardLevelTxt) cardLevelTxt->SetText("");

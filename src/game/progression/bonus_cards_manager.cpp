@@ -11,8 +11,8 @@
 #include "game/core/config_loader.h"
 #include "game/core/core_scriptable.h"
 #include "game/core/currency_manager.h"
-#include "game/core/game_config.h"
-#include "game/core/game_manager.h"
+#include "game/core/current_records.h"
+#include "game/core/enum_names.h"
 #include "game/core/save_manager.h"
 #include "game/core/templates.h"
 #include "game/progression/bonus_card.h"
@@ -33,27 +33,6 @@ namespace {
 // The tutorial step that waits for the first card bought.
 constexpr int kBunchDraws = 10;
 
-const char* BonusTypeName(BonusType type) {
-  switch (type) {
-    case BonusType::UnitDamage:
-      return "UnitDamage";
-    case BonusType::UnitHealth:
-      return "UnitHealth";
-    case BonusType::FoodProduction:
-      return "FoodProduction";
-    case BonusType::BaseHealth:
-      return "BaseHealth";
-    case BonusType::CoinsGain:
-      return "CoinsGain";
-  }
-  return "";
-}
-
-SaveData* Save() {
-  SaveManager* saves = SaveManager::Instance();
-  return saves ? &saves->GameData() : nullptr;
-}
-
 // The manager's copy of a saved record: the new mark never comes from a save.
 BonusCardInGameData Copy(const BonusCardInGameData& saved) {
   return {saved.Name, saved.Bought, saved.Level, saved.CardsCollected};
@@ -66,7 +45,7 @@ void BonusCardsManager::OnAwake() {
     using Json = nlohmann::ordered_json;
     Json bonuses = Json::array();
     for (const ActiveStatsChangers& bonus : activeBonuses)
-      bonuses.push_back({{"type", BonusTypeName(bonus.BonusType)}, {"value", bonus.BonusValue}});
+      bonuses.push_back({{"type", NameOf(bonus.BonusType)}, {"value", bonus.BonusValue}});
     Json owned = Json::array();
     for (const BonusCardInGameData& record : cardInGameDatas) {
       if (!record.Bought) continue;
@@ -86,17 +65,12 @@ void BonusCardsManager::Start() {
   coinsChanged_ = CurrencyManager::OnCoinsChange().Subscribe([this] { UpdatePriceAvailability(); });
 }
 
-const CoreScriptable& BonusCardsManager::core() const {
-  const GameManager* manager = GameManager::Instance();
-  return manager && manager->CoreSettings ? *manager->CoreSettings : CurrentConfig().core;
-}
-
 bool BonusCardsManager::MaxCardsLevel() const {
-  return cardsLevel >= static_cast<int>(core().CardsLevelDatas.size()) - 1;
+  return cardsLevel >= static_cast<int>(CurrentCoreOrLoaded().CardsLevelDatas.size()) - 1;
 }
 
 const game::CardsLevelData* BonusCardsManager::CardsLevelData() const {
-  const std::vector<game::CardsLevelData>& levels = core().CardsLevelDatas;
+  const std::vector<game::CardsLevelData>& levels = CurrentCoreOrLoaded().CardsLevelDatas;
   if (cardsLevel < 0 || cardsLevel >= static_cast<int>(levels.size())) return nullptr;
   return &levels[static_cast<std::size_t>(cardsLevel)];
 }
@@ -117,8 +91,8 @@ float BonusCardsManager::CardBonus(const BonusCardData& cardData, int level) {
 }
 
 void BonusCardsManager::Init() {
-  const CoreScriptable& config = core();
-  SaveData* save = Save();
+  const CoreScriptable& config = CurrentCoreOrLoaded();
+  SaveData* save = CurrentSave();
   // The save reader has already brought both into range of the designer data.
   cardsLevel = save ? save->bonusCardsLevel : 0;
   cardsCount = save ? save->bonusCardsCount : 0;
@@ -160,7 +134,8 @@ void BonusCardsManager::Init() {
 }
 
 void BonusCardsManager::PlaceCard(const BonusCardData& cardData) {
-  engine::GameObject* object = Templates::Instantiate(core().BonusCardRef, cardsLayout.Get());
+  engine::GameObject* object =
+      Templates::Instantiate(CurrentCoreOrLoaded().BonusCardRef, cardsLayout.Get());
   BonusCard* card = object ? object->GetComponent<BonusCard>() : nullptr;
   activeCardsDatas.push_back(&cardData);
   if (!card) return;
@@ -172,7 +147,8 @@ void BonusCardsManager::PlaceCard(const BonusCardData& cardData) {
 BonusCard* BonusCardsManager::LockedTile(const BonusCardData& cardData) {
   for (const engine::Ref<BonusCard>& tile : lockedCards)
     if (tile && tile->cardData() == &cardData) return tile.Get();
-  engine::GameObject* object = Templates::Instantiate(core().BonusCardRef, cardsLayout.Get());
+  engine::GameObject* object =
+      Templates::Instantiate(CurrentCoreOrLoaded().BonusCardRef, cardsLayout.Get());
   BonusCard* tile = object ? object->GetComponent<BonusCard>() : nullptr;
   if (tile) tile->ShowLocked(cardData);
   return tile;
@@ -182,7 +158,8 @@ void BonusCardsManager::ArrangeGrid() {
   if (!cardsLayout) return;
   std::vector<const BonusCardData*> order;
   for (const BonusCardInGameData& record : cardInGameDatas)
-    if (const BonusCardData* card = core().GetBonusCardData(record.Name)) order.push_back(card);
+    if (const BonusCardData* card = CurrentCoreOrLoaded().GetBonusCardData(record.Name))
+      order.push_back(card);
   std::stable_sort(order.begin(), order.end(), [](const BonusCardData* a, const BonusCardData* b) {
     return a->Rarity < b->Rarity;
   });
@@ -224,7 +201,7 @@ double BonusCardsManager::PoolWeight() const {
   const game::CardsLevelData* level = CardsLevelData();
   double total = 0;
   for (std::size_t i = 0; i < PoolSize(); ++i) {
-    if (const BonusCardData* card = core().GetBonusCardData(cardInGameDatas[i].Name))
+    if (const BonusCardData* card = CurrentCoreOrLoaded().GetBonusCardData(cardInGameDatas[i].Name))
       total += level->RarityDropChance(card->Rarity);
   }
   return total;
@@ -236,7 +213,7 @@ std::array<double, kRarityCount> BonusCardsManager::NextDrawChances() const {
   if (total <= 0) return chances;
   const game::CardsLevelData* level = CardsLevelData();
   for (std::size_t i = 0; i < PoolSize(); ++i) {
-    if (const BonusCardData* card = core().GetBonusCardData(cardInGameDatas[i].Name))
+    if (const BonusCardData* card = CurrentCoreOrLoaded().GetBonusCardData(cardInGameDatas[i].Name))
       chances[static_cast<std::size_t>(card->Rarity)] +=
           100 * level->RarityDropChance(card->Rarity) / total;
   }
@@ -254,7 +231,7 @@ BonusCardInGameData* BonusCardsManager::GetRandomAvailableCard() {
   double running = 0;
   BonusCardInGameData* last = nullptr;
   for (std::size_t i = 0; i < pool; ++i) {
-    const BonusCardData* card = core().GetBonusCardData(cardInGameDatas[i].Name);
+    const BonusCardData* card = CurrentCoreOrLoaded().GetBonusCardData(cardInGameDatas[i].Name);
     const double weight = card ? level->RarityDropChance(card->Rarity) : 0;
     if (weight <= 0) continue;
     running += weight;
@@ -270,7 +247,7 @@ void BonusCardsManager::BuyCardAction() {
     engine::Log::Error("card == null");
     return;
   }
-  const BonusCardData* card = core().GetBonusCardData(record->Name);
+  const BonusCardData* card = CurrentCoreOrLoaded().GetBonusCardData(record->Name);
   if (!card) return;
   GetCardsWindow* window = showCardsWindow.Get();
   if (record->Bought) {
@@ -297,7 +274,8 @@ void BonusCardsManager::BuyCardAction() {
   const game::CardsLevelData* level = CardsLevelData();
   if (level && cardsCount >= level->CardsToNextLevel) {
     cardsCount = 0;
-    cardsLevel = std::min(cardsLevel + 1, static_cast<int>(core().CardsLevelDatas.size()) - 1);
+    cardsLevel = std::min(cardsLevel + 1,
+                          static_cast<int>(CurrentCoreOrLoaded().CardsLevelDatas.size()) - 1);
   }
   SaveCardsData();
 }
@@ -395,7 +373,7 @@ void BonusCardsManager::UpdateCards() {
 }
 
 void BonusCardsManager::SaveCardsData() {
-  SaveData* save = Save();
+  SaveData* save = CurrentSave();
   if (!save) return;
   save->bonusCardsLevel = cardsLevel;
   save->bonusCardsCount = cardsCount;

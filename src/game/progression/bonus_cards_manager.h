@@ -53,8 +53,6 @@ class BonusCardsManager : public engine::Singleton<BonusCardsManager> {
   // Raised after every recalculation of the bonuses and once more at the end of Init.
   engine::Event<>& OnBoostChange() { return onBoostChange_; }
 
-  // The configuration the cards come from: the game manager's, else the one loaded last.
-  const CoreScriptable& core() const;
   bool MaxCardsLevel() const;
   // 0-based collection level.
   int CardsLevel() const { return cardsLevel; }

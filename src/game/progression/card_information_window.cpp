@@ -5,6 +5,8 @@
 #include "game/core/bonus_card_data.h"
 #include "game/core/bonus_card_in_game_data.h"
 #include "game/core/core_scriptable.h"
+#include "game/core/current_records.h"
+#include "game/core/enum_names.h"
 #include "game/progression/bonus_card.h"
 #include "game/progression/bonus_cards_manager.h"
 #include "game/progression/bonus_line.h"
@@ -14,20 +16,6 @@
 namespace game {
 
 namespace {
-
-const char* RarityName(Rarity rarity) {
-  switch (rarity) {
-    case Rarity::Common:
-      return "Common";
-    case Rarity::Rare:
-      return "Rare";
-    case Rarity::Mystical:
-      return "Mystical";
-    case Rarity::Legendary:
-      return "Legendary";
-  }
-  return "";
-}
 
 void SetLabel(const engine::Ref<engine::Text>& text, std::string value) {
   if (text) text->SetText(std::move(value));
@@ -64,9 +52,9 @@ void CardInformationWindow::UpdateInformation(const BonusCardData& cardData) {
   }
   if (card) card->Init(cardData);
   SetLabel(cardName, cardData.Name);
-  SetLabel(cardRarity, RarityName(cardData.Rarity));
+  SetLabel(cardRarity, std::string(NameOf(cardData.Rarity)));
   if (cardRarity) {
-    const Color c = manager->core().GetRarityColor(cardData.Rarity);
+    const Color c = CurrentCoreOrLoaded().GetRarityColor(cardData.Rarity);
     cardRarity->SetColor({c.r, c.g, c.b, c.a});
   }
   SetLabel(cardDescription, cardData.Description);

@@ -15,6 +15,8 @@
 #include "engine/ui/ui_tweens.h"
 #include "game/core/bonus_card_data.h"
 #include "game/core/core_scriptable.h"
+#include "game/core/current_records.h"
+#include "game/core/enum_names.h"
 #include "game/progression/bonus_card.h"
 #include "game/progression/bonus_cards_manager.h"
 
@@ -38,11 +40,6 @@ constexpr float kFlashAlpha = 0.9f;
 constexpr float kFlashFade = 0.5f;
 constexpr float kEdgeOn = 90;
 
-const char* RarityName(Rarity rarity) {
-  static constexpr const char* kNames[] = {"Common", "Rare", "Mystical", "Legendary"};
-  return kNames[static_cast<int>(rarity)];
-}
-
 void SetAlpha(const engine::Ref<engine::Image>& image, float alpha) {
   if (!image) return;
   glm::vec4 colour = image->color();
@@ -63,13 +60,14 @@ std::string CardRevealSlot::BonusText(const BonusCardData& cardData, int level) 
 void CardRevealSlot::Init(const BonusCardData& cardData) {
   big_ = cardData.Rarity == Rarity::Legendary;
   BonusCardsManager* manager = BonusCardsManager::Instance();
-  const Color c = manager ? manager->core().GetRarityColor(cardData.Rarity) : Color{1, 1, 1, 1};
+  const Color c =
+      manager ? CurrentCoreOrLoaded().GetRarityColor(cardData.Rarity) : Color{1, 1, 1, 1};
   const glm::vec4 rarity{c.r, c.g, c.b, c.a};
   if (tile) tile->Init(cardData);
   const BonusCardInGameData* record = manager ? manager->GetCardInGameData(cardData.Name) : nullptr;
   if (cardName) cardName->SetText(cardData.Name);
   if (cardRarity) {
-    cardRarity->SetText(RarityName(cardData.Rarity));
+    cardRarity->SetText(std::string(NameOf(cardData.Rarity)));
     cardRarity->SetColor(rarity);
   }
   if (cardBonus) cardBonus->SetText(BonusText(cardData, record ? record->Level : 0));

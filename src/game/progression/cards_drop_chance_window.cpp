@@ -10,6 +10,8 @@
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "game/core/core_scriptable.h"
+#include "game/core/current_records.h"
+#include "game/core/enum_names.h"
 #include "game/progression/bonus_cards_manager.h"
 #include "game/services/sound_manager.h"
 
@@ -68,19 +70,18 @@ void CardsDropChanceWindow::Init() {
   struct Line {
     const engine::Ref<engine::Text>& text;
     Rarity rarity;
-    const char* label;
   };
-  const Line lines[] = {{commonChanceTxt, Rarity::Common, "Common"},
-                        {rareChanceTxt, Rarity::Rare, "Rare"},
-                        {mysticalChanceTxt, Rarity::Mystical, "Mystical"},
-                        {legendaryChanceTxt, Rarity::Legendary, "Legendary"}};
+  const Line lines[] = {{commonChanceTxt, Rarity::Common},
+                        {rareChanceTxt, Rarity::Rare},
+                        {mysticalChanceTxt, Rarity::Mystical},
+                        {legendaryChanceTxt, Rarity::Legendary}};
   const std::array<int, kRarityCount> tenths = InTenths(manager->NextDrawChances());
   for (const Line& line : lines) {
     if (!line.text) continue;
-    const Color c = manager->core().GetRarityColor(line.rarity);
+    const Color c = CurrentCoreOrLoaded().GetRarityColor(line.rarity);
     line.text->SetColor({c.r, c.g, c.b, c.a});
     const int chance = tenths[static_cast<std::size_t>(line.rarity)];
-    line.text->SetText(fmt::format("{0}: {1}%", line.label, Chance(chance)));
+    line.text->SetText(fmt::format("{0}: {1}%", NameOf(line.rarity), Chance(chance)));
   }
 }
 

@@ -9,6 +9,8 @@
 #include "game/core/bonus_card_data.h"
 #include "game/core/cards_level_data.h"
 #include "game/core/core_scriptable.h"
+#include "game/core/current_records.h"
+#include "game/core/enum_names.h"
 #include "game/progression/bonus_cards_manager.h"
 
 namespace game {
@@ -34,20 +36,15 @@ void CardsLevelProgressView::Redraw() {
   if (lvlProgressFillImg) lvlProgressFillImg->SetFillAmount(std::clamp(fill, 0.0f, 1.0f));
   if (lvlProgressTxt) lvlProgressTxt->SetText(progress);
   if (lvlCounterTxt) lvlCounterTxt->SetText(fmt::format("{0}", manager->CardsLevel() + 1));
-  const std::vector<game::CardsLevelData>& levels = manager->core().CardsLevelDatas;
+  const std::vector<game::CardsLevelData>& levels = CurrentCoreOrLoaded().CardsLevelDatas;
   const auto index = static_cast<std::size_t>(manager->CardsLevel());
   if (lvlNextTxt && level) {
     const game::CardsLevelData* next = index + 1 < levels.size() ? &levels[index + 1] : nullptr;
-    lvlNextTxt->SetText(NextLevelText(*level, next, manager->core().BonusCards));
+    lvlNextTxt->SetText(NextLevelText(*level, next, CurrentCoreOrLoaded().BonusCards));
   }
 }
 
 namespace {
-
-const char* RarityName(Rarity rarity) {
-  static constexpr const char* kNames[] = {"Common", "Rare", "Mystical", "Legendary"};
-  return kNames[static_cast<int>(rarity)];
-}
 
 // The rarest rarity among the first count cards of the catalogue; none for an empty pool.
 int RarestInPool(const std::vector<BonusCardData>& catalogue, int count) {
@@ -71,7 +68,7 @@ std::string CardsLevelProgressView::NextLevelText(const CardsLevelData& current,
       fmt::format("Next level: {0} more card{1}", then - now, then - now == 1 ? "" : "s");
   const int rarest = RarestInPool(catalogue, then);
   if (rarest > RarestInPool(catalogue, now))
-    return fmt::format("{0}, {1} among them", more, RarityName(static_cast<Rarity>(rarest)));
+    return fmt::format("{0}, {1} among them", more, NameOf(static_cast<Rarity>(rarest)));
   return more;
 }
 

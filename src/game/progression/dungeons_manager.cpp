@@ -16,6 +16,8 @@
 #include "game/battle/level_flow.h"
 #include "game/core/core_scriptable.h"
 #include "game/core/currency_manager.h"
+#include "game/core/current_records.h"
+#include "game/core/enum_names.h"
 #include "game/core/game_manager.h"
 #include "game/core/helper.h"
 #include "game/core/saturating_math.h"
@@ -35,36 +37,14 @@ constexpr int kZombieStep = 2;
 constexpr int kBossStep = 5;
 constexpr int kMythsStep = 10;
 
-const CoreScriptable* Core() {
-  const GameManager* game = GameManager::Instance();
-  return game ? game->CoreSettings : nullptr;
-}
-
 std::vector<DungeonData>::const_iterator FindDungeon(const std::vector<DungeonData>& dungeons,
                                                      DungeonType type) {
   return std::find_if(dungeons.begin(), dungeons.end(),
                       [type](const DungeonData& dungeon) { return dungeon.DungeonType == type; });
 }
 
-SaveData* Save() {
-  SaveManager* saves = SaveManager::Instance();
-  return saves ? &saves->GameData() : nullptr;
-}
-
 void ClickSound() {
   if (SoundManager* sound = SoundManager::Instance()) sound->ClickSound();
-}
-
-const char* TypeName(DungeonType type) {
-  switch (type) {
-    case DungeonType::Zombie:
-      return "Zombie";
-    case DungeonType::Boss:
-      return "Boss";
-    case DungeonType::Myths:
-      return "Myths";
-  }
-  return "";
 }
 
 // The preferences go to storage at once, so progress survives a crash before the next save.
@@ -84,7 +64,7 @@ int DungeonsManager::BestDifficulty(const DungeonData& dungeonData) {
 
 void DungeonsManager::Init() {
   maxKeysCount = kMaxKeys;
-  const SaveData* save = Save();
+  const SaveData* save = CurrentSave();
   // A save cannot hold more keys than the capacity, nor fewer than none.
   keysCount = std::clamp(save ? save->keysCount : 0, 0, maxKeysCount);
   MakeCards();
@@ -94,11 +74,11 @@ void DungeonsManager::Init() {
     for (const engine::Ref<DungeonCard>& card : cards_) {
       if (!card || !card->data()) continue;
       cards.push_back({{"name", card->data()->Name},
-                       {"type", TypeName(card->data()->DungeonType)},
+                       {"type", NameOf(card->data()->DungeonType)},
                        {"locked", card->Locked()},
                        {"best", BestDifficulty(*card->data())}});
     }
-    const SaveData* data = Save();
+    const SaveData* data = CurrentSave();
     return nlohmann::ordered_json{{"keys", keysCount},
                                   {"maxKeys", maxKeysCount},
                                   {"refillTime", data ? data->keysReplanishedTime : ""},
@@ -109,7 +89,7 @@ void DungeonsManager::Init() {
 
 void DungeonsManager::MakeCards() {
   cards_.clear();
-  const CoreScriptable* core = Core();
+  const CoreScriptable* core = CurrentCore();
   if (!dungeonsLayout || !core) return;
   Helper::DeleteChildren(dungeonsLayout.Get());
   for (const DungeonData& data : core->DungeonDatas) {
@@ -123,7 +103,7 @@ void DungeonsManager::MakeCards() {
 }
 
 void DungeonsManager::CheckRefill() {
-  SaveData* save = Save();
+  SaveData* save = CurrentSave();
   if (!save || save->keysReplanishedTime.empty()) {
     ReplanishKeys();
     return;
@@ -144,7 +124,7 @@ void DungeonsManager::ReplanishKeys() {
   keysCount = maxKeysCount;
   UpdateCards();
   engine::Log::Info("ReplanishKeys");
-  if (SaveData* save = Save()) {
+  if (SaveData* save = CurrentSave()) {
     save->keysCount = keysCount;
     save->keysReplanishedTime = SavedTime::StampNow();
   }
@@ -218,7 +198,7 @@ int DungeonsManager::GetReward(const DungeonData& dungeonData, int level) {
 }
 
 int DungeonsManager::GetReward(DungeonType type) const {
-  const CoreScriptable* core = Core();
+  const CoreScriptable* core = CurrentCore();
   if (!core || (type != DungeonType::Zombie && type != DungeonType::Boss)) return 0;
   const auto found = FindDungeon(core->DungeonDatas, type);
   return found == core->DungeonDatas.end() ? 0 : GetReward(*found, difficulty);
@@ -226,14 +206,14 @@ int DungeonsManager::GetReward(DungeonType type) const {
 
 const DungeonData* DungeonsManager::PlayedDungeon() const {
   if (playedDungeon_) return playedDungeon_;
-  const CoreScriptable* core = Core();
+  const CoreScriptable* core = CurrentCore();
   if (!core) return nullptr;
   const auto found = FindDungeon(core->DungeonDatas, DungeonType::Zombie);
   return found == core->DungeonDatas.end() ? nullptr : &*found;
 }
 
 void DungeonsManager::CompleteDungeonCheat() {
-  const CoreScriptable* core = Core();
+  const CoreScriptable* core = CurrentCore();
   if (!core || core->DungeonDatas.empty()) return;
   const DungeonData& first = core->DungeonDatas.front();
   const int best = std::max(BestDifficulty(first), 0);

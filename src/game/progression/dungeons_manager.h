@@ -6,6 +6,7 @@
 #include "engine/core/ref.h"
 #include "engine/core/singleton.h"
 #include "game/core/enums.h"
+#include "game/core/save_limits.h"
 
 namespace engine {
 class Transform;
@@ -22,7 +23,7 @@ struct DungeonData;
 // difficulty lives in a preference keyed by its name.
 class DungeonsManager : public engine::Singleton<DungeonsManager> {
  public:
-  static constexpr int kMaxKeys = 2;
+  static constexpr int kMaxKeys = SaveLimits::kMaxKeys;
   static constexpr float kRefillHours = 6;
   // Difficulties 1-1 … 1-10, 0-based.
   static constexpr int kMaxDifficulty = 9;

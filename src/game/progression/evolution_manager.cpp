@@ -12,7 +12,7 @@
 #include "game/core/age_data.h"
 #include "game/core/core_scriptable.h"
 #include "game/core/currency_manager.h"
-#include "game/core/game_manager.h"
+#include "game/core/current_records.h"
 #include "game/core/helper.h"
 #include "game/core/save_manager.h"
 #include "game/core/templates.h"
@@ -29,14 +29,9 @@ namespace {
 
 constexpr glm::vec4 kAffordableColor{1, 1, 1, 1};
 
-const CoreScriptable* Core() {
-  const GameManager* game = GameManager::Instance();
-  return game ? game->CoreSettings : nullptr;
-}
-
 // The configured age at index, if there is one.
 const AgeData* AgeAt(int index) {
-  const CoreScriptable* core = Core();
+  const CoreScriptable* core = CurrentCore();
   if (!core || index < 0 || index >= static_cast<int>(core->AgeDatas.size())) return nullptr;
   return &core->AgeDatas[static_cast<std::size_t>(index)];
 }
@@ -82,7 +77,7 @@ void EvolutionManager::Init() {
 
 void EvolutionManager::UpdateEvolveTxt() {
   const LevelManager* levels = LevelManager::Instance();
-  const CoreScriptable* core = Core();
+  const CoreScriptable* core = CurrentCore();
   if (!levels || !core) return;
   evolvePrice = static_cast<float>(Helper::CalculateAmount(levels->PlayerAgeIndex() + 1,
                                                            core->EvolveCalculationInfo)) *
@@ -131,9 +126,9 @@ void EvolutionManager::RequestEvolve() {
 std::string EvolutionManager::EvolveQuestion() const {
   const LevelManager* levels = LevelManager::Instance();
   const CurrencyManager* currency = CurrencyManager::Instance();
-  const GameManager* game = GameManager::Instance();
-  if (!levels || !currency || !game || !game->CoreSettings) return "";
-  const auto& ages = game->CoreSettings->AgeDatas;
+  const CoreScriptable* core = CurrentCore();
+  if (!levels || !currency || !core) return "";
+  const auto& ages = core->AgeDatas;
   const auto next = static_cast<std::size_t>(levels->PlayerAgeIndex() + 1);
   if (next >= ages.size()) return "";
   return fmt::format("Evolve to the {} Age? It takes all your {} coins.", ages[next].ageName,

@@ -12,9 +12,9 @@
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
-#include "game/battle/level_manager.h"
+#include "game/battle/level_flow.h"
 #include "game/core/core_scriptable.h"
-#include "game/core/game_manager.h"
+#include "game/core/current_records.h"
 #include "game/core/helper.h"
 #include "game/progression/quests_manager.h"
 #include "game/ui/end_battle_window.h"
@@ -37,8 +37,7 @@ void SetText(const engine::Ref<engine::Text>& label, const std::string& text) {
 // Every rewarded ad counts, and a newcomer sees only a locked Shop: the places open now.
 std::string AdPlaces() {
   std::string places = "Any ad counts: the food boost in battle";
-  const LevelManager* levels = LevelManager::Instance();
-  if (levels && levels->battleCounter() + 1 >= EndBattleWindow::kDoubleRewardFromBattle)
+  if (level::Running() && level::BattleCount() + 1 >= EndBattleWindow::kDoubleRewardFromBattle)
     places += ", Collect x2";
   const UIManager* ui = UIManager::Instance();
   const TabsWindow* bar = ui ? ui->mainTabsWindow.Get() : nullptr;
@@ -96,9 +95,8 @@ void QuestView::UpdateDisplay() {
     adHintTxt->gameObject()->SetActive(adQuest);
   }
 
-  const GameManager* manager = GameManager::Instance();
-  if (manager && manager->CoreSettings) {
-    const CoreScriptable& core = *manager->CoreSettings;
+  if (const CoreScriptable* config = CurrentCore()) {
+    const CoreScriptable& core = *config;
     SetSprite(BGImage, quests->IsActiveQuestComplete() ? core.QuestCompletedSprite
                                                        : core.QuestNotReadySprite);
   }

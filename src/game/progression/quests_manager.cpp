@@ -21,7 +21,10 @@
 #include "game/core/age_data.h"
 #include "game/core/config_loader.h"
 #include "game/core/currency_manager.h"
+#include "game/core/current_records.h"
+#include "game/core/enum_names.h"
 #include "game/core/game_config.h"
+#include "game/core/quest_sequence.h"
 #include "game/core/saturating_math.h"
 #include "game/core/save_manager.h"
 #include "game/core/saved_time.h"
@@ -35,11 +38,6 @@ namespace game {
 
 namespace {
 
-SaveData* Save() {
-  SaveManager* saves = SaveManager::Instance();
-  return saves ? &saves->GameData() : nullptr;
-}
-
 // A dungeon's zombie battle is no part of the daily quests. Only while it runs: the end window
 // after a dungeon is still in the zombie mode until the reload, and its ads still count.
 bool InZombieBattle() {
@@ -49,24 +47,10 @@ bool InZombieBattle() {
   return mode && mode->LevelData.BattleStart;
 }
 
-const char* TypeName(QuestType type) {
-  switch (type) {
-    case QuestType::WatchAds:
-      return "WatchAds";
-    case QuestType::SpawnAnyUnit:
-      return "SpawnAnyUnit";
-    case QuestType::SpawnSpecificUnit:
-      return "SpawnSpecificUnit";
-    case QuestType::KillEnemy:
-      return "KillEnemy";
-    case QuestType::CollectCoins:
-      return "CollectCoins";
-    case QuestType::SpendFood:
-      return "SpendFood";
-    case QuestType::None:
-      break;
-  }
-  return "None";
+// No active quest (None, which the designer data cannot name) dumps as "None".
+std::string_view TypeName(QuestType type) {
+  const std::string_view name = NameOf(type);
+  return name.empty() ? "None" : name;
 }
 
 // The name of the unit at that roster index of the player's age; empty when there is none.
@@ -84,7 +68,7 @@ void QuestsManager::OnAwake() {
   ListenToBattle();
   dump_ = engine::DumpRegistry::Add("quests", [this] {
     nlohmann::ordered_json pausedUntil = nullptr;
-    const SaveData* save = Save();
+    const SaveData* save = CurrentSave();
     if (paused_ && save) {
       if (auto stamp = SavedTime::Read(save->DailyQuestsCompleteTime)) {
         const auto end =
@@ -138,7 +122,7 @@ void QuestsManager::Update() {
   const auto shownSeconds = [this] { return std::ceil(kAdlessWaitSeconds - adlessWaited_); };
   const float before = shownSeconds();
   adlessWaited_ += engine::Time::unscaledDeltaTime();
-  if (SaveData* save = Save()) save->adlessQuestSeconds = adlessWaited_;
+  if (SaveData* save = CurrentSave()) save->adlessQuestSeconds = adlessWaited_;
   if (adlessWaited_ >= kAdlessWaitSeconds) {
     GiveWayToNextQuest();
   } else if (shownSeconds() != before) {
@@ -168,7 +152,7 @@ void QuestsManager::GiveWayToNextQuest() {
   adlessWaited_ = 0;
   lastAdMissed_ = false;
   activeQuestProgress_ = 0;
-  questOrder_ = questOrder_ + 1 >= static_cast<int>(quests.size()) ? 0 : questOrder_ + 1;
+  questOrder_ = NextQuestOrder(questOrder_, static_cast<int>(quests.size()));
   SetQuest();
   onQuestUpdated_.Invoke();
   SaveQuests();
@@ -235,7 +219,7 @@ std::string QuestsManager::GetQuestName() const {
 }
 
 double QuestsManager::HoursSincePause() const {
-  SaveData* save = Save();
+  SaveData* save = CurrentSave();
   if (!save) return 0;
   const SavedTime::Waited waited = SavedTime::SinceStart(save->DailyQuestsCompleteTime);
   if (waited.restarted) {
@@ -250,7 +234,7 @@ double QuestsManager::HoursSincePause() const {
 }
 
 bool QuestsManager::Paused() const {
-  const SaveData* save = Save();
+  const SaveData* save = CurrentSave();
   return save && !save->DailyQuestsCompleteTime.empty() && HoursSincePause() < kPauseHours;
 }
 
@@ -270,7 +254,7 @@ void QuestsManager::Init() {
 }
 
 void QuestsManager::ReadSavedCounters() {
-  const SaveData* save = Save();
+  const SaveData* save = CurrentSave();
   if (!save) return;
   // An edited or outdated save must not point outside the sequence or the roster choices.
   const int positions = std::max(1, static_cast<int>(quests.size()));
@@ -286,7 +270,8 @@ void QuestsManager::ReadSavedCounters() {
 
 void QuestsManager::LoadQuests() {
   ReadSavedCounters();
-  if (const SaveData* save = Save()) activeQuestType_ = static_cast<QuestType>(save->activeQuest);
+  if (const SaveData* save = CurrentSave())
+    activeQuestType_ = static_cast<QuestType>(save->activeQuest);
   SetQuest();
   // The goal belongs to the quest just set; a progress saved past it (designer data changed)
   // still reads as complete, never beyond.
@@ -306,30 +291,9 @@ void QuestsManager::SetQuest() {
 
 void QuestsManager::SwitchQuest() {
   paused_ = false;
-  switch (questOrder_) {
-    case 0:
-      activeQuestType_ = QuestType::SpawnAnyUnit;
-      questOrder_ = 1;
-      return;
-    case 1:
-      activeQuestType_ = QuestType::SpawnAnyUnit;
-      return;
-    case 2:
-      activeQuestType_ = QuestType::SpawnSpecificUnit;
-      return;
-    case 3:
-      activeQuestType_ = QuestType::WatchAds;
-      return;
-    case 4:
-      activeQuestType_ = QuestType::CollectCoins;
-      return;
-    case 5:
-      activeQuestType_ = QuestType::SpendFood;
-      return;
-    default:
-      activeQuestType_ = static_cast<QuestType>(questOrder_);
-      return;
-  }
+  activeQuestType_ = QuestAtOrder(questOrder_);
+  // The first position only starts the sequence: the second asks for the same quest.
+  if (questOrder_ == 0) questOrder_ = 1;
 }
 
 void QuestsManager::QuestStepComplete(float value) {
@@ -339,7 +303,7 @@ void QuestsManager::QuestStepComplete(float value) {
   onQuestUpdated_.Invoke();
   if (activeQuestProgress_ >= goal)
     TutorialManager::CompleteStep(TutorialStepType::FinishDailyQuest);
-  if (SaveData* save = Save()) save->activeQuestProgress = activeQuestProgress_;
+  if (SaveData* save = CurrentSave()) save->activeQuestProgress = activeQuestProgress_;
 }
 
 void QuestsManager::QuestCompleteReward() {
@@ -358,13 +322,12 @@ void QuestsManager::QuestCompleteReward() {
 }
 
 void QuestsManager::MoveToNextQuest(QuestType completed) {
-  const SaveData* save = Save();
+  const SaveData* save = CurrentSave();
   adlessWaited_ = 0;
   questCompleteCounter_ += 1;
-  questOrder_ += 1;
+  questOrder_ = NextQuestOrder(questOrder_, static_cast<int>(quests.size()));
   dailyCompletedQuestsCounter_ = (save ? save->dailyCompletedQuests : 0) + 1;
   activeQuestProgress_ = 0;
-  if (questOrder_ >= static_cast<int>(quests.size())) questOrder_ = 0;
   if (completed == QuestType::SpawnSpecificUnit)
     specificUnitIndex_ =
         specificUnitIndex_ >= kSpecificUnitChoices - 1 ? 0 : specificUnitIndex_ + 1;
@@ -377,11 +340,11 @@ void QuestsManager::MoveToNextQuest(QuestType completed) {
 void QuestsManager::StartPause() {
   dailyCompletedQuestsCounter_ = 0;
   activeQuestType_ = QuestType::None;
-  if (SaveData* save = Save()) save->DailyQuestsCompleteTime = SavedTime::StampNow();
+  if (SaveData* save = CurrentSave()) save->DailyQuestsCompleteTime = SavedTime::StampNow();
 }
 
 void QuestsManager::SaveQuests() {
-  SaveData* save = Save();
+  SaveData* save = CurrentSave();
   if (!save) return;
   save->activeQuest = static_cast<int>(activeQuestType_);
   save->questOrder = questOrder_;

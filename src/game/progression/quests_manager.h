@@ -9,6 +9,7 @@
 #include "engine/core/singleton.h"
 #include "game/core/enums.h"
 #include "game/core/quest_scriptable.h"
+#include "game/core/save_limits.h"
 
 namespace engine {
 class GameObject;
@@ -25,9 +26,9 @@ struct UnitData;
 class QuestsManager : public engine::Singleton<QuestsManager> {
  public:
   static constexpr double kPauseHours = 12;
-  static constexpr int kRewardsPerPause = 4;
+  static constexpr int kRewardsPerPause = SaveLimits::kRewardsPerPause;
   // A SpawnSpecificUnit quest asks for the first, second or third unit of the age in turn.
-  static constexpr int kSpecificUnitChoices = 3;
+  static constexpr int kSpecificUnitChoices = SaveLimits::kSpecificUnitChoices;
   // Seconds of play without an ad that can be shown before a "Watch ads" quest gives way to the
   // next quest: an offline player is not stuck at it for good.
   static constexpr float kAdlessWaitSeconds = 120;

@@ -13,8 +13,8 @@
 #include "game/core/config_loader.h"
 #include "game/core/core_scriptable.h"
 #include "game/core/currency_manager.h"
+#include "game/core/current_records.h"
 #include "game/core/game_config.h"
-#include "game/core/game_manager.h"
 #include "game/core/helper.h"
 #include "game/core/save_manager.h"
 #include "game/progression/button_press_tracker.h"
@@ -35,13 +35,8 @@ int Coins() {
 }
 
 int Timeline() {
-  SaveManager* saves = SaveManager::Instance();
-  return saves ? saves->GameData().timeline : 0;
-}
-
-const CoreScriptable& Core() {
-  const GameManager* manager = GameManager::Instance();
-  return manager && manager->CoreSettings ? *manager->CoreSettings : CurrentConfig().core;
+  const SaveData* save = CurrentSave();
+  return save ? save->timeline : 0;
 }
 
 glm::vec4 ToVec4(const Color& c) {
@@ -56,7 +51,7 @@ void ShowPrice(const engine::Ref<engine::Text>& label, int price, int coins) {
   if (!label) return;
   label->SetText(Helper::FormatNumber(price));
   label->SetColor(kAffordableColor);
-  if (price > coins) label->SetColor(ToVec4(Core().NotEnoughColor));
+  if (price > coins) label->SetColor(ToVec4(CurrentCoreOrLoaded().NotEnoughColor));
 }
 
 // A saved level below 1 would read the curves before their first level (a negative price).

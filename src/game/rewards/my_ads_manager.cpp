@@ -14,6 +14,7 @@
 #include "game/battle/level_flow.h"
 #include "game/core/config_loader.h"
 #include "game/core/currency_manager.h"
+#include "game/core/current_records.h"
 #include "game/core/enums.h"
 #include "game/core/game_config.h"
 #include "game/core/game_manager.h"
@@ -31,11 +32,6 @@
 namespace game {
 
 namespace {
-
-SaveData* Save() {
-  SaveManager* saves = SaveManager::Instance();
-  return saves ? &saves->GameData() : nullptr;
-}
 
 GameModeLevelData* CurrentLevelData() {
   GameModesManager* modes = GameModesManager::Instance();
@@ -102,7 +98,7 @@ bool MyAdsManager::FreeCrystalsAvailable() const {
 
 void MyAdsManager::Init() {
   inited_ = true;
-  SaveData* save = Save();
+  SaveData* save = CurrentSave();
   if (save) {
     currentFreeCrystalsAds_ = save->freeCrystalsAdsCount;
     freeCrystalsAdsWatchCount_ = save->freeCrystalsWatchCount;
@@ -151,7 +147,7 @@ void MyAdsManager::Update() {
 
 void MyAdsManager::ReplanishAds() {
   currentFreeCrystalsAds_ = maxFreeCrystalsAds_;
-  if (SaveData* save = Save()) save->freeCrystalsAdsCount = currentFreeCrystalsAds_;
+  if (SaveData* save = CurrentSave()) save->freeCrystalsAdsCount = currentFreeCrystalsAds_;
 }
 
 void MyAdsManager::ShowRewarded(std::function<void()> rewardedAction,
@@ -202,7 +198,7 @@ void MyAdsManager::FreeCrystalsReward() {
     crystalsReloadTimer_ = freeCrystalsReloadTime;
   // The record is complete before the crystals' change writes the file, so a crash after the
   // reward cannot hand the same ad out again.
-  if (SaveData* save = Save()) {
+  if (SaveData* save = CurrentSave()) {
     save->freeCrystalsAdsCount = currentFreeCrystalsAds_;
     save->freeCrystalsWatchCount = freeCrystalsAdsWatchCount_;
     save->freeCrystalsWatchTime = SavedTime::StampNow();

@@ -1,5 +1,7 @@
 #include "game/rewards/speed_boost_view.h"
 
+#include <fmt/format.h>
+
 #include "engine/scene/game_object.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
@@ -14,6 +16,11 @@ void SpeedBoostView::Update() {
   if (available && actionBtn) actionBtn->onClick.RemoveAllListeners();
   if (timerPart) timerPart->SetActive(MyAdsManager::SpeedBoostActive);
   if (timerTxt) timerTxt->SetText("Permanent");
+  if (rateTxt) rateTxt->SetText(RateText());
+}
+
+std::string SpeedBoostView::RateText() {
+  return fmt::format("\u00d7{}", MyAdsManager::kBattleTimeScale);
 }
 
 }  // namespace game

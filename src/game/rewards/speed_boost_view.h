@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "engine/core/ref.h"
 #include "engine/scene/behaviour.h"
 
@@ -21,6 +23,11 @@ class SpeedBoostView : public engine::Behaviour {
   engine::Ref<engine::GameObject> mainPart;
   engine::Ref<engine::GameObject> timerPart;
   engine::Ref<engine::Text> timerTxt;
+  // The battle speed the boost gives, beside "Permanent".
+  engine::Ref<engine::Text> rateTxt;
+
+  // "×1.5": the battle's time scale.
+  static std::string RateText();
 
  protected:
   void Update() override;

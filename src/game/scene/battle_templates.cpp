@@ -4,6 +4,7 @@
 #include <cctype>
 #include <string>
 
+#include "engine/particles/particle_system.h"
 #include "engine/render/sprite_cache.h"
 #include "engine/scene/game_object.h"
 #include "engine/ui/button.h"
@@ -106,6 +107,31 @@ engine::GameObject* BuildUnitCard(engine::Transform* parent) {
   return root->gameObject();
 }
 
+// Stars thrown out of a card's middle in every direction, falling as they fade.
+engine::ParticleSystem* BuildBuyBurst(engine::Transform* card) {
+  engine::RectTransform* rect = MakeRect("BuyUnitCardBurst", card, kCentre, {0, 0}, {0, 0});
+  auto* particles = rect->gameObject()->AddComponent<engine::ParticleSystem>();
+  particles->SetRaycastTarget(false);
+  particles->SetSprite(engine::SpriteCache::Load("art/ui/icon_star.svg"));
+  engine::ParticleSettings& settings = particles->settings();
+  settings.duration = 0.5f;
+  settings.looping = false;
+  settings.playOnAwake = false;
+  settings.maxParticles = 24;
+  settings.simulationSpace = engine::ParticleSpace::World;
+  settings.startLifetime = {0.5f, 0.8f};
+  settings.startSpeed = {320.0f, 620.0f};
+  settings.startSize = {28.0f, 46.0f};
+  settings.gravity = {0.0f, -900.0f};
+  settings.rateOverTime = 0;
+  settings.bursts = {{0.0f, 20}};
+  settings.shape = {engine::ParticleShapeType::Point, 0.0f, 0.0f};
+  settings.sizeOverLifetime.keys = {{0.0f, 1.0f}, {1.0f, 0.5f}};
+  settings.colorOverLifetime.keys = {
+      {0.0f, glm::vec4(1)}, {0.6f, glm::vec4(1)}, {1.0f, glm::vec4(1, 1, 1, 0)}};
+  return particles;
+}
+
 engine::GameObject* BuildBuyUnitCard(engine::Transform* parent, const std::string& background) {
   engine::RectTransform* root = MakeRect("BuyUnitCard", parent, kCentre, {0, 0}, kBuyCardSize);
   auto* view = root->gameObject()->AddComponent<BuyUnitCard>();
@@ -117,6 +143,8 @@ engine::GameObject* BuildBuyUnitCard(engine::Transform* parent, const std::strin
   engine::Button* buy = MakeButton("BuyUnitCardButton", root, "art/ui/button_green.svg", "",
                                    kCentre, kBuyButtonPos, kBuyButtonSize);
   view->buyBtn = buy;
+  view->paysStrip = engine::SpriteCache::Load("art/ui/button_green.svg");
+  view->shortStrip = engine::SpriteCache::Load("art/ui/button_grey.svg");
   // The whole card takes the press, not only its price strip.
   const glm::vec2 cardMin = -kBuyCardSize / 2.0f - (kBuyButtonPos - kBuyButtonSize / 2.0f);
   const glm::vec2 cardMax = kBuyCardSize / 2.0f - (kBuyButtonPos + kBuyButtonSize / 2.0f);
@@ -126,6 +154,7 @@ engine::GameObject* BuildBuyUnitCard(engine::Transform* parent, const std::strin
   view->priceTxt =
       Label("BuyUnitCardPrice", buy->transform(), kBuyPriceFont, kBuyPricePos, kBuyPriceSize);
   FitAmount(view->priceTxt.Get());
+  view->burst = BuildBuyBurst(root);
   return root->gameObject();
 }
 

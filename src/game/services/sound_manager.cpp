@@ -14,8 +14,9 @@
 #include "engine/scene/game_object.h"
 #include "engine/tween/tween_manager.h"
 #include "game/core/config_loader.h"
+#include "game/core/current_records.h"
 #include "game/core/game_config.h"
-#include "game/core/save_manager.h"
+#include "game/core/save_data.h"
 
 namespace game {
 
@@ -60,11 +61,6 @@ void SetGain(const engine::Ref<engine::AudioSource>& source, int percent) {
   if (source) source->SetGain(Gain(percent));
 }
 
-SaveData* Record() {
-  SaveManager* saves = SaveManager::Instance();
-  return saves ? &saves->GameData() : nullptr;
-}
-
 }  // namespace
 
 void SoundManager::OnAwake() {
@@ -89,7 +85,7 @@ void SoundManager::Init() {
     // With callbacks: a fade-out begun before the reload must still end its routine.
     if (*source) engine::TweenManager::Complete(source->Get(), true);
   }
-  if (const SaveData* record = Record()) {
+  if (const SaveData* record = CurrentSave()) {
     mainSound_ = record->mainSound;
     musicSound_ = record->musicSound;
   }
@@ -157,13 +153,13 @@ void SoundManager::UpdateSound() {
 
 void SoundManager::ChangeMainSound() {
   mainSound_ = !mainSound_;
-  if (SaveData* record = Record()) record->mainSound = mainSound_;
+  if (SaveData* record = CurrentSave()) record->mainSound = mainSound_;
   UpdateSound();
 }
 
 void SoundManager::ChangeMusicSound() {
   musicSound_ = !musicSound_;
-  if (SaveData* record = Record()) record->musicSound = musicSound_;
+  if (SaveData* record = CurrentSave()) record->musicSound = musicSound_;
   UpdateSound();
 }
 

@@ -11,6 +11,7 @@
 #include "game/battle/level_flow.h"
 #include "game/core/core_scriptable.h"
 #include "game/core/currency_manager.h"
+#include "game/core/current_records.h"
 #include "game/core/dungeon_data.h"
 #include "game/core/game_manager.h"
 #include "game/core/helper.h"
@@ -33,11 +34,6 @@ constexpr glm::vec4 kVictoryColor{1.0f, 0.84f, 0.25f, 1.0f};
 constexpr glm::vec4 kDefeatColor{0.55f, 0.62f, 0.75f, 1.0f};
 constexpr const char* kVictoryIcon = "art/ui/icon_star.svg";
 constexpr const char* kDefeatIcon = "art/ui/death_mark.svg";
-
-const CoreScriptable* Core() {
-  const GameManager* game = GameManager::Instance();
-  return game ? game->CoreSettings : nullptr;
-}
 
 int InBattleCoins() {
   const CurrencyManager* currency = CurrencyManager::Instance();
@@ -79,7 +75,7 @@ void EndBattleWindow::Init(bool win) {
 }
 
 void EndBattleWindow::InitDungeon() {
-  const CoreScriptable* core = Core();
+  const CoreScriptable* core = CurrentCore();
   const DungeonsManager* played = DungeonsManager::Instance();
   // The dungeon the player entered, not merely the first of its kind.
   const DungeonData* dungeon = played ? played->PlayedDungeon() : nullptr;
@@ -134,7 +130,7 @@ void EndBattleWindow::InitDefault() {
   SetText(labelTxt, kCoinsTitle);
   ShowCoins();
   purseChange_ = CurrencyManager::OnInGameCoinsChange().Subscribe([this] { ShowCoins(); });
-  if (const CoreScriptable* core = Core()) SetIcon(rewardIcon, core->CoinIcon);
+  if (const CoreScriptable* core = CurrentCore()) SetIcon(rewardIcon, core->CoinIcon);
 }
 
 void EndBattleWindow::ShowCoins() {

@@ -6,7 +6,7 @@
 #include "game/battle/level_flow.h"
 #include "game/core/age_data.h"
 #include "game/core/core_scriptable.h"
-#include "game/core/game_manager.h"
+#include "game/core/current_records.h"
 
 namespace game {
 
@@ -16,10 +16,10 @@ void LocationTitleView::Start() {
 }
 
 void LocationTitleView::UpdateDisplay() {
-  const GameManager* manager = GameManager::Instance();
+  const CoreScriptable* core = CurrentCore();
   const AgeData* age = level::EnemyAge();
-  if (!titleLabel || !age || !manager || !manager->CoreSettings) return;
-  const auto& ages = manager->CoreSettings->AgeDatas;
+  if (!titleLabel || !age || !core) return;
+  const auto& ages = core->AgeDatas;
   // The enemy's age is one of the configured ages: its place there is the location number.
   for (size_t i = 0; i < ages.size(); ++i) {
     if (&ages[i] == age) {

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "game/battle/level_manager.h"
+#include "game/battle/level_flow.h"
 #include "game/core/age_data.h"
 #include "game/core/currency_manager.h"
 #include "game/progression/evolution_manager.h"
@@ -16,13 +16,13 @@ bool Affords(const PlayerProgress& progress, int price) {
   return price >= 0 && progress.coins >= price;
 }
 
-int CheapestUnboughtUnit(const LevelManager& levels) {
-  const AgeData* age = levels.PlayerAge();
+int CheapestUnboughtUnit() {
+  const AgeData* age = level::PlayerAge();
   int cheapest = -1;
   if (!age) return cheapest;
   for (const UnitData& unit : age->unitDatas) {
     if (unit.Bought) continue;
-    const int price = levels.UnitPrice(unit);
+    const int price = level::UnitPrice(unit);
     if (cheapest < 0 || price < cheapest) cheapest = price;
   }
   return cheapest;
@@ -32,14 +32,13 @@ int CheapestUnboughtUnit(const LevelManager& levels) {
 
 PlayerProgress CurrentProgress() {
   PlayerProgress progress;
-  const LevelManager* levels = LevelManager::Instance();
-  if (!levels) return progress;
-  progress.playerAge = levels->PlayerAgeIndex();
-  progress.currentLocation = levels->CurrentLevelIndex();
+  if (!level::Running()) return progress;
+  progress.playerAge = level::PlayerAgeIndex();
+  progress.currentLocation = level::LocationIndex();
   if (const CurrencyManager* currency = CurrencyManager::Instance())
     progress.coins = currency->CoinsCount();
   const EvolutionManager* evolution = EvolutionManager::Instance();
-  if (evolution && !levels->MaxAge())
+  if (evolution && !level::AtLastAge())
     progress.evolvePrice = static_cast<int>(std::ceil(evolution->evolvePrice));
   if (const UpgradeManager* upgrades = UpgradeManager::Instance()) {
     progress.foodUpgradePrice =
@@ -47,7 +46,7 @@ PlayerProgress CurrentProgress() {
     progress.healthUpgradePrice =
         upgrades->CalculatePrice(upgrades->HealthLevel, upgrades->UpgradeHealthPriceInfo);
   }
-  progress.unitPrice = CheapestUnboughtUnit(*levels);
+  progress.unitPrice = CheapestUnboughtUnit();
   return progress;
 }
 

@@ -3,7 +3,7 @@
 #include "engine/scene/game_object.h"
 #include "engine/scene/transform.h"
 #include "game/core/core_scriptable.h"
-#include "game/core/game_manager.h"
+#include "game/core/current_records.h"
 #include "game/core/templates.h"
 #include "game/services/sound_manager.h"
 #include "game/ui/ui_manager.h"
@@ -49,10 +49,9 @@ void TabsWindow::SetUpUpgradeBar() {
 }
 
 void TabsWindow::AddTab(const TabData& tabData) {
-  const GameManager* manager = GameManager::Instance();
-  if (!manager || !manager->CoreSettings || !tabsLayout) return;
-  engine::GameObject* made =
-      Templates::Instantiate(manager->CoreSettings->TabRef, tabsLayout.Get());
+  const CoreScriptable* core = CurrentCore();
+  if (!core || !tabsLayout) return;
+  engine::GameObject* made = Templates::Instantiate(core->TabRef, tabsLayout.Get());
   UITabButton* tab = made ? made->GetComponent<UITabButton>() : nullptr;
   if (!tab) return;
   tab->Init(tabData, this);

@@ -10,8 +10,8 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "game/battle/level_flow.h"
+#include "game/core/current_records.h"
 #include "game/core/save_data.h"
-#include "game/core/save_manager.h"
 #include "game/ui/ui_manager.h"
 #include "game/ui/ui_tab_button.h"
 #include "game/ui/ui_tab_panel.h"
@@ -63,16 +63,11 @@ bool IsSubTab(TabType type) {
   return type == TabType::SubUpgrades || type == TabType::SubEvolution;
 }
 
-SaveData* Save() {
-  SaveManager* saves = SaveManager::Instance();
-  return saves ? &saves->GameData() : nullptr;
-}
-
 }  // namespace
 
 void TutorialManager::OnAwake() {
   dump_ = engine::DumpRegistry::Add("tutorial", [this] {
-    const SaveData* save = Save();
+    const SaveData* save = CurrentSave();
     const engine::RectTransform* target = Target();
     return nlohmann::ordered_json{
         {"active", active_},
@@ -91,7 +86,7 @@ int TutorialManager::StepCount() const {
 }
 
 void TutorialManager::Init() {
-  SaveData* save = Save();
+  SaveData* save = CurrentSave();
   active_ = false;
   tutorStepId_ = 0;
   if (!save || save->tutorCompleted) return;
@@ -122,7 +117,7 @@ void TutorialManager::TutorialStep() {
 void TutorialManager::StepComplete() {
   if (!active_) return;
   tutorStepId_ += 1;
-  SaveData* save = Save();
+  SaveData* save = CurrentSave();
   if (save) save->tutorStepsCompleted = tutorStepId_;
   if (tutorStepId_ >= StepCount()) {
     if (save) save->tutorCompleted = true;

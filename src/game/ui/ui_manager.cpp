@@ -9,6 +9,7 @@
 #include "game/battle/game_mode_main_data.h"
 #include "game/battle/game_modes_manager.h"
 #include "game/battle/level_flow.h"
+#include "game/combat/battle_outcome.h"
 #include "game/core/game_manager.h"
 #include "game/core/save_manager.h"
 #include "game/services/analytics_manager.h"
@@ -147,6 +148,11 @@ void UIManager::DisableMenuUI() {
   HideMainPanels();
   if (battleBtn) battleBtn->gameObject()->SetActive(false);
   if (mainTabsWindow) mainTabsWindow->Hide(false);
+}
+
+void UIManager::OnAwake() {
+  battleStarted_ = LevelEvents::BattleStarted().Subscribe([this] { EnableBattleUI(); });
+  baseFell_ = BattleOutcome::BaseFell().Subscribe([this](bool) { DisableBattleUI(); });
 }
 
 void UIManager::EnableBattleUI() {

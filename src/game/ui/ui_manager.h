@@ -63,6 +63,10 @@ class UIManager : public engine::Singleton<UIManager> {
   void PlayCoinsParticle();
   void PlayCrystalsParticle();
 
+ protected:
+  // The battle interface comes in as a battle starts and goes as a base falls.
+  void OnAwake() override;
+
  private:
   void SelectStartingTab();
   void BindBattleButton();
@@ -72,6 +76,8 @@ class UIManager : public engine::Singleton<UIManager> {
   void BindPauseWindow();
   void HideMainPanels();
 
+  engine::Subscription battleStarted_;
+  engine::Subscription baseFell_;
   engine::Subscription coinsParticleOnLoadEnd_;
   engine::Subscription crystalsParticleOnLoadEnd_;
 };

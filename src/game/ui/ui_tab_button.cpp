@@ -14,7 +14,7 @@
 #include "engine/ui/text.h"
 #include "engine/ui/ui_tweens.h"
 #include "game/core/core_scriptable.h"
-#include "game/core/game_manager.h"
+#include "game/core/current_records.h"
 #include "game/ui/tabs_window.h"
 #include "game/ui/tutorial_manager.h"
 
@@ -139,9 +139,9 @@ void UITabButton::FadeGroup(float alpha) {
 }
 
 void UITabButton::SwapBackground(bool selected) {
-  const GameManager* manager = GameManager::Instance();
-  if (!backgroundImg || !manager || !manager->CoreSettings) return;
-  const CoreScriptable& core = *manager->CoreSettings;
+  const CoreScriptable* config = CurrentCore();
+  if (!backgroundImg || !config) return;
+  const CoreScriptable& core = *config;
   backgroundImg->SetSprite(
       engine::SpriteCache::Load(selected ? core.TabSelectedSprite : core.TabDiselectedSprite));
 }

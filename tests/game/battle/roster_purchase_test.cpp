@@ -5,16 +5,21 @@
 #include <gtest/gtest.h>
 #include <glm/glm.hpp>
 
+#include "engine/audio/audio_source.h"
+#include "engine/core/application.h"
+#include "engine/particles/particle_system.h"
 #include "engine/platform/preferences.h"
 #include "engine/render/sprite_cache.h"
 #include "engine/scene/game_object.h"
 #include "engine/ui/button.h"
+#include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "game/battle/battle_scene_fixture.h"
 #include "game/battle/buy_unit_card.h"
 #include "game/core/core_scriptable.h"
 #include "game/core/currency_manager.h"
+#include "game/services/sound_manager.h"
 
 namespace game {
 namespace {
@@ -85,6 +90,46 @@ TEST_F(BattleSceneTest, TooFewCoinsShowNotEnoughAndBuyNothing) {
   EXPECT_EQ(Coins(), 749);
   EXPECT_FALSE(Roster(1).Bought);
   EXPECT_FALSE(engine::Preferences::HasKey(Roster(1).Name + "0"));
+}
+
+TEST_F(BattleSceneTest, CardsTheCoinsPayAreLitAndTheOthersDimmedAndGreyedAsTheCoinsChange) {
+  LaunchWith(Wallet(0));
+  const int cheaper = Levels().UnitPrice(Roster(1));
+  const int dearer = Levels().UnitPrice(Roster(2));
+  ASSERT_LT(cheaper, dearer);
+  const Color red = CurrentConfig().core.NotEnoughColor;
+  const glm::vec4 short_(red.r, red.g, red.b, red.a);
+  const int wallets[] = {0, cheaper - 1, cheaper, dearer - 1, dearer, cheaper - 1};
+  for (const int coins : wallets) {
+    // Through the wallet's change event, as coins won or spent arrive.
+    CurrencyManager::Instance()->SetCoinsCount(coins);
+    for (size_t slot : {size_t{1}, size_t{2}}) {
+      SCOPED_TRACE(testing::Message() << coins << " coins, slot " << slot);
+      const bool pays = coins >= Levels().UnitPrice(Roster(slot));
+      EXPECT_FLOAT_EQ(Card(slot).canvasGroup->alpha(), pays ? 1.0f : 0.6f);
+      EXPECT_EQ(Card(slot).priceTxt->color(), pays ? glm::vec4(1.0f) : short_);
+      // The sign that does not rest on red against green.
+      EXPECT_EQ(Card(slot).buyBtn->GetComponent<engine::Image>()->sprite(),
+                pays ? Card(slot).paysStrip : Card(slot).shortStrip);
+    }
+  }
+}
+
+TEST_F(BattleSceneTest, ABuyTurnsTheCardOverToItsOwnedFaceWithAJingleAndABurst) {
+  LaunchWith(Wallet(5000));
+  const engine::AudioSource& jingle = *SoundManager::Instance()->WinBattleSource;
+  ASSERT_FALSE(jingle.isPlaying());
+  Card(1).buyBtn->onClick.Invoke();
+  engine::Application::StepFrames(1);
+  EXPECT_GT(Card(1).transform()->localEulerAngles().y, 45.0f) << "starts edge-on";
+  EXPECT_TRUE(jingle.isPlaying());
+  EXPECT_EQ(jingle.clip(), SoundManager::Instance()->winBattleMusic);
+  EXPECT_GT(Card(1).burst->particleCount(), 0);
+  EXPECT_EQ(Card(2).burst->particleCount(), 0) << "only the bought card bursts";
+  engine::Application::StepFrames(60);
+  EXPECT_NEAR(Card(1).transform()->localEulerAngles().y, 0.0f, 0.01f) << "face up again";
+  EXPECT_FLOAT_EQ(Card(1).canvasGroup->alpha(), 1.0f);
+  EXPECT_FALSE(Card(1).buyBtn->gameObject()->activeSelf()) << "owned: no price any more";
 }
 
 TEST_F(BattleSceneTest, BattlesShowCardsOnlyUpToTheFirstUnitNotBought) {

@@ -115,7 +115,7 @@ TEST_F(DungeonZombieAITest, WithoutAWaveSetNothingIsSpawnedAndTheBattleIsNeverWo
   engine::GameObject* made = Templates::Instantiate(Core().DungeonZombieAI, Field().transform());
   auto& spawner = *made->GetComponent<DungeonZombieAI>();
   spawner.Init();
-  EXPECT_TRUE(spawner.inited());
+  EXPECT_FALSE(spawner.inited());
   Application::StepSeconds(8);
   EXPECT_FALSE(spawner.Spawning());
   EXPECT_TRUE(spawner.SpawnedUnits().empty());

@@ -25,7 +25,7 @@ constexpr const char* kDefaults =
     R"("keysCount":0,"freeCrystalsAdsCount":0,"freeCrystalsWatchCount":0,)"
     R"("keysReplanishedTime":"","freeCrystalsWatchTime":"","tutorStepsCompleted":0,)"
     R"("tutorCompleted":false,"mainSound":true,"musicSound":true,"rated":false,)"
-    R"("rateUsTime":"","BonusCardInGamesDatas":[],"gameClockTime":""})";
+    R"("rateUsTime":"","BonusCardInGamesDatas":[],"gameClockTime":"","saveVersion":1})";
 
 TEST(SaveData, DefaultsAreWrittenInTableOrderWithoutIndentation) {
   EXPECT_EQ(SaveData().ToJson(), kDefaults);
@@ -39,7 +39,8 @@ TEST(SaveData, ARecordWithEveryMemberMissingReadsAsTheDefaults) {
 }
 
 // Every member away from its default, each with a value of its own, so that a member the writer
-// or the reader passes over comes back different.
+// or the reader passes over comes back different. The format's version is the one exception: a
+// record reads as the current format whatever it was written as.
 SaveData EveryMemberSet() {
   SaveData data;
   data.coinsCount = 101;
@@ -123,6 +124,32 @@ TEST(SaveData, MissingMembersTakeTheirDefaults) {
   expected.coinsCount = 5;
   expected.BonusCardInGamesDatas = {BonusCardInGameData("Granary", false, 2, 0)};
   EXPECT_EQ(read.Value(), expected);
+}
+
+TEST(SaveData, ATutorialSavedInTheFormerStepListResumesAtTheSameStep) {
+  const struct {
+    const char* text;
+    int stepsCompleted;
+  } cases[] = {
+      // Before the format had a version, by the place in the former list.
+      {R"({"tutorStepsCompleted": 4})", 4},
+      {R"({"tutorStepsCompleted": 7})", 7},
+      {R"({"tutorStepsCompleted": 8})", 7},
+      {R"({"tutorStepsCompleted": 9})", 9},
+      {R"({"tutorStepsCompleted": 16})", 16},
+      {R"({"tutorStepsCompleted": 17, "tutorCompleted": true})", 17},
+      // Written in today's list: kept as it stands.
+      {R"({"tutorStepsCompleted": 8, "saveVersion": 1})", 8},
+  };
+  for (const auto& c : cases) {
+    engine::Result<SaveData> read = SaveData::FromJson(c.text);
+    ASSERT_TRUE(read.Ok()) << read.Error();
+    EXPECT_EQ(read.Value().tutorStepsCompleted, c.stepsCompleted) << c.text;
+    EXPECT_EQ(read.Value().saveVersion, 1) << c.text;
+    std::optional<SaveData::Salvaged> salvaged = SaveData::Salvage(c.text);
+    ASSERT_TRUE(salvaged.has_value());
+    EXPECT_EQ(salvaged->data.tutorStepsCompleted, c.stepsCompleted) << "salvaged: " << c.text;
+  }
 }
 
 TEST(SaveData, RefusesTextThatIsNoRecordNamingTheFault) {

@@ -81,6 +81,7 @@ const std::map<std::string, ExpectedRange, std::less<>>& Expected() {
       {"freeCrystalsAdsCount", {0, 2}},
       {"freeCrystalsWatchCount", {0, SaveLimits::kMaxCount}},
       {"tutorStepsCompleted", {0, 16}},
+      {"saveVersion", {0, 1}},
       {"Level", {0, SaveLimits::kMaxCardLevel}},
       {"CardsCollected", {0, SaveLimits::kMaxCount}},
   };

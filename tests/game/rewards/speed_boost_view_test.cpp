@@ -29,6 +29,7 @@ TEST_F(SpeedBoostViewTest, StatesThePermanentBoostFromTheSecondBattleWhileAnAdIs
     EXPECT_EQ(Shown("SpeedIndicator"), c.shown);
     if (c.shown) {
       EXPECT_EQ(TextOf("SpeedIndicatorLabel"), "Permanent");
+      EXPECT_EQ(TextOf("SpeedIndicatorRate"), "\u00d71.5");
       EXPECT_TRUE(ButtonOf("SpeedIndicator").onClick.ListenerCount() == 0)
           << "pressing it does nothing";
     }

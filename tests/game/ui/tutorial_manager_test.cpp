@@ -1,5 +1,6 @@
 #include "game/ui/tutorial_manager.h"
 
+#include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -49,9 +50,12 @@ class TutorialManagerTest : public ::testing::Test {
     SaveData save = SaveData::FromJson("{}").Value();
     save.tutorStepsCompleted = stepsCompleted;
     save.tutorCompleted = completed;
+    LaunchFrom(save.ToJson());
+  }
+  void LaunchFrom(const std::string& saveText) {
     engine::Preferences::SetInt(SaveManager::kFirstRunKey, 1);
     ASSERT_TRUE(engine::Preferences::Save().Ok());
-    ASSERT_TRUE(engine::Storage::WriteAtomic("general.json", save.ToJson()).Ok());
+    ASSERT_TRUE(engine::Storage::WriteAtomic("general.json", saveText).Ok());
     engine::Transform* managers = engine::GameObject::Create("Managers")->transform();
     saves = engine::GameObject::Create("SaveManager", managers)->AddComponent<SaveManager>();
     tutorial =
@@ -107,6 +111,26 @@ TEST_F(TutorialManagerTest, StepsThatCannotWaitAcrossARestartAreFinishedAtOnce) 
     EXPECT_EQ(tutorial->TutorialStepId(), c.resumesAt);
     EXPECT_EQ(Save().tutorStepsCompleted, IndexOf(c.resumesAt));
     EXPECT_EQ(runs[static_cast<size_t>(IndexOf(c.resumesAt))], c.resumesAt == c.saved ? 2 : 1);
+    Application::Quit();
+    Application::Shutdown();
+  }
+}
+
+TEST_F(TutorialManagerTest, ASaveFromTheFormerStepListResumesAtTheStepItStoodAt) {
+  // Places in the list before the format had a version: 4 asked for any tab, 7 for the upgrades
+  // tab after the food upgrade, 8 for the evolution sub-tab, 9 for the daily quest.
+  const struct {
+    int saved;
+    Step resumesAt;
+  } cases[] = {{4, Step::PointAtUpgradesTab},  {7, Step::PointAtEvolutionTab},
+               {8, Step::PointAtEvolutionTab}, {9, Step::FinishDailyQuest},
+               {10, Step::PointAtQuestReward}, {15, Step::PointAtDungeonsTab}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.saved);
+    LaunchFrom(R"({"battleNumber": 3, "tutorStepsCompleted": )" + std::to_string(c.saved) + "}");
+    EXPECT_EQ(tutorial->TutorialStepId(), c.resumesAt);
+    EXPECT_EQ(Save().tutorStepsCompleted, IndexOf(c.resumesAt));
+    EXPECT_EQ(Save().saveVersion, 1) << "written back in the current format";
     Application::Quit();
     Application::Shutdown();
   }

@@ -13,8 +13,10 @@
 #include "engine/ui/text.h"
 #include "game/battle/food_generator.h"
 #include "game/battle/game_modes_manager.h"
+#include "game/battle/level_flow.h"
 #include "game/battle/level_manager.h"
 #include "game/battle/units_manager.h"
+#include "game/combat/home.h"
 #include "game/core/save_data.h"
 #include "game/core/save_manager.h"
 #include "game/ui/menu_fixture.h"
@@ -67,6 +69,22 @@ TEST_F(MenuTest, TheBattleButtonSwapsTheMenuForTheBattleInterface) {
   EXPECT_TRUE(Ui().battleUI->activeSelf());
   EXPECT_FALSE(Ui().dungeonBattleUI->activeSelf());
   EXPECT_EQ(game::CurrentModeType(), GameMode::Default);
+}
+
+// The interface hears the battle: the mode's controls come in with a battle however it was
+// started, and both sets go as soon as a base falls.
+TEST_F(MenuTest, TheBattleControlsFollowTheBattleStartAndABasesFall) {
+  LoadMenu();
+  game::level::StartBattle(GameMode::Zombie);
+  EXPECT_TRUE(Ui().dungeonBattleUI->activeSelf());
+  EXPECT_FALSE(Ui().battleUI->activeSelf());
+
+  game::GameModeMainData& mode = *game::GameModesManager::Instance()->CurrentGameMode();
+  ASSERT_TRUE(mode.LevelData.PlayerHome);
+  mode.LevelData.PlayerHome->Die();
+  EXPECT_FALSE(Ui().dungeonBattleUI->activeSelf());
+  EXPECT_FALSE(Ui().battleUI->activeSelf());
+  EXPECT_TRUE(game::level::BattleOver());
 }
 
 TEST_F(MenuTest, ATapOnALockedCardSpawnsNothingAndAnUnlockedCardSpawns) {

@@ -9,7 +9,9 @@
 //                    and xdotool)
 //   idle_menu_cpu    CPU of the idle menu in a shown window, over 10 s (needs a display)
 //   demo_speed       the headless demo bot for 60,000 frames: game seconds (frames ÷ 60) per
-//                    wall second, with the data folder where the system keeps temporary files
+//                    wall second, with the data folder where the system keeps temporary files,
+//                    and per CPU second of the game (user and system), which waiting on the disk
+//                    does not count
 //   drawn_rss        peak resident memory of the headless demo drawing every frame, after 10
 //                    and after 27 battles
 // EPOCH_GAME in the environment runs another build of the game (paired comparisons).
@@ -68,6 +70,8 @@ struct Finished {
   double wallSeconds = 0;
   // Kilobytes.
   long maxRss = 0;
+  // User and system time of the game process.
+  double cpuSeconds = 0;
   std::string output;
 };
 
@@ -112,6 +116,10 @@ class GameProcess {
     if (pid_ > 0 && wait4(pid_, &status, 0, &usage) == pid_) {
       result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
       result.maxRss = usage.ru_maxrss;
+      const auto seconds = [](const timeval& t) {
+        return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) / 1e6;
+      };
+      result.cpuSeconds = seconds(usage.ru_utime) + seconds(usage.ru_stime);
     }
     result.wallSeconds = std::chrono::duration<double>(Clock::now() - started_).count();
     std::ifstream in(log_);
@@ -256,14 +264,17 @@ void DemoSpeed(benchmark::State& state) {
   const std::vector<std::string> args{
       "--headless", "--seed", "1", "--battles", "100000", "--frames", std::to_string(kDemoFrames)};
   double wall = 0;
+  double cpu = 0;
   for (auto _ : state) {
     fs::remove_all(work / "data");
     const Finished run = Run(work, args);
     if (run.exitCode != 0) return state.SkipWithError(("the game failed: " + run.output).c_str());
     wall = run.wallSeconds;
+    cpu = run.cpuSeconds;
     state.SetIterationTime(wall);
   }
   state.counters["times_real_time"] = kDemoFrames / 60.0 / wall;
+  state.counters["times_real_time_cpu"] = kDemoFrames / 60.0 / cpu;
 }
 BENCHMARK(DemoSpeed)->Name("demo_speed")->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
 

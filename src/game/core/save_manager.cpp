@@ -163,7 +163,21 @@ bool SaveManager::Salvage(std::string_view source, std::string_view text) {
   return true;
 }
 
+SaveManager::WriteGroup::WriteGroup() : saves_(SaveManager::Instance()) {
+  if (SaveManager* saves = saves_.Get()) ++saves->openGroups_;
+}
+
+SaveManager::WriteGroup::~WriteGroup() {
+  SaveManager* saves = saves_.Get();
+  if (!saves || --saves->openGroups_ > 0) return;
+  if (std::exchange(saves->groupedWrite_, false)) saves->SaveData();
+}
+
 void SaveManager::SaveData() {
+  if (openGroups_ > 0) {
+    groupedWrite_ = true;
+    return;
+  }
   saveData.gameClockTime = SavedTime::Stamp(engine::DateTime::FromUtc(clock_.Now()));
   if (engine::Result<void> written =
           engine::Storage::WriteAtomic(_generalFileName, saveData.ToJson());

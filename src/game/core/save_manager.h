@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/core/event.h"
+#include "engine/core/ref.h"
 #include "engine/core/singleton.h"
 #include "game/core/game_clock.h"
 #include "game/core/save_data.h"
@@ -27,6 +28,22 @@ namespace game {
 // when neither is even that does the game start afresh.
 class SaveManager : public engine::Singleton<SaveManager> {
  public:
+  // Holds back the writes asked for while it lives and makes them one write when the outermost
+  // group ends, so a step of play that changes several things at once (paying a battle's purse,
+  // the start-up) costs one durable write. A group lives within one call, never across frames:
+  // a crash inside it loses the whole step, never half of it. Without a save manager it does
+  // nothing.
+  class WriteGroup {
+   public:
+    WriteGroup();
+    ~WriteGroup();
+    WriteGroup(const WriteGroup&) = delete;
+    WriteGroup& operator=(const WriteGroup&) = delete;
+
+   private:
+    engine::Ref<SaveManager> saves_;
+  };
+
   static constexpr std::string_view kFirstRunKey = "firstRun";
   // The notices of Notice().
   static constexpr std::string_view kMovedAsideNotice =
@@ -49,6 +66,7 @@ class SaveManager : public engine::Singleton<SaveManager> {
   void ReadGeneralData();
   // Writes the record and logs "Data saved!". A failed write is logged as an error and raises
   // OnSaveFailed; the file on disk keeps its previous content, and the next save tries again.
+  // Inside a WriteGroup the write waits for the group's end.
   void SaveData();
   // What the player should learn about this launch's save, or empty: set when something stood in
   // the save's place and was moved aside.
@@ -97,6 +115,8 @@ class SaveManager : public engine::Singleton<SaveManager> {
   std::string _generalFileName = "general.json";
   std::function<void()> startupLauncher;
   std::string notice_;
+  int openGroups_ = 0;
+  bool groupedWrite_ = false;
 };
 
 }  // namespace game

@@ -5,6 +5,7 @@
 #include "game/battle/level_manager.h"
 #include "game/core/currency_manager.h"
 #include "game/core/game_manager.h"
+#include "game/core/save_manager.h"
 #include "game/progression/bonus_cards_manager.h"
 #include "game/progression/dungeons_manager.h"
 #include "game/progression/quests_manager.h"
@@ -54,6 +55,9 @@ std::span<const StartupStep> StartupSequence() {
 }
 
 void InitManagers() {
+  // The managers write the record as they take it up (coins, crystals, key and quest times);
+  // the file needs it once.
+  SaveManager::WriteGroup group;
   for (const StartupStep& step : kStartupSequence) step.init();
 }
 

@@ -15,6 +15,7 @@
 #include "game/core/dungeon_data.h"
 #include "game/core/game_manager.h"
 #include "game/core/helper.h"
+#include "game/core/save_manager.h"
 #include "game/progression/dungeons_manager.h"
 #include "game/rewards/my_ads_manager.h"
 #include "game/services/sound_manager.h"
@@ -153,6 +154,8 @@ void EndBattleWindow::ShowResult(bool win) {
 void EndBattleWindow::PayAndClose(const std::function<void()>& pay) {
   if (paid_) return;
   paid_ = true;
+  // The purse, or a dungeon's crystals and spent key, and what they move on: one write.
+  SaveManager::WriteGroup group;
   pay();
   Hide(true);
 }

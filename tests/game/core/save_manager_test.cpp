@@ -175,6 +175,56 @@ TEST_F(SaveManagerTest, QuitWritesAfterClearingTheRegistration) {
   EXPECT_EQ(FileRecord().coinsCount, 9);
 }
 
+TEST_F(SaveManagerTest, AWriteGroupWritesOnceWhenTheOutermostGroupEnds) {
+  SaveManager* saves = Launch();
+  saves->GameData().coinsCount = 1;
+  saves->SaveData();
+  const int writes = Count("[info] Data saved!");
+  {
+    SaveManager::WriteGroup outer;
+    {
+      SaveManager::WriteGroup inner;
+      saves->GameData().coinsCount = 2;
+      saves->SaveData();
+    }
+    saves->GameData().crystalsCount = 7;
+    saves->SaveData();
+    // A crash here finds the record from before the group: the step is lost whole, not half.
+    EXPECT_EQ(FileRecord().coinsCount, 1);
+    EXPECT_EQ(FileRecord().crystalsCount, 300);
+    EXPECT_EQ(Count("[info] Data saved!"), writes);
+  }
+  EXPECT_EQ(FileRecord().coinsCount, 2);
+  EXPECT_EQ(FileRecord().crystalsCount, 7);
+  EXPECT_EQ(Count("[info] Data saved!"), writes + 1);
+
+  { SaveManager::WriteGroup nothingAsked; }
+  EXPECT_EQ(Count("[info] Data saved!"), writes + 1) << "a group without a save writes nothing";
+  saves->GameData().coinsCount = 3;
+  saves->SaveData();
+  EXPECT_EQ(FileRecord().coinsCount, 3) << "outside a group a save writes at once";
+}
+
+TEST_F(SaveManagerTest, AGroupedWriteThatFailsIsReportedWhenTheGroupEnds) {
+  SaveManager* saves = Launch();
+  std::vector<int> failures;
+  const engine::Subscription failed =
+      SaveManager::OnSaveFailed().Subscribe([&failures](int error) { failures.push_back(error); });
+  // A folder where the write stages its file makes every write fail.
+  fs::create_directory(engine::Storage::TempPath(kFile));
+  {
+    SaveManager::WriteGroup group;
+    saves->GameData().coinsCount = 4;
+    saves->SaveData();
+    EXPECT_TRUE(failures.empty());
+  }
+  EXPECT_EQ(failures.size(), 1u);
+  EXPECT_EQ(ErrorLines().size(), 1u);
+  fs::remove(engine::Storage::TempPath(kFile));
+  saves->SaveData();
+  EXPECT_EQ(FileRecord().coinsCount, 4);
+}
+
 TEST_F(SaveManagerTest, StartRunsTheStartupLauncherOnce) {
   int launches = 0;
   Launch()->SetStartupLauncher([&launches] { ++launches; });

@@ -1,5 +1,6 @@
 #include "game/ui/end_battle_window.h"
 
+#include <algorithm>
 #include <limits>
 #include <string>
 
@@ -8,6 +9,8 @@
 #include "engine/audio/audio_source.h"
 #include "engine/automation/launch_options.h"
 #include "engine/core/application.h"
+#include "engine/platform/log.h"
+#include "engine/platform/storage.h"
 #include "engine/scene/game_object.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
@@ -19,6 +22,8 @@
 #include "game/combat/home.h"
 #include "game/core/currency_manager.h"
 #include "game/core/game_manager.h"
+#include "game/core/save_data.h"
+#include "game/progression/dungeons_manager.h"
 #include "game/rewards/my_ads_manager.h"
 #include "game/scene_lookup.h"
 #include "game/services/sound_manager.h"
@@ -114,6 +119,49 @@ TEST_F(EndBattleWindowTest, CollectPaysThePurseOnceAndGoesBackToTheMenu) {
   EXPECT_EQ(Save().coinsCount, kStartingCoins + 25);
   EXPECT_FALSE(Mode().LevelData.BattleStart);
   EXPECT_FALSE(Shown("EndBattleWindow"));
+}
+
+TEST_F(EndBattleWindowTest, APaymentIsOneWriteThatHoldsAllOfItAndTheNextStartUpOneMore) {
+  struct Case {
+    const char* what;
+    GameMode mode;
+  };
+  for (const Case c : {Case{"a battle's purse", GameMode::Default},
+                       Case{"a dungeon's crystals and its key", GameMode::Zombie}}) {
+    SCOPED_TRACE(c.what);
+    ASSERT_NO_FATAL_FAILURE(EndBattle(2, 25));
+    if (c.mode == GameMode::Zombie) {
+      Press("EndBattleCollect");
+      FinishReload();
+      DungeonsManager::Instance()->EnterDungeon(Core().DungeonDatas.front(), 0);
+      Application::StepSeconds(1);
+      OpenWindow();
+    }
+    const SaveData before = Save();
+    const engine::Log::Capture log;
+    const auto writes = [&log] {
+      const std::vector<std::string> lines = log.Lines();
+      return std::count(lines.begin(), lines.end(), "[info] Data saved!");
+    };
+    Press(c.mode == GameMode::Zombie ? "DungeonEndCollect" : "EndBattleCollect");
+    EXPECT_EQ(writes(), 1);
+    // What a crash right after the press leaves: the whole payment.
+    const SaveData written =
+        SaveData::FromJson(engine::Storage::Read("general.json").Value()).Value();
+    if (c.mode == GameMode::Zombie) {
+      EXPECT_GT(written.crystalsCount, before.crystalsCount);
+      EXPECT_EQ(written.keysCount, before.keysCount - 1);
+    } else {
+      EXPECT_EQ(written.coinsCount, kStartingCoins + 25);
+    }
+
+    FinishReload();
+    EXPECT_EQ(writes(), 2) << "the start-up writes the record it took up once";
+    EXPECT_EQ(Save().coinsCount, written.coinsCount);
+    EXPECT_EQ(Save().crystalsCount, written.crystalsCount);
+    Application::Quit();
+    Application::Shutdown();
+  }
 }
 
 TEST_F(EndBattleWindowTest, TheRewardShownFollowsCoinsLandingAfterItOpened) {

@@ -24,6 +24,7 @@
 #include "game/progression/quests_manager.h"
 #include "game/progression/upgrade_manager.h"
 #include "game/rewards/my_ads_manager.h"
+#include "game/scene/age_advice_way_builder.h"
 #include "game/scene/battle_wiring.h"
 #include "game/scene/card_windows_builder.h"
 #include "game/scene/cards_panel_builder.h"
@@ -151,6 +152,7 @@ void BuildGameScene() {
                  .prevLocationButton = menu.switchToPrevLvlBtn,
                  .nextLocationButton = menu.switchToNextLvlBtn,
                  .questView = menu.questView});
+  BuildAgeAdviceWay(menu, evolutionPanel.evolveButton);
   BuildSaveFailedNotice();
   BuildDesktopControls();
   DemoBot::AddToScene();

@@ -13,7 +13,6 @@
 #include "game/core/current_records.h"
 #include "game/core/save_data.h"
 #include "game/ui/ui_manager.h"
-#include "game/ui/ui_tab_button.h"
 #include "game/ui/ui_tab_panel.h"
 #include "game/ui/ui_window.h"
 
@@ -53,10 +52,7 @@ bool Shown(const engine::RectTransform* rect) {
 }
 
 engine::RectTransform* TabButton(const TabsWindow* bar, TabType type) {
-  if (!bar) return nullptr;
-  for (const auto& tab : bar->ActiveTabs())
-    if (tab && tab->TabData().tabType == type) return RectOf(tab->selectBtn.Get());
-  return nullptr;
+  return bar ? bar->TabButtonRect(type) : nullptr;
 }
 
 bool IsSubTab(TabType type) {

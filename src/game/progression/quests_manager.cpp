@@ -24,15 +24,16 @@
 #include "game/core/current_records.h"
 #include "game/core/enum_names.h"
 #include "game/core/game_config.h"
+#include "game/core/game_manager.h"
 #include "game/core/quest_sequence.h"
+#include "game/core/reward_events.h"
 #include "game/core/saturating_math.h"
 #include "game/core/save_manager.h"
 #include "game/core/saved_time.h"
+#include "game/core/tutorial_events.h"
 #include "game/rewards/my_ads_manager.h"
 #include "game/services/analytics_manager.h"
 #include "game/services/sound_manager.h"
-#include "game/ui/tutorial_manager.h"
-#include "game/ui/ui_manager.h"
 
 namespace game {
 
@@ -66,6 +67,10 @@ QuestsManager::QuestsManager() : quests(CurrentConfig().scene.quests) {}
 
 void QuestsManager::OnAwake() {
   ListenToBattle();
+  waitBeforeReload_ = std::exchange(handedOverWait_, std::nullopt);
+  reload_ = GameManager::OnSceneReload().Subscribe([this] {
+    handedOverWait_ = HandedOverWait{questOrder_, activeQuestType_, adlessWaited_};
+  });
   dump_ = engine::DumpRegistry::Add("quests", [this] {
     nlohmann::ordered_json pausedUntil = nullptr;
     const SaveData* save = CurrentSave();
@@ -254,7 +259,7 @@ void QuestsManager::Init() {
 }
 
 void QuestsManager::ReadSavedCounters() {
-  const SaveData* save = CurrentSave();
+  SaveData* save = CurrentSave();
   if (!save) return;
   // An edited or outdated save must not point outside the sequence or the roster choices.
   const int positions = std::max(1, static_cast<int>(quests.size()));
@@ -263,6 +268,13 @@ void QuestsManager::ReadSavedCounters() {
   specificUnitIndex_ = std::clamp(save->specificUnitIndex, 0, kSpecificUnitChoices - 1);
   dailyCompletedQuestsCounter_ = std::clamp(save->dailyCompletedQuests, 0, kRewardsPerPause);
   adlessWaited_ = std::clamp(save->adlessQuestSeconds, 0.0f, kAdlessWaitSeconds);
+  // The scene before the reload may have waited longer than its last write says.
+  const auto before = std::exchange(waitBeforeReload_, std::nullopt);
+  if (before && before->questOrder == save->questOrder &&
+      static_cast<int>(before->quest) == save->activeQuest && std::isfinite(before->seconds)) {
+    adlessWaited_ = std::max(adlessWaited_, std::clamp(before->seconds, 0.0f, kAdlessWaitSeconds));
+    save->adlessQuestSeconds = adlessWaited_;
+  }
   activeQuestProgress_ = std::isfinite(save->activeQuestProgress)
                              ? std::max(0.0f, std::floor(save->activeQuestProgress))
                              : 0.0f;
@@ -302,7 +314,7 @@ void QuestsManager::QuestStepComplete(float value) {
   activeQuestProgress_ = std::floor(std::clamp(activeQuestProgress_ + value, 0.0f, goal));
   onQuestUpdated_.Invoke();
   if (activeQuestProgress_ >= goal)
-    TutorialManager::CompleteStep(TutorialStepType::FinishDailyQuest);
+    TutorialEvents::StepDone().Invoke(TutorialStepType::FinishDailyQuest);
   if (SaveData* save = CurrentSave()) save->activeQuestProgress = activeQuestProgress_;
 }
 
@@ -313,10 +325,10 @@ void QuestsManager::QuestCompleteReward() {
   MoveToNextQuest(activeQuestType_);
   // The record holds the collected quest and the tutorial's step before the crystals' change
   // writes the file, so a crash right after neither pays the quest twice nor asks for it again.
-  TutorialManager::CompleteStep(TutorialStepType::PointAtQuestReward);
+  TutorialEvents::StepDone().Invoke(TutorialStepType::PointAtQuestReward);
   if (CurrencyManager* currency = CurrencyManager::Instance())
     currency->SetCrystalsCount(SaturatingAdd(currency->CrystalsCount(), reward));
-  if (UIManager* ui = UIManager::Instance()) ui->PlayCrystalsParticle();
+  RewardEvents::CrystalsGranted().Invoke();
   if (SoundManager* sound = SoundManager::Instance()) sound->ClickSound();
   AnalyticsManager::CustomEvent("quest-complete", {{"count", questCompleteCounter_}}, false);
 }

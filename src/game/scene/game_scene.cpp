@@ -9,7 +9,6 @@
 #include "game/battle/game_modes_manager.h"
 #include "game/battle/level_manager.h"
 #include "game/battle/units_manager.h"
-#include "game/combat/object_pooling_manager.h"
 #include "game/core/config_loader.h"
 #include "game/core/currency_manager.h"
 #include "game/core/game_config.h"
@@ -24,6 +23,7 @@
 #include "game/progression/quests_manager.h"
 #include "game/progression/upgrade_manager.h"
 #include "game/rewards/my_ads_manager.h"
+#include "game/scene/age_advice_way_builder.h"
 #include "game/scene/battle_wiring.h"
 #include "game/scene/card_windows_builder.h"
 #include "game/scene/cards_panel_builder.h"
@@ -108,7 +108,6 @@ void BuildGameScene() {
   auto* dungeons = AddManager<DungeonsManager>(managers, "DungeonsManager");
   AddManager<GameModesManager>(managers, "GameModesManager");
   AddManager<UnitsManager>(managers, "UnitsManager");
-  AddManager<ObjectPoolingManager>(managers, "ObjectPoolingManager");
   AddPersistentManager<MyAdsManager>("MyAdsManager");
   AddPersistentManager<SoundManager>("SoundManager");
 
@@ -151,6 +150,7 @@ void BuildGameScene() {
                  .prevLocationButton = menu.switchToPrevLvlBtn,
                  .nextLocationButton = menu.switchToNextLvlBtn,
                  .questView = menu.questView});
+  BuildAgeAdviceWay(menu, evolutionPanel.evolveButton);
   BuildSaveFailedNotice();
   BuildDesktopControls();
   DemoBot::AddToScene();

@@ -50,12 +50,23 @@ PlayerProgress CurrentProgress() {
   return progress;
 }
 
+AgeWay AgeAdviceLeadsTo(const PlayerProgress& progress) {
+  if (progress.currentLocation <= progress.playerAge) return AgeWay::None;
+  return Affords(progress, progress.evolvePrice) ? AgeWay::Evolve : AgeWay::EarlierLocation;
+}
+
 std::string AgeAdvice(const PlayerProgress& progress) {
-  if (progress.currentLocation <= progress.playerAge) return "";
-  if (Affords(progress, progress.evolvePrice))
-    return "These enemies are from a later age than your army: you have the coins, evolve first!";
-  return "These enemies are from a later age than your army: earn coins at an earlier "
-         "location, upgrade and evolve first.";
+  switch (AgeAdviceLeadsTo(progress)) {
+    case AgeWay::None:
+      return "";
+    case AgeWay::Evolve:
+      return "These enemies are from a later age than your army: you have the coins, evolve "
+             "first!";
+    case AgeWay::EarlierLocation:
+      return "These enemies are from a later age than your army: earn coins at an earlier "
+             "location, upgrade and evolve first.";
+  }
+  return "";
 }
 
 std::string DefeatAdvice(const PlayerProgress& progress) {

@@ -20,6 +20,17 @@ struct PlayerProgress {
 // The state as the managers hold it now.
 PlayerProgress CurrentProgress();
 
+// What the battle tab's warning sends the player to do.
+enum class AgeWay {
+  // The army is of the chosen location's age or later: no warning.
+  None,
+  // The coins pay the evolution.
+  Evolve,
+  // Earn the evolution's coins at a location of the army's age.
+  EarlierLocation,
+};
+AgeWay AgeAdviceLeadsTo(const PlayerProgress& progress);
+
 // The battle tab's warning while the chosen location's enemies are from a later age than the
 // army, with what to do; empty otherwise.
 std::string AgeAdvice(const PlayerProgress& progress);

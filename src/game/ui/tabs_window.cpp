@@ -2,6 +2,8 @@
 
 #include "engine/scene/game_object.h"
 #include "engine/scene/transform.h"
+#include "engine/ui/button.h"
+#include "engine/ui/rect_transform.h"
 #include "game/core/core_scriptable.h"
 #include "game/core/current_records.h"
 #include "game/core/templates.h"
@@ -71,6 +73,12 @@ UITabButton* TabsWindow::FindTab(TabType tabType) const {
   for (const auto& tab : activeTabs_)
     if (tab && tab->TabData().tabType == tabType) return tab.Get();
   return nullptr;
+}
+
+engine::RectTransform* TabsWindow::TabButtonRect(TabType tabType) const {
+  const UITabButton* tab = FindTab(tabType);
+  const engine::Button* button = tab ? tab->selectBtn.Get() : nullptr;
+  return button ? static_cast<engine::RectTransform*>(button->transform()) : nullptr;
 }
 
 void TabsWindow::LockTab(TabType tabType) {

@@ -11,8 +11,9 @@
 #include "game/ui/ui_window.h"
 
 namespace engine {
+class RectTransform;
 class Transform;
-}
+}  // namespace engine
 
 namespace game {
 
@@ -33,6 +34,8 @@ class TabsWindow : public UIWindow {
   const std::vector<engine::Ref<UITabButton>>& ActiveTabs() const { return activeTabs_; }
   // Empty while nothing is selected.
   std::optional<TabType> CurrentTabType() const;
+  // The button that selects the tab of tabType; none while the bar has no such tab.
+  engine::RectTransform* TabButtonRect(TabType tabType) const;
 
   // Creates a button from the configured tab template under tabsLayout and appends it.
   void AddTab(const TabData& tabData);

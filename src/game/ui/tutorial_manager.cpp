@@ -12,8 +12,8 @@
 #include "game/battle/level_flow.h"
 #include "game/core/current_records.h"
 #include "game/core/save_data.h"
+#include "game/core/tutorial_events.h"
 #include "game/ui/ui_manager.h"
-#include "game/ui/ui_tab_button.h"
 #include "game/ui/ui_tab_panel.h"
 #include "game/ui/ui_window.h"
 
@@ -53,10 +53,7 @@ bool Shown(const engine::RectTransform* rect) {
 }
 
 engine::RectTransform* TabButton(const TabsWindow* bar, TabType type) {
-  if (!bar) return nullptr;
-  for (const auto& tab : bar->ActiveTabs())
-    if (tab && tab->TabData().tabType == type) return RectOf(tab->selectBtn.Get());
-  return nullptr;
+  return bar ? bar->TabButtonRect(type) : nullptr;
 }
 
 bool IsSubTab(TabType type) {
@@ -66,6 +63,8 @@ bool IsSubTab(TabType type) {
 }  // namespace
 
 void TutorialManager::OnAwake() {
+  stepDone_ =
+      TutorialEvents::StepDone().Subscribe([this](TutorialStepType step) { CompleteStepIf(step); });
   dump_ = engine::DumpRegistry::Add("tutorial", [this] {
     const SaveData* save = CurrentSave();
     const engine::RectTransform* target = Target();

@@ -29,6 +29,11 @@ TEST(ProgressAdvice, TheBattleTabWarnsOnlyWhereTheEnemiesAreAheadOfTheArmy) {
   PlayerProgress evolved = At(1, 0);
   evolved.playerAge = 1;
   EXPECT_EQ(AgeAdvice(evolved), "");
+  // The way the menu frames goes with the words.
+  EXPECT_EQ(AgeAdviceLeadsTo(At(0, 9000)), AgeWay::None);
+  EXPECT_EQ(AgeAdviceLeadsTo(At(1, 8999)), AgeWay::EarlierLocation);
+  EXPECT_EQ(AgeAdviceLeadsTo(At(1, 9000)), AgeWay::Evolve);
+  EXPECT_EQ(AgeAdviceLeadsTo(evolved), AgeWay::None);
 }
 
 TEST(ProgressAdvice, TheDefeatLineIsTheFirstHelpThePlayerCanPayForNow) {

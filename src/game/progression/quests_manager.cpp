@@ -24,6 +24,7 @@
 #include "game/core/current_records.h"
 #include "game/core/enum_names.h"
 #include "game/core/game_config.h"
+#include "game/core/game_manager.h"
 #include "game/core/quest_sequence.h"
 #include "game/core/saturating_math.h"
 #include "game/core/save_manager.h"
@@ -66,6 +67,10 @@ QuestsManager::QuestsManager() : quests(CurrentConfig().scene.quests) {}
 
 void QuestsManager::OnAwake() {
   ListenToBattle();
+  waitBeforeReload_ = std::exchange(handedOverWait_, std::nullopt);
+  reload_ = GameManager::OnSceneReload().Subscribe([this] {
+    handedOverWait_ = HandedOverWait{questOrder_, activeQuestType_, adlessWaited_};
+  });
   dump_ = engine::DumpRegistry::Add("quests", [this] {
     nlohmann::ordered_json pausedUntil = nullptr;
     const SaveData* save = CurrentSave();
@@ -254,7 +259,7 @@ void QuestsManager::Init() {
 }
 
 void QuestsManager::ReadSavedCounters() {
-  const SaveData* save = CurrentSave();
+  SaveData* save = CurrentSave();
   if (!save) return;
   // An edited or outdated save must not point outside the sequence or the roster choices.
   const int positions = std::max(1, static_cast<int>(quests.size()));
@@ -263,6 +268,13 @@ void QuestsManager::ReadSavedCounters() {
   specificUnitIndex_ = std::clamp(save->specificUnitIndex, 0, kSpecificUnitChoices - 1);
   dailyCompletedQuestsCounter_ = std::clamp(save->dailyCompletedQuests, 0, kRewardsPerPause);
   adlessWaited_ = std::clamp(save->adlessQuestSeconds, 0.0f, kAdlessWaitSeconds);
+  // The scene before the reload may have waited longer than its last write says.
+  const auto before = std::exchange(waitBeforeReload_, std::nullopt);
+  if (before && before->questOrder == save->questOrder &&
+      static_cast<int>(before->quest) == save->activeQuest && std::isfinite(before->seconds)) {
+    adlessWaited_ = std::max(adlessWaited_, std::clamp(before->seconds, 0.0f, kAdlessWaitSeconds));
+    save->adlessQuestSeconds = adlessWaited_;
+  }
   activeQuestProgress_ = std::isfinite(save->activeQuestProgress)
                              ? std::max(0.0f, std::floor(save->activeQuestProgress))
                              : 0.0f;

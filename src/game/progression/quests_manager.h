@@ -127,6 +127,16 @@ class QuestsManager : public engine::Singleton<QuestsManager> {
   bool paused_ = false;
   // Kept in the save, so the wait carries over the scene reloads between battles.
   float adlessWaited_ = 0;
+  // The wait as a scene reload found it, handed to the next scene: a lost dungeon reloads
+  // without writing the save, and its scene's part of the wait must not be lost.
+  struct HandedOverWait {
+    int questOrder = 0;
+    QuestType quest = QuestType::None;
+    float seconds = 0;
+  };
+  static inline std::optional<HandedOverWait> handedOverWait_;
+  std::optional<HandedOverWait> waitBeforeReload_;
+  engine::Subscription reload_;
   // A rewarded ad of this scene ended without its reward, and none has been watched since.
   bool lastAdMissed_ = false;
   // What the panel was last told: waiting without ads, or not.

@@ -310,6 +310,60 @@ TEST_F(DemoBotTest, FallsBackToAnOlderLocationAfterTwoDefeatsAtTheNewest) {
   EXPECT_EQ(locations, (std::vector<int>{1, 1, 0}));
 }
 
+TEST_F(DemoBotTest, TakesTheFoodBoostOnceALocationAfterADefeatAtTheNewest) {
+  SaveData save = CampaignSave();
+  save.battleNumber = 5;
+  // Past the age's first battles, where the boost is not offered.
+  save.ageBattleNumber = 5;
+  save.locationsCompleted = 1;
+  // The age the newest location is made for: wins at an older one send the bot back to it.
+  save.playerAge = 1;
+  save.rated = true;
+  ASSERT_NO_FATAL_FAILURE(LaunchDemo(save));
+  int adsWatched = 0;
+  const engine::Subscription watched =
+      MyAdsManager::OnRVWatched().Subscribe([&adsWatched] { ++adsWatched; });
+  struct Battle {
+    // -1 for a dungeon.
+    int location;
+    bool win;
+    bool boosted;
+  };
+  // No defeat yet; the first defeat at the newest; two defeats send it back to win coins at
+  // location 0; back at the newest, lost; a dungeon (its ad entry after five campaign battles)
+  // right after that defeat; the newest again: the boost was had there already.
+  const std::vector<Battle> expected = {{1, false, false}, {1, false, true},  {0, true, false},
+                                        {0, true, false},  {1, false, false}, {-1, false, false},
+                                        {1, false, false}};
+  std::vector<Battle> played;
+  for (const Battle& battle : expected) {
+    // The menu may hold an ad, a quest and a card reveal first.
+    for (int frame = 0; frame < 3600 && !InBattle(); ++frame) Application::StepFrames(1);
+    ASSERT_TRUE(InBattle());
+    const bool dungeon = CurrentModeType() == GameMode::Zombie;
+    const int before = adsWatched;
+    // Long enough for the ad to play and pay.
+    Application::StepSeconds(8);
+    played.push_back(
+        {dungeon ? -1 : Levels().CurrentLevelIndex(), battle.win, adsWatched > before});
+    Levels().EndLevel(battle.win);
+    if (dungeon) {
+      // The player's base fell: home without an end window.
+      GameManager::Instance()->ReloadScene();
+      Application::StepFrames(2);
+      continue;
+    }
+    EndBattle(0);
+    Application::StepSeconds(DemoBot::kEndWindowPause + 1);
+    for (int frame = 0; frame < 600 && InBattle(); ++frame) Application::StepFrames(1);
+  }
+  for (size_t i = 0; i < expected.size(); ++i) {
+    SCOPED_TRACE(i + 1);
+    EXPECT_EQ(played[i].location, expected[i].location);
+    EXPECT_EQ(played[i].boosted, expected[i].boosted);
+  }
+}
+
 TEST_F(DemoBotTest, CollectsAFinishedQuestAndUpgradesACardAsFarAsItsDuplicatesPay) {
   SaveData save = CampaignSave();
   save.battleNumber = 3;

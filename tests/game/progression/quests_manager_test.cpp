@@ -18,13 +18,16 @@
 #include "game/battle/food_generator.h"
 #include "game/battle/game_modes_manager.h"
 #include "game/battle/units_manager.h"
+#include "game/combat/home.h"
 #include "game/core/config_loader.h"
 #include "game/core/currency_manager.h"
+#include "game/core/game_config.h"
 #include "game/core/game_manager.h"
 #include "game/core/save_manager.h"
 #include "game/core/saved_time.h"
 #include "game/game_scene_fixture.h"
 #include "game/manager_test_fixture.h"
+#include "game/progression/dungeons_manager.h"
 #include "game/scene/game_data_and_scenes.h"
 #include "game/temp_data_folder.h"
 
@@ -434,6 +437,24 @@ TEST_F(WatchAdsOfflineTest, WithNoAdToShowTheQuestGivesWayUnpaidAfterItsWaitAndT
     EXPECT_EQ(quests->dailyCompletedQuestsCounter(), 0);
     EXPECT_EQ(quests->AdlessSecondsLeft(), std::nullopt);
   }
+}
+
+TEST_F(WatchAdsOfflineTest, ALostDungeonsReloadKeepsTheWaitOfItsScene) {
+  LaunchWithWatchAdsQuest(engine::AdsMode::None);
+  DungeonsManager::Instance()->EnterDungeon(CurrentConfig().core.DungeonDatas.front(), 0);
+  Application::StepSeconds(40);
+  const float leftAtFall = QuestsManager::Instance()->AdlessSecondsLeft().value_or(0);
+  ASSERT_LT(leftAtFall, QuestsManager::kAdlessWaitSeconds - 40);
+  // The base falls: the scene reloads and no save is written.
+  GameModesManager::Instance()->CurrentGameMode()->LevelData.PlayerHome->TakeDamage(1e6f);
+  Application::StepSeconds(10);
+  ASSERT_EQ(CurrentModeType(), GameMode::Default);
+  const std::optional<float> left = QuestsManager::Instance()->AdlessSecondsLeft();
+  ASSERT_TRUE(left.has_value());
+  EXPECT_LE(*left, leftAtFall);
+  EXPECT_GE(*left, leftAtFall - 10);
+  Application::StepSeconds(*left + 1);
+  EXPECT_EQ(QuestsManager::Instance()->activeQuestType(), QuestType::CollectCoins);
 }
 
 }  // namespace

@@ -36,6 +36,7 @@
 #include "game/core/saturating_math.h"
 #include "game/core/save_manager.h"
 #include "game/core/templates.h"
+#include "game/core/tutorial_events.h"
 #include "game/progression/dungeons_manager.h"
 #include "game/progression/evolution_manager.h"
 #include "game/progression/quests_manager.h"
@@ -43,7 +44,6 @@
 #include "game/services/analytics_manager.h"
 #include "game/services/sound_manager.h"
 #include "game/ui/end_battle_window.h"
-#include "game/ui/tutorial_manager.h"
 
 namespace game {
 
@@ -313,7 +313,7 @@ void LevelManager::StartLevelAction() {
   LevelEvents::BattleStarted().Invoke();
   SaveBattleCounters();
   PlayBattleSounds();
-  TutorialManager::CompleteStep(TutorialStepType::PointAtBattleButton);
+  TutorialEvents::StepDone().Invoke(TutorialStepType::PointAtBattleButton);
 }
 
 void LevelManager::ResetBattleState() {
@@ -423,7 +423,7 @@ void LevelManager::CompleteLevel() {
   if (!AllLocationsComplete()) ++locationsCompleted_;
   if (AllLocationsComplete()) AllLocationsCompleted();
   InitLevel();
-  TutorialManager::CompleteStep(TutorialStepType::PointAtNextLocation);
+  TutorialEvents::StepDone().Invoke(TutorialStepType::PointAtNextLocation);
   if (SaveData* save = CurrentSave()) save->locationsCompleted = locationsCompleted_;
 }
 

@@ -11,6 +11,7 @@
 #include "game/battle/level_flow.h"
 #include "game/combat/battle_outcome.h"
 #include "game/core/game_manager.h"
+#include "game/core/reward_events.h"
 #include "game/core/save_manager.h"
 #include "game/services/analytics_manager.h"
 #include "game/services/sound_manager.h"
@@ -86,8 +87,7 @@ void UIManager::SelectStartingTab() {
 void UIManager::BindBattleButton() {
   if (!battleBtn) return;
   battleBtn->onClick.RemoveAllListeners();
-  battleBtn->onClick.AddListener([this] { DisableMenuUI(); });
-  battleBtn->onClick.AddListener([this] { EnableBattleUI(); });
+  // The menu gives way to the battle interface when the battle has started (BattleStarted).
   battleBtn->onClick.AddListener([] {
     level::StartBattle(GameMode::Default);
     ClickSound();
@@ -151,8 +151,12 @@ void UIManager::DisableMenuUI() {
 }
 
 void UIManager::OnAwake() {
-  battleStarted_ = LevelEvents::BattleStarted().Subscribe([this] { EnableBattleUI(); });
+  battleStarted_ = LevelEvents::BattleStarted().Subscribe([this] {
+    DisableMenuUI();
+    EnableBattleUI();
+  });
   baseFell_ = BattleOutcome::BaseFell().Subscribe([this](bool) { DisableBattleUI(); });
+  crystalsGranted_ = RewardEvents::CrystalsGranted().Subscribe([this] { PlayCrystalsParticle(); });
 }
 
 void UIManager::EnableBattleUI() {

@@ -64,7 +64,8 @@ class UIManager : public engine::Singleton<UIManager> {
   void PlayCrystalsParticle();
 
  protected:
-  // The battle interface comes in as a battle starts and goes as a base falls.
+  // The battle interface takes the menu's place as a battle starts and goes as a base falls;
+  // the crystal particles play for every reward of crystals.
   void OnAwake() override;
 
  private:
@@ -78,6 +79,7 @@ class UIManager : public engine::Singleton<UIManager> {
 
   engine::Subscription battleStarted_;
   engine::Subscription baseFell_;
+  engine::Subscription crystalsGranted_;
   engine::Subscription coinsParticleOnLoadEnd_;
   engine::Subscription crystalsParticleOnLoadEnd_;
 };

@@ -141,6 +141,21 @@ bool RenderContext::DrawTurned(const Sprite& sprite, const glm::mat4& world, con
                       std::round(centre.y - std::round(height) / 2), std::round(width),
                       std::round(height)};
   ++copies_;
+  // The whole exact-size texture: its turned copy is made once and then copied plainly (SDL's
+  // software renderer turns into a new surface at every call).
+  const bool whole = src.x == 0 && src.y == 0 && src.w == texture->size().x &&
+                     src.h == texture->size().y && dst.w == src.w && dst.h == src.h;
+  if (Texture* turned = whole ? sprite.TurnedTextureFor(texture->size(), mirrored, angle) : nullptr;
+      turned && turned->get()) {
+    const glm::vec2 grown = glm::vec2(turned->size()) - glm::vec2(dst.w, dst.h);
+    const SDL_FRect place{dst.x - grown.x / 2, dst.y - grown.y / 2,
+                          static_cast<float>(turned->size().x),
+                          static_cast<float>(turned->size().y)};
+    list_->AddCopy(turned->get(), turned->id(), {0, 0, turned->size().x, turned->size().y}, place,
+                   SDL_FLIP_NONE, ToSdl(color), screenClip_);
+    Recorded();
+    return true;
+  }
   list_->AddCopy(sdl, texture->id(), src, dst, mirrored ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE,
                  ToSdl(color), screenClip_, angle);
   Recorded();

@@ -12,6 +12,7 @@
 
 #include "engine/core/time.h"
 #include "engine/render/raster_queue.h"
+#include "engine/render/turned_surface.h"
 
 namespace engine {
 
@@ -133,9 +134,18 @@ Sprite::Sprite(std::string name, glm::vec2 size) : name_(std::move(name)), size_
   live_.insert(this);
 }
 
+void Sprite::FreeSurface::operator()(SDL_Surface* surface) const {
+  SDL_FreeSurface(surface);
+}
+
+size_t Sprite::Slot::bytes() const {
+  const size_t kept =
+      pixels ? static_cast<size_t>(pixels->w) * static_cast<size_t>(pixels->h) * 4 : 0;
+  return (texture ? texture->bytes() : 0) + kept;
+}
+
 Sprite::~Sprite() {
-  for (auto& [key, slot] : textures_)
-    if (slot.texture) textureBytes_ -= slot.texture->bytes();
+  for (auto& [key, slot] : textures_) textureBytes_ -= slot.bytes();
   live_.erase(this);
   for (auto& [key, surface] : pending_) SDL_FreeSurface(surface.get());
   SDL_FreeSurface(bitmap_);
@@ -147,9 +157,10 @@ Texture* Sprite::Use(Slot& slot) const {
 }
 
 void Sprite::Store(Slot& slot, SDL_Surface* surface) const {
-  if (slot.texture) textureBytes_ -= slot.texture->bytes();
+  textureBytes_ -= slot.bytes();
   slot.texture = Texture::FromSurface(surface);
-  if (slot.texture) textureBytes_ += slot.texture->bytes();
+  slot.pixels.reset();
+  textureBytes_ += slot.bytes();
 }
 
 size_t Sprite::textureCount() {
@@ -169,7 +180,8 @@ void Sprite::TrimTextures(uint64_t frameStart) {
   std::vector<Entry> idle;
   for (const Sprite* sprite : live_)
     for (const auto& [key, slot] : sprite->textures_)
-      if (slot.texture && slot.lastUse < frameStart) idle.push_back({slot.lastUse, sprite, key});
+      if ((slot.texture || slot.pixels) && slot.lastUse < frameStart)
+        idle.push_back({slot.lastUse, sprite, key});
   std::sort(idle.begin(), idle.end(),
             [](const Entry& a, const Entry& b) { return a.lastUse < b.lastUse; });
   // Down to a little under the budget, so the next few new sizes do not trim again at once.
@@ -177,7 +189,7 @@ void Sprite::TrimTextures(uint64_t frameStart) {
   for (const Entry& entry : idle) {
     if (textureBytes_ <= target) break;
     auto it = entry.sprite->textures_.find(entry.key);
-    textureBytes_ -= it->second.texture->bytes();
+    textureBytes_ -= it->second.bytes();
     entry.sprite->textures_.erase(it);
     ++evictions_;
   }
@@ -290,6 +302,30 @@ Texture* Sprite::ExactTextureFor(glm::vec2 pixelSize, bool flipX, bool flipY) co
   Store(slot, surface);
   SDL_FreeSurface(surface);
   exactAsked_.erase(key);
+  return Use(slot);
+}
+
+Texture* Sprite::TurnedTextureFor(glm::ivec2 size, bool flipY, double degrees) const {
+  const int steps = static_cast<int>(std::lround(360.0 / kTurnStep));
+  const int step = ((static_cast<int>(std::lround(degrees / kTurnStep)) % steps) + steps) % steps;
+  const Key key{size, flipY ? 2 : 0, step + 1};
+  if (auto made = textures_.find(key);
+      made != textures_.end() && made->second.texture && !made->second.texture->IsLost())
+    return Use(made->second);
+  Slot& base = textures_[Key{size, 0}];
+  if (!base.pixels) {
+    SDL_Surface* pixels = MakeExact(size, 0);
+    if (!pixels) return nullptr;
+    textureBytes_ -= base.bytes();
+    base.pixels.reset(pixels);
+    textureBytes_ += base.bytes();
+  }
+  base.lastUse = ++useCount_;
+  SDL_Surface* turned = TurnedSurface(base.pixels.get(), step * kTurnStep, flipY);
+  if (!turned) return nullptr;
+  Slot& slot = textures_[key];
+  Store(slot, turned);
+  SDL_FreeSurface(turned);
   return Use(slot);
 }
 

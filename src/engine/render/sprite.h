@@ -48,6 +48,12 @@ class Sprite {
   // frame too: a size held still is drawn without scaling, a size in a tween does not make a
   // texture a frame.
   Texture* ExactTextureFor(glm::vec2 pixelSize, bool flipX = false, bool flipY = false) const;
+  // The texture of a turned copy of the exact-size texture (size, as ExactTextureFor made it),
+  // mirrored top to bottom first when flipY, turned clockwise by degrees to the nearest
+  // kTurnStep: drawn as a plain copy centred where the unturned one would be (TurnedSurface).
+  // Null when the exact-size texture cannot be made.
+  Texture* TurnedTextureFor(glm::ivec2 size, bool flipY, double degrees) const;
+  static constexpr double kTurnStep = 1.0;
   // The raster size TextureFor uses for a drawn size: vector art in bounded steps.
   glm::ivec2 RasterSizeFor(glm::vec2 pixelSize) const;
   // Starts rasterising what TextureFor will ask for on a worker thread, so that first draw
@@ -75,13 +81,22 @@ class Sprite {
   struct Key {
     glm::ivec2 raster;
     int flips;
+    // Turn steps of a turned copy plus one; 0 for an unturned texture.
+    int turn = 0;
     bool operator<(const Key& o) const {
-      return std::tie(raster.x, raster.y, flips) < std::tie(o.raster.x, o.raster.y, o.flips);
+      return std::tie(raster.x, raster.y, flips, turn) <
+             std::tie(o.raster.x, o.raster.y, o.flips, o.turn);
     }
+  };
+  struct FreeSurface {
+    void operator()(SDL_Surface* surface) const;
   };
   struct Slot {
     std::unique_ptr<Texture> texture;
+    // The pixels of an exact-size texture that turned copies are made from, kept once one is.
+    std::unique_ptr<SDL_Surface, FreeSurface> pixels;
     uint64_t lastUse = 0;
+    size_t bytes() const;
   };
   Texture* Use(Slot& slot) const;
   void Store(Slot& slot, SDL_Surface* surface) const;
@@ -106,7 +121,7 @@ class Sprite {
 
   static inline std::set<const Sprite*> live_;
   static inline size_t textureBytes_ = 0;
-  static inline size_t textureBudget_ = 48u << 20;
+  static inline size_t textureBudget_ = 32u << 20;
   static inline int64_t evictions_ = 0;
   static inline uint64_t useCount_ = 0;
 };

@@ -36,14 +36,13 @@
 #include "game/core/saturating_math.h"
 #include "game/core/save_manager.h"
 #include "game/core/templates.h"
+#include "game/core/tutorial_events.h"
 #include "game/progression/dungeons_manager.h"
 #include "game/progression/evolution_manager.h"
 #include "game/progression/quests_manager.h"
 #include "game/progression/upgrade_manager.h"
 #include "game/services/analytics_manager.h"
 #include "game/services/sound_manager.h"
-#include "game/ui/end_battle_window.h"
-#include "game/ui/tutorial_manager.h"
 
 namespace game {
 
@@ -313,7 +312,7 @@ void LevelManager::StartLevelAction() {
   LevelEvents::BattleStarted().Invoke();
   SaveBattleCounters();
   PlayBattleSounds();
-  TutorialManager::CompleteStep(TutorialStepType::PointAtBattleButton);
+  TutorialEvents::StepDone().Invoke(TutorialStepType::PointAtBattleButton);
 }
 
 void LevelManager::ResetBattleState() {
@@ -423,7 +422,7 @@ void LevelManager::CompleteLevel() {
   if (!AllLocationsComplete()) ++locationsCompleted_;
   if (AllLocationsComplete()) AllLocationsCompleted();
   InitLevel();
-  TutorialManager::CompleteStep(TutorialStepType::PointAtNextLocation);
+  TutorialEvents::StepDone().Invoke(TutorialStepType::PointAtNextLocation);
   if (SaveData* save = CurrentSave()) save->locationsCompleted = locationsCompleted_;
 }
 
@@ -448,11 +447,7 @@ void LevelManager::BattleEnd() {
   if (const CurrencyManager* currency = CurrencyManager::Instance();
       currency && currency->InBattleCoinsCount() > 0)
     GameManager::CollectCoins = true;
-  if (const GameModeMainData* mode = CurrentMode())
-    endBattleWindow = mode->LevelData.EndBattleWindow;
-  if (!endBattleWindow) return;
-  endBattleWindow->Show(true);
-  endBattleWindow->Init(battleWon_);
+  LevelEvents::ResultReady().Invoke(battleWon_);
 }
 
 void LevelManager::CollectRewardAction(bool doubleReward) {

@@ -14,8 +14,8 @@
 #include "game/core/current_records.h"
 #include "game/core/helper.h"
 #include "game/core/templates.h"
+#include "game/core/tutorial_events.h"
 #include "game/core/unit_data.h"
-#include "game/ui/tutorial_manager.h"
 
 namespace game {
 
@@ -83,7 +83,7 @@ void UnitButton::PlayUnlockEffect() {
   }
   PunchCardScale(transform());
   if (priceTxt) priceTxt->SetColor(glm::vec4(1.0f));
-  TutorialManager::CompleteStep(TutorialStepType::WaitForFirstFood);
+  TutorialEvents::StepDone().Invoke(TutorialStepType::WaitForFirstFood);
 }
 
 void UnitButton::Press() {

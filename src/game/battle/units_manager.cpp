@@ -17,9 +17,9 @@
 #include "game/combat/unit.h"
 #include "game/core/enums.h"
 #include "game/core/templates.h"
+#include "game/core/tutorial_events.h"
 #include "game/core/unit_data.h"
 #include "game/services/sound_manager.h"
-#include "game/ui/tutorial_manager.h"
 
 namespace game {
 
@@ -101,7 +101,7 @@ void UnitsManager::BuyUnit(const UnitData& unit) {
   if (spawned) playerUnits_.emplace_back(spawned->transform());
   if (CurrentModeType() == GameMode::Default) {
     onPlayerUnitSpawned_.Invoke(unit);
-    TutorialManager::CompleteStep(TutorialStepType::PointAtFirstUnitCard);
+    TutorialEvents::StepDone().Invoke(TutorialStepType::PointAtFirstUnitCard);
   }
   if (SoundManager* sound = SoundManager::Instance()) sound->ClickSound();
 }

@@ -47,7 +47,6 @@
 #include "game/progression/dungeons_manager.h"
 #include "game/progression/evolution_manager.h"
 #include "game/progression/get_cards_window.h"
-#include "game/progression/quest_view.h"
 #include "game/progression/quests_manager.h"
 #include "game/progression/timeline_view.h"
 #include "game/progression/upgrade_manager.h"
@@ -55,6 +54,7 @@
 #include "game/ui/confirm_window.h"
 #include "game/ui/end_battle_window.h"
 #include "game/ui/evolve_celebration.h"
+#include "game/ui/quest_view.h"
 #include "game/ui/rate_us.h"
 #include "game/ui/tabs_window.h"
 #include "game/ui/tutorial_manager.h"
@@ -293,6 +293,9 @@ void DemoBot::UpdateClocks() {
 }
 
 void DemoBot::Act() {
+  // One step may press several buttons in the same frame (a row of upgrades, a pile of cards),
+  // which no player can: they reach the disk as one write.
+  SaveManager::WriteGroup group;
   const GameManager* game = GameManager::Instance();
   GameModeMainData* mode = CurrentMode();
   // A playing ad is watched to its end: closing it early would pay nothing.

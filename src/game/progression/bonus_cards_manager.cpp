@@ -15,6 +15,7 @@
 #include "game/core/enum_names.h"
 #include "game/core/save_manager.h"
 #include "game/core/templates.h"
+#include "game/core/tutorial_events.h"
 #include "game/progression/bonus_card.h"
 #include "game/progression/card_information_window.h"
 #include "game/progression/card_upgrade.h"
@@ -24,7 +25,6 @@
 #include "game/progression/total_boosts_window.h"
 #include "game/services/analytics_manager.h"
 #include "game/services/sound_manager.h"
-#include "game/ui/tutorial_manager.h"
 
 namespace game {
 
@@ -314,7 +314,7 @@ void BonusCardsManager::Buy(int price, int draws, bool tutorialStep) {
     refresh();
   }
   ClickSound();
-  if (tutorialStep) TutorialManager::CompleteStep(TutorialStepType::PointAtBuyCard);
+  if (tutorialStep) TutorialEvents::StepDone().Invoke(TutorialStepType::PointAtBuyCard);
 }
 
 void BonusCardsManager::UpgradeCard(const BonusCardData& cardData) {

@@ -27,7 +27,6 @@
 #include "game/progression/dungeon_card.h"
 #include "game/progression/dungeon_enter_window.h"
 #include "game/services/sound_manager.h"
-#include "game/ui/ui_manager.h"
 
 namespace game {
 
@@ -155,7 +154,6 @@ void DungeonsManager::ShowBattlefield(const DungeonData& dungeonData) {
 void DungeonsManager::EnterDungeon(const DungeonData& dungeonData, int chosen) {
   playedDungeon_ = &dungeonData;
   difficulty = std::clamp(chosen, 0, kMaxDifficulty);
-  if (UIManager* ui = UIManager::Instance()) ui->DisableMenuUI();
   ShowBattlefield(dungeonData);
   level::StartBattle(GameMode::Zombie);
   ClickSound();

@@ -26,14 +26,14 @@
 #include "game/core/game_config.h"
 #include "game/core/game_manager.h"
 #include "game/core/quest_sequence.h"
+#include "game/core/reward_events.h"
 #include "game/core/saturating_math.h"
 #include "game/core/save_manager.h"
 #include "game/core/saved_time.h"
+#include "game/core/tutorial_events.h"
 #include "game/rewards/my_ads_manager.h"
 #include "game/services/analytics_manager.h"
 #include "game/services/sound_manager.h"
-#include "game/ui/tutorial_manager.h"
-#include "game/ui/ui_manager.h"
 
 namespace game {
 
@@ -314,7 +314,7 @@ void QuestsManager::QuestStepComplete(float value) {
   activeQuestProgress_ = std::floor(std::clamp(activeQuestProgress_ + value, 0.0f, goal));
   onQuestUpdated_.Invoke();
   if (activeQuestProgress_ >= goal)
-    TutorialManager::CompleteStep(TutorialStepType::FinishDailyQuest);
+    TutorialEvents::StepDone().Invoke(TutorialStepType::FinishDailyQuest);
   if (SaveData* save = CurrentSave()) save->activeQuestProgress = activeQuestProgress_;
 }
 
@@ -325,10 +325,10 @@ void QuestsManager::QuestCompleteReward() {
   MoveToNextQuest(activeQuestType_);
   // The record holds the collected quest and the tutorial's step before the crystals' change
   // writes the file, so a crash right after neither pays the quest twice nor asks for it again.
-  TutorialManager::CompleteStep(TutorialStepType::PointAtQuestReward);
+  TutorialEvents::StepDone().Invoke(TutorialStepType::PointAtQuestReward);
   if (CurrencyManager* currency = CurrencyManager::Instance())
     currency->SetCrystalsCount(SaturatingAdd(currency->CrystalsCount(), reward));
-  if (UIManager* ui = UIManager::Instance()) ui->PlayCrystalsParticle();
+  RewardEvents::CrystalsGranted().Invoke();
   if (SoundManager* sound = SoundManager::Instance()) sound->ClickSound();
   AnalyticsManager::CustomEvent("quest-complete", {{"count", questCompleteCounter_}}, false);
 }

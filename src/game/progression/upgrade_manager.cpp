@@ -17,9 +17,9 @@
 #include "game/core/game_config.h"
 #include "game/core/helper.h"
 #include "game/core/save_manager.h"
+#include "game/core/tutorial_events.h"
 #include "game/progression/button_press_tracker.h"
 #include "game/services/sound_manager.h"
-#include "game/ui/tutorial_manager.h"
 
 namespace game {
 
@@ -137,7 +137,7 @@ void UpgradeManager::UpgradeFood() {
   SaveLevels();
   if (SoundManager* sound = SoundManager::Instance()) sound->ClickSound();
   UpdateDisplay();
-  TutorialManager::CompleteStep(TutorialStepType::PointAtFoodUpgrade);
+  TutorialEvents::StepDone().Invoke(TutorialStepType::PointAtFoodUpgrade);
 }
 
 void UpgradeManager::UpgradeHealth() {

@@ -18,6 +18,7 @@
 #include "game/core/enums.h"
 #include "game/core/game_config.h"
 #include "game/core/game_manager.h"
+#include "game/core/reward_events.h"
 #include "game/core/saturating_math.h"
 #include "game/core/save_manager.h"
 #include "game/core/saved_time.h"
@@ -27,7 +28,6 @@
 #include "game/services/analytics_manager.h"
 #include "game/services/analytics_sink.h"
 #include "game/services/local_analytics_sink.h"
-#include "game/ui/ui_manager.h"
 
 namespace game {
 
@@ -205,7 +205,7 @@ void MyAdsManager::FreeCrystalsReward() {
   }
   if (CurrencyManager* currency = CurrencyManager::Instance())
     currency->SetCrystalsCount(SaturatingAdd(currency->CrystalsCount(), kFreeCrystalsReward));
-  if (UIManager* ui = UIManager::Instance()) ui->PlayCrystalsParticle();
+  RewardEvents::CrystalsGranted().Invoke();
   AnalyticsManager::CustomEvent("free-crystals", {{"watch-count", freeCrystalsAdsWatchCount_}},
                                 false);
 }

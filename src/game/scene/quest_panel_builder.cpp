@@ -13,9 +13,9 @@
 #include "game/core/config_loader.h"
 #include "game/core/core_scriptable.h"
 #include "game/core/game_config.h"
-#include "game/progression/quest_view.h"
 #include "game/progression/quests_manager.h"
 #include "game/scene/widget_factory.h"
+#include "game/ui/quest_view.h"
 
 namespace game {
 
@@ -61,10 +61,7 @@ glm::vec2 At(glm::vec2 spritePos) {
 
 engine::Image* Decoration(const std::string& name, engine::Transform* parent,
                           const std::string& sprite, glm::vec2 spritePos, glm::vec2 spriteSize) {
-  engine::Image* image =
-      MakeImage(name, parent, sprite, kTopLeft, At(spritePos), spriteSize * kScale);
-  image->SetRaycastTarget(false);
-  return image;
+  return MakeDecoration(name, parent, sprite, kTopLeft, At(spritePos), spriteSize * kScale);
 }
 
 engine::Text* Label(const std::string& name, engine::Transform* parent, int fontSize,
@@ -100,9 +97,8 @@ QuestsManager* SceneQuestsManager() {
 }
 
 engine::GameObject* MakeFinger(engine::Transform* panel) {
-  engine::Image* finger = MakeImage("_QuestFinger", panel, "art/ui/finger.svg", kAboveTop,
-                                    {0, kFingerLift}, kFingerSize);
-  finger->SetRaycastTarget(false);
+  engine::Image* finger = MakeDecoration("_QuestFinger", panel, "art/ui/finger.svg", kAboveTop,
+                                         {0, kFingerLift}, kFingerSize);
   // Pointing down at the panel; the pivot is its centre, so the half turn keeps it in place.
   finger->transform()->SetLocalEulerAngles({0, 0, 180});
   finger->gameObject()->SetActive(false);

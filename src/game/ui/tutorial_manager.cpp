@@ -12,9 +12,10 @@
 #include "game/battle/level_flow.h"
 #include "game/core/current_records.h"
 #include "game/core/save_data.h"
+#include "game/core/tutorial_events.h"
+#include "game/core/ui_window.h"
 #include "game/ui/ui_manager.h"
 #include "game/ui/ui_tab_panel.h"
-#include "game/ui/ui_window.h"
 
 namespace game {
 
@@ -62,6 +63,8 @@ bool IsSubTab(TabType type) {
 }  // namespace
 
 void TutorialManager::OnAwake() {
+  stepDone_ =
+      TutorialEvents::StepDone().Subscribe([this](TutorialStepType step) { CompleteStepIf(step); });
   dump_ = engine::DumpRegistry::Add("tutorial", [this] {
     const SaveData* save = CurrentSave();
     const engine::RectTransform* target = Target();

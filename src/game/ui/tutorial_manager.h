@@ -117,6 +117,7 @@ class TutorialManager : public engine::Singleton<TutorialManager> {
   std::function<TutorialAim()> aim_;
   engine::Ref<engine::RectTransform> pointing_;
   engine::Subscription dump_;
+  engine::Subscription stepDone_;
 };
 
 }  // namespace game

@@ -11,9 +11,11 @@
 #include "game/battle/level_flow.h"
 #include "game/combat/battle_outcome.h"
 #include "game/core/game_manager.h"
+#include "game/core/reward_events.h"
 #include "game/core/save_manager.h"
 #include "game/services/analytics_manager.h"
 #include "game/services/sound_manager.h"
+#include "game/ui/end_battle_window.h"
 #include "game/ui/tabs_window.h"
 #include "game/ui/ui_pause_window.h"
 #include "game/ui/ui_tab_button.h"
@@ -86,8 +88,7 @@ void UIManager::SelectStartingTab() {
 void UIManager::BindBattleButton() {
   if (!battleBtn) return;
   battleBtn->onClick.RemoveAllListeners();
-  battleBtn->onClick.AddListener([this] { DisableMenuUI(); });
-  battleBtn->onClick.AddListener([this] { EnableBattleUI(); });
+  // The menu gives way to the battle interface when the battle has started (BattleStarted).
   battleBtn->onClick.AddListener([] {
     level::StartBattle(GameMode::Default);
     ClickSound();
@@ -151,8 +152,22 @@ void UIManager::DisableMenuUI() {
 }
 
 void UIManager::OnAwake() {
-  battleStarted_ = LevelEvents::BattleStarted().Subscribe([this] { EnableBattleUI(); });
+  battleStarted_ = LevelEvents::BattleStarted().Subscribe([this] {
+    DisableMenuUI();
+    EnableBattleUI();
+  });
   baseFell_ = BattleOutcome::BaseFell().Subscribe([this](bool) { DisableBattleUI(); });
+  crystalsGranted_ = RewardEvents::CrystalsGranted().Subscribe([this] { PlayCrystalsParticle(); });
+  resultReady_ = LevelEvents::ResultReady().Subscribe([](bool win) { ShowEndBattleWindow(win); });
+}
+
+void UIManager::ShowEndBattleWindow(bool win) {
+  GameModesManager* modes = GameModesManager::Instance();
+  const GameModeMainData* mode = modes ? modes->CurrentGameMode() : nullptr;
+  EndBattleWindow* window = mode ? mode->LevelData.EndBattleWindow.Get() : nullptr;
+  if (!window) return;
+  window->Show(true);
+  window->Init(win);
 }
 
 void UIManager::EnableBattleUI() {

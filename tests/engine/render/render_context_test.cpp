@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/core/application.h"
 #include "engine/ui/ui_fixture.h"
 
 using engine::Image;
@@ -43,6 +44,38 @@ TEST_F(RenderContextTest, DrawsFromTheFullWorldMatrixProjectedOntoTheCanvas) {
     EXPECT_EQ(PixelAt({560, 520}), c.right);
     EXPECT_EQ(PixelAt({590, 590}), c.corner);
   }
+}
+
+// Held at one size, a turned sprite is a plain copy of a turned texture, made once for each
+// degree it is turned to and placed where the turned copy would be.
+TEST_F(RenderContextTest, ATurnedSpriteHeldStillIsACopyOfATurnedTextureMadeOncePerDegree) {
+  Image* image = AddImage(canvas, "Turned", {400, 400, 200, 200});
+  auto* rect = static_cast<engine::RectTransform*>(image->transform());
+  rect->SetPivot({0.5f, 0.5f});
+  rect->SetAnchoredPosition({500, 500});
+  image->SetSprite(TwoToneSprite(64, 0xFFFF0000, 0xFF0000FF));
+  rect->SetLocalEulerAngles({0, 0, 30});
+  engine::Application::StepFrames(3);
+  const size_t textures = engine::Sprite::textureCount();
+  EXPECT_EQ(PixelAt({440, 520}), kRed);
+  EXPECT_EQ(PixelAt({560, 520}), kBlue);
+  EXPECT_EQ(PixelAt({590, 590}), kBlack);
+  EXPECT_EQ(PixelAt({595, 460}), kBlue);
+  EXPECT_EQ(PixelAt({595, 540}), kBlack);
+  // Turned the other way: the right edge's other end reaches out.
+  rect->SetLocalEulerAngles({0, 0, -30});
+  engine::Application::StepFrames(1);
+  EXPECT_EQ(engine::Sprite::textureCount(), textures + 1);
+  EXPECT_EQ(PixelAt({595, 460}), kBlack);
+  EXPECT_EQ(PixelAt({595, 540}), kBlue);
+  rect->SetLocalEulerAngles({0, 0, -30.3f});
+  engine::Application::StepFrames(1);
+  EXPECT_EQ(engine::Sprite::textureCount(), textures + 1);
+  rect->SetLocalEulerAngles({0, 180, -30});
+  engine::Application::StepFrames(1);
+  EXPECT_EQ(engine::Sprite::textureCount(), textures + 2);
+  EXPECT_EQ(PixelAt({440, 520}), kBlue);
+  EXPECT_EQ(PixelAt({560, 520}), kRed);
 }
 
 TEST_F(RenderContextTest, ChildDrawsOverItsParentAndLaterSiblingsOverEarlierOnes) {

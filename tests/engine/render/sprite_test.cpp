@@ -7,6 +7,8 @@
 
 #include <string>
 
+#include "engine/ui/ui_fixture.h"
+
 namespace {
 
 // The size the rasteriser gives the document drawn at its natural size.
@@ -37,6 +39,38 @@ TEST(Sprite, AnSvgsSizeIsTheOneTheRasteriserGivesItWhateverWayTheRootDeclaresIt)
     ASSERT_NE(sprite, nullptr) << root;
     EXPECT_EQ(sprite->size(), RasterisedSize(svg)) << root;
   }
+}
+
+class SpriteTextureTest : public UiTest {
+ protected:
+  void TearDown() override {
+    engine::Sprite::SetTextureBudget(budget);
+    UiTest::TearDown();
+  }
+  const size_t budget = engine::Sprite::textureBudget();
+};
+
+// Turned copies and the exact-size pixels they are made from are memory like any texture: they
+// count in the budget and go when it is exceeded.
+TEST_F(SpriteTextureTest, TurnedCopiesAndTheirSourcePixelsCountInTheBudgetAndAreTrimmed) {
+  const auto sprite = TwoToneSprite(20, 0xFFFF0000, 0xFF0000FF);
+  const glm::ivec2 size(20, 20);
+  const size_t before = engine::Sprite::textureBytes();
+  ASSERT_NE(sprite->ExactTextureFor(size), nullptr);
+  const size_t plain = engine::Sprite::textureBytes() - before;
+  EXPECT_EQ(plain, 20u * 20u * 4u);
+  engine::Texture* turned = sprite->TurnedTextureFor(size, false, 30.2);
+  ASSERT_NE(turned, nullptr);
+  EXPECT_EQ(turned->size(), glm::ivec2(28, 28));
+  EXPECT_EQ(sprite->TurnedTextureFor(size, false, 29.8), turned);
+  EXPECT_NE(sprite->TurnedTextureFor(size, true, 30), turned);
+  EXPECT_NE(sprite->TurnedTextureFor(size, false, 31), turned);
+  EXPECT_EQ(sprite->TurnedTextureFor(size, false, 390), turned);
+  // The plain texture, the kept pixels and three turned copies of 28×28.
+  EXPECT_EQ(engine::Sprite::textureBytes() - before, 2 * plain + 3u * 28u * 28u * 4u);
+  engine::Sprite::SetTextureBudget(before);
+  engine::Sprite::TrimTextures(engine::Sprite::UseCount() + 1);
+  EXPECT_LE(engine::Sprite::textureBytes(), before);
 }
 
 }  // namespace

@@ -17,8 +17,11 @@
 #include "game/battle/level_manager.h"
 #include "game/battle/units_manager.h"
 #include "game/combat/home.h"
+#include "game/core/currency_manager.h"
 #include "game/core/save_data.h"
 #include "game/core/save_manager.h"
+#include "game/progression/quests_manager.h"
+#include "game/rewards/my_ads_manager.h"
 #include "game/ui/menu_fixture.h"
 #include "game/ui/ui_pause_window.h"
 #include "game/ui/ui_tab_panel.h"
@@ -233,6 +236,33 @@ TEST_P(RewardParticlesTest, PlayWhenTheLoadingScreenClosesOnlyForTheCollectedRew
   RunUntilLoaded();
   EXPECT_EQ(Ui().coinsParticle->isPlaying(), GetParam().coins);
   EXPECT_EQ(Ui().crystalsParticle->isPlaying(), GetParam().crystals);
+}
+
+// Crystals paid in the menu are celebrated there, whoever pays them.
+TEST_F(MenuTest, EveryCrystalRewardInTheMenuPlaysTheCrystalParticles) {
+  struct Case {
+    const char* name;
+    void (*pay)();
+  };
+  const Case cases[] = {
+      {"a collected quest",
+       [] {
+         game::QuestsManager& quests = *game::QuestsManager::Instance();
+         ASSERT_TRUE(quests.IsAnyQuestActive());
+         quests.QuestStepComplete(1e6f);
+         quests.QuestCompleteReward();
+       }},
+      {"a free-crystals ad", [] { game::MyAdsManager::Instance()->FreeCrystalsReward(); }},
+  };
+  LoadMenu();
+  for (const Case& c : cases) {
+    Ui().crystalsParticle->Stop(true);
+    const int crystals = game::CurrencyManager::Instance()->CrystalsCount();
+    c.pay();
+    EXPECT_GT(game::CurrencyManager::Instance()->CrystalsCount(), crystals) << c.name;
+    EXPECT_TRUE(Ui().crystalsParticle->isPlaying()) << c.name;
+    EXPECT_FALSE(Ui().coinsParticle->isPlaying()) << c.name;
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Rewards, RewardParticlesTest,

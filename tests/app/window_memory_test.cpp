@@ -2,9 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <SDL.h>
+
 #include "engine/platform/preferences.h"
 #include "engine/platform/storage.h"
 #include "engine/platform/temp_folder.h"
+#include "engine/render/window.h"
 
 namespace app {
 namespace {
@@ -17,7 +20,11 @@ class WindowMemoryTest : public ::testing::Test {
     engine::Storage::SetDataFolder(temp_.Path());
     Preferences::Reload();
   }
-  void TearDown() override { engine::Storage::SetDataFolder({}); }
+  void TearDown() override {
+    engine::Window::Close();
+    engine::Window::SetBordersSource({});
+    engine::Storage::SetDataFolder({});
+  }
 
   platform_test::TempFolder temp_;
 };
@@ -42,6 +49,40 @@ TEST_F(WindowMemoryTest, ADamagedEntryRecallsNothing) {
   WindowMemory::Keep({{{10, 10}, {800, 600}}, false});
   Preferences::DeleteKey("windowFullscreen");
   EXPECT_FALSE(WindowMemory::Recall());
+}
+
+// Launches as the launcher makes them: the window opens where the last run kept it, and is kept
+// again at the end. A window manager places a new window's frame where asked and its client area
+// inside the frame's borders, which is where SDL reports the window to be.
+TEST_F(WindowMemoryTest, AKeptPlaceReopensToThePixelLaunchAfterLaunch) {
+  const engine::WindowGeometry left{{{200, 150}, {800, 450}}, false};
+  const struct {
+    const char* frame;
+    engine::FrameBorders borders;
+  } cases[] = {
+      {"a title bar", {24, 0}}, {"a title bar and side borders", {30, 4}}, {"no frame", {0, 0}}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.frame);
+    engine::Window::SetBordersSource([&c](SDL_Window*) { return c.borders; });
+    WindowMemory::Keep(left);
+    for (int launch = 1; launch <= 3; ++launch) {
+      SCOPED_TRACE(launch);
+      Preferences::Reload();
+      const std::optional<engine::WindowGeometry> last = WindowMemory::Recall();
+      ASSERT_TRUE(last);
+      engine::WindowOptions options;
+      options.position = last->rect.position;
+      options.width = last->rect.size.x;
+      options.height = last->rect.size.y;
+      ASSERT_TRUE(engine::Window::Open(options));
+      engine::Window* window = engine::Window::Current();
+      const glm::ivec2 client = last->rect.position + glm::ivec2(c.borders.left, c.borders.top);
+      SDL_SetWindowPosition(window->sdlWindow(), client.x, client.y);
+      WindowMemory::Keep(window->geometry());
+      engine::Window::Close();
+      EXPECT_EQ(WindowMemory::Recall(), left) << "moved or resized between launches";
+    }
+  }
 }
 
 }  // namespace

@@ -201,11 +201,17 @@ WindowGeometry Window::geometry() const {
   SDL_GetWindowSize(window_, &rect.size.x, &rect.size.y);
   // SDL reports where the client area is but places a new window by its frame: kept as it is
   // reported, the window would open lower by the title bar's height at every launch.
-  int top = 0;
-  int left = 0;
-  if (SDL_GetWindowBordersSize(window_, &top, &left, nullptr, nullptr) == 0)
-    rect.position -= glm::ivec2(left, top);
+  if (const std::optional<FrameBorders> borders = Borders(window_))
+    rect.position -= glm::ivec2(borders->left, borders->top);
   return {rect, false};
+}
+
+std::optional<FrameBorders> Window::Borders(SDL_Window* window) {
+  if (bordersSource_) return bordersSource_(window);
+  FrameBorders borders;
+  if (SDL_GetWindowBordersSize(window, &borders.top, &borders.left, nullptr, nullptr) != 0)
+    return std::nullopt;
+  return borders;
 }
 
 std::vector<PixelRect> Window::Displays() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -36,6 +37,12 @@ struct WindowOptions {
   bool drawFrames = true;
   // With a display: the window appears once its first frame is drawn, never black before it.
   bool showOnFirstFrame = false;
+};
+
+// How far a window's frame reaches beyond its client area at the top and on the left.
+struct FrameBorders {
+  int top = 0;
+  int left = 0;
 };
 
 // The one window (or headless framebuffer) the app draws into. Opening it plugs input (pointer
@@ -80,8 +87,13 @@ class Window {
   bool fullscreen() const { return fullscreen_; }
   void SetFullscreen(bool fullscreen);
   // The window's place and size out of full screen (while full screen, the ones it goes back
-  // to), to be restored at the next start. Headless: the framebuffer's size at the origin.
+  // to), to be restored at the next start: the place is the frame's, which is what a new window
+  // is placed by. Headless: the framebuffer's size at the origin.
   WindowGeometry geometry() const;
+  // Where geometry() learns the frame's borders: SDL's report unless set (empty resets it), so a
+  // test can stand in for a window manager that draws a title bar. Nullopt: not known.
+  using BordersSource = std::function<std::optional<FrameBorders>(SDL_Window*)>;
+  static void SetBordersSource(BordersSource source) { bordersSource_ = std::move(source); }
   // The usable area of every display, the first being the primary one; empty headless.
   static std::vector<PixelRect> Displays();
   // False while the window is minimised or hidden: nobody sees a frame, none is drawn. A
@@ -94,6 +106,7 @@ class Window {
   Window();
   bool Create(const WindowOptions& options);
   void CreateOnDisplay(const WindowOptions& options);
+  static std::optional<FrameBorders> Borders(SDL_Window* window);
   // Every canvas into frame_, without drawing a pixel.
   void RecordFrame();
   void DrawFrame();
@@ -117,6 +130,7 @@ class Window {
 
   static inline std::unique_ptr<Window> current_;
   static inline uint64_t generation_ = 0;
+  static inline BordersSource bordersSource_;
 };
 
 }  // namespace engine

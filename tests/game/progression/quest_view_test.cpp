@@ -18,7 +18,9 @@
 #include "game/battle/battle_scene_fixture.h"
 #include "game/battle/units_manager.h"
 #include "game/core/currency_manager.h"
+#include "game/core/quest_sequence.h"
 #include "game/progression/quests_manager.h"
+#include "game/rewards/reward_views_fixture.h"
 #include "game/scene_lookup.h"
 
 namespace game {
@@ -140,6 +142,67 @@ TEST_F(QuestViewTest, SpawnsInADungeonAdvanceNoQuest) {
   Application::StepSeconds(1);
   EXPECT_EQ(Quests().ActiveQuestProgress(), 0);
   EXPECT_FALSE(UnitsManager::Instance()->playerUnits().empty()) << "the spawn happened";
+}
+
+// The menu's quest panel with the ad stand-in answering as told.
+class QuestAdHintTest : public game_test::RewardViewsTest {};
+
+TEST_F(QuestAdHintTest, SaysWhereAnAdCanBeWatchedNowWhileAWatchAdsQuestWaits) {
+  int watchAdsOrder = 0;
+  while (QuestAtOrder(watchAdsOrder) != QuestType::WatchAds) ++watchAdsOrder;
+  constexpr int kShopLockedStep = 12;
+  const struct {
+    const char* situation;
+    QuestType quest;
+    int battlesBefore;
+    bool tutorialDone;
+    float progress;
+    engine::AdsMode ads;
+    const char* hint;  // nullptr: hidden
+  } cases[] = {
+      {"first battles, Shop open", QuestType::WatchAds, 0, true, 0, engine::AdsMode::Fill,
+       "Any ad counts: the food boost in battle, the Shop"},
+      {"Collect x2 offered, Shop open", QuestType::WatchAds, 3, true, 1, engine::AdsMode::Fill,
+       "Any ad counts: the food boost in battle, Collect x2, the Shop"},
+      {"tutorial keeps the Shop locked", QuestType::WatchAds, 0, false, 0, engine::AdsMode::Fill,
+       "Any ad counts: the food boost in battle"},
+      {"Collect x2 offered, Shop locked", QuestType::WatchAds, 3, false, 0, engine::AdsMode::Fill,
+       "Any ad counts: the food boost in battle, Collect x2"},
+      {"quest done, waiting to be collected", QuestType::WatchAds, 3, true, 2,
+       engine::AdsMode::Fill, nullptr},
+      {"no ad to show: the wait line instead", QuestType::WatchAds, 3, true, 0,
+       engine::AdsMode::None, nullptr},
+      {"another quest", QuestType::SpawnAnyUnit, 3, true, 0, engine::AdsMode::Fill, nullptr},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.situation);
+    SaveData save = FreshSave();
+    save.activeQuest = static_cast<int>(c.quest);
+    save.questOrder = c.quest == QuestType::WatchAds ? watchAdsOrder : 0;
+    save.activeQuestProgress = c.progress;
+    save.battleNumber = c.battlesBefore;
+    save.tutorStepsCompleted = c.tutorialDone ? 0 : kShopLockedStep;
+    // LaunchWith marks the tutorial done; the locked case keeps the save's own progress.
+    if (c.tutorialDone) {
+      ASSERT_NO_FATAL_FAILURE(LaunchWith(save, c.ads));
+    } else {
+      engine::LaunchOptions options;
+      options.adsMode = c.ads;
+      engine::LaunchOptions::Set(options);
+      ASSERT_NO_FATAL_FAILURE(LaunchAsSaved(save));
+    }
+    ASSERT_EQ(TextOf("QuestTitle").rfind("Watch ads", 0) == 0, c.quest == QuestType::WatchAds)
+        << TextOf("QuestTitle");
+    if (c.hint) {
+      EXPECT_EQ(TextOf("QuestAdHint"), c.hint);
+    } else {
+      EXPECT_FALSE(Shown("QuestAdHint")) << TextOf("QuestAdHint");
+    }
+    Application::Quit();
+    Application::Shutdown();
+    engine::Preferences::DeleteAll();
+    ASSERT_TRUE(LoadGameConfig(EPOCH_SOURCE_ASSETS).empty());
+  }
 }
 
 }  // namespace

@@ -27,18 +27,24 @@ constexpr float kSquaredMargin = 1e-6f;
 // Beyond this many cells off the grid a query just looks at every entry.
 constexpr double kFarCells = 1e15;
 
+// Snapshot numbers of the whole run, so a memory never matches another index's snapshot.
+std::uint64_t snapshots = 0;
+
 }  // namespace
+
+TargetIndex::TargetIndex() = default;
+TargetIndex::~TargetIndex() = default;
 
 engine::Transform* TargetIndex::GetNearestObject(const TargetList& list,
                                                  const engine::Transform* center,
-                                                 const engine::Transform* hint) {
+                                                 const engine::Transform* hint, Memory* memory) {
   TargetIndex& index = CachedFor(list);
   const std::int64_t frame = engine::Time::frameCount();
   if (index.frame_ != frame || !index.Describes(list)) {
     index.Rebuild(list);
     index.frame_ = frame;
   }
-  return index.Nearest(center, hint);
+  return index.Nearest(center, hint, memory);
 }
 
 TargetIndex& TargetIndex::CachedFor(const TargetList& list) {
@@ -57,10 +63,16 @@ TargetIndex& TargetIndex::CachedFor(const TargetList& list) {
 }
 
 void TargetIndex::Rebuild(const TargetList& list) {
+  const bool sameList = list_ == &list;
+  const std::size_t sizeBefore = sameList ? size_ : 0;
   list_ = &list;
   size_ = list.size();
   last_ = list.empty() ? engine::Ref<engine::Transform>() : list.back();
+  snapshotBefore_ = sameList ? snapshot_ : 0;
+  snapshot_ = ++snapshots;
   // The scratch lists keep their room from frame to frame: a rebuild allocates nothing.
+  before_.swap(live_);
+  if (!sameList) before_.clear();
   live_.clear();
   for (std::size_t i = 0; i < list.size(); ++i) {
     const engine::Transform* target = list[i].Get();
@@ -68,9 +80,31 @@ void TargetIndex::Rebuild(const TargetList& list) {
     const glm::vec3 p = target->position();
     // Its distance is never less than anything, so the brute force never picks it either.
     if (!std::isfinite(p.x) || !std::isfinite(p.y) || !std::isfinite(p.z)) continue;
-    live_.push_back({p.x, p.y, p.z, static_cast<std::uint32_t>(i)});
+    live_.push_back({p.x, p.y, p.z, static_cast<std::uint32_t>(i), target});
   }
   BuildGrid();
+  FindChanges(before_, sizeBefore);
+}
+
+void TargetIndex::FindChanges(const std::vector<Entry>& before, std::size_t sizeBefore) {
+  if (!moved_) moved_ = std::make_unique<TargetIndex>();
+  moved_->list_ = list_;
+  moved_->live_.clear();
+  renumber_.assign(sizeBefore, kGone);
+  // Entries are only appended and erased, so the ones that stayed come in the same order in
+  // both snapshots; anything the walk fails to pair counts as moved, which is always safe.
+  std::size_t b = 0;
+  for (const Entry& now : live_) {
+    while (b < before.size() && before[b].object != now.object) ++b;
+    if (b < before.size() && before[b].x == now.x && before[b].y == now.y && before[b].z == now.z) {
+      renumber_[before[b].index] = now.index;
+      ++b;
+    } else {
+      if (b < before.size()) ++b;
+      moved_->live_.push_back(now);
+    }
+  }
+  moved_->BuildGrid();
 }
 
 void TargetIndex::BuildGrid() {
@@ -119,26 +153,66 @@ bool TargetIndex::Describes(const TargetList& list) const {
 }
 
 engine::Transform* TargetIndex::Nearest(const engine::Transform* center,
-                                        const engine::Transform* hint) const {
+                                        const engine::Transform* hint, Memory* memory) const {
   if (!center || !list_) return nullptr;
   const glm::vec3 from = center->position();
+  const Search search = Find(from, hint, memory);
+  if (memory) {
+    *memory = Memory{snapshot_, from, search.at, search.bestIndex, search.nearest};
+  }
+  return search.nearest;
+}
+
+TargetIndex::Search TargetIndex::Find(const glm::vec3& from, const engine::Transform* hint,
+                                      const Memory* memory) const {
   constexpr float kFar = std::numeric_limits<float>::max();
   Search search{from, kFar, kFar};
+  if (memory && Reuse(from, *memory, search)) return search;
   const double fx = std::floor((from.x - minX_) / cell_);
   const double fy = std::floor((from.y - minY_) / cell_);
   // Far off the grid (or nowhere at all) every entry is looked at.
   if (!(std::abs(fx) < kFarCells && std::abs(fy) < kFarCells)) {
     ConsiderRange(0, static_cast<std::uint32_t>(entries_.size()), search);
-    return search.nearest;
+    return search;
   }
   // Whatever is nearer than the hint lies within the hint's distance.
   if (hint) {
     const double reach = glm::distance(from, hint->position());
-    if (reach < kFarCells * cell_ && SearchWithin(reach, search)) return search.nearest;
+    if (reach < kFarCells * cell_ && SearchWithin(reach, search)) return search;
     search = Search{from, kFar, kFar};
   }
   SearchRings(search);
-  return search.nearest;
+  return search;
+}
+
+bool TargetIndex::Reuse(const glm::vec3& from, const Memory& memory, Search& search) const {
+  if (!memory.pick || snapshotBefore_ == 0 || memory.snapshot != snapshotBefore_ ||
+      memory.from != from || memory.index >= renumber_.size())
+    return false;
+  const std::uint32_t index = renumber_[memory.index];
+  if (index == kGone) return false;
+  engine::Transform* pick = (*list_)[index].Get();
+  if (pick != memory.pick) return false;
+  // The same arithmetic as Consider, so the same float as the search that picked it.
+  const glm::vec3 d = memory.at - from;
+  const float squared = glm::dot(d, d);
+  search.best = std::sqrt(squared);
+  search.beyond = squared * (1 + kSquaredMargin);
+  search.bestIndex = index;
+  search.nearest = pick;
+  search.at = memory.at;
+  // Only what moved or came can be nearer now, or as near and earlier in the list.
+  const TargetIndex& moved = *moved_;
+  if (moved.entries_.empty()) return true;
+  const double fx = std::floor((from.x - moved.minX_) / moved.cell_);
+  const double fy = std::floor((from.y - moved.minY_) / moved.cell_);
+  if (!(std::abs(fx) < kFarCells && std::abs(fy) < kFarCells) ||
+      !(search.best < kFarCells * moved.cell_)) {
+    moved.ConsiderRange(0, static_cast<std::uint32_t>(moved.entries_.size()), search);
+  } else {
+    moved.SearchWithin(search.best, search);
+  }
+  return true;
 }
 
 // Inlined: a query scans a row of cells for every row its circle meets.
@@ -246,6 +320,7 @@ void TargetIndex::Consider(const Entry& entry, float squared, Search& search) co
   search.beyond = squared * (1 + kSquaredMargin);
   search.bestIndex = entry.index;
   search.nearest = target;
+  search.at = {entry.x, entry.y, entry.z};
 }
 
 }  // namespace game

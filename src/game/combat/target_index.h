@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include <glm/vec3.hpp>
@@ -23,22 +24,41 @@ class TargetIndex {
  public:
   using TargetList = std::vector<engine::Ref<engine::Transform>>;
 
+  // What one searcher keeps from its last search. When the searcher and its last pick both
+  // stand where they stood at the snapshot before, every entry that stayed put is still no
+  // nearer than the pick, so only the entries that moved or came since are looked at. A memory
+  // from any older snapshot, or of another list, is simply not used.
+  struct Memory {
+    std::uint64_t snapshot = 0;
+    glm::vec3 from{0.0f};
+    glm::vec3 at{0.0f};
+    std::uint32_t index = 0;
+    // Only compared, never followed.
+    const engine::Transform* pick = nullptr;
+  };
+
   // The nearest entry of list to center, answered from an index kept per list: built at the
   // first query of a frame and again whenever the list has changed since. The picks equal the
   // brute force's as long as no entry moves between two searches of the same frame, which holds
   // for units: their bodies move in the physics step, after every Update. hint, a guess such as
-  // the previous pick, only makes the search faster when it is near; it may be anything.
+  // the previous pick, only makes the search faster when it is near; it may be anything. memory,
+  // the searcher's own, is read and updated.
   static engine::Transform* GetNearestObject(const TargetList& list,
                                              const engine::Transform* center,
-                                             const engine::Transform* hint = nullptr);
+                                             const engine::Transform* hint = nullptr,
+                                             Memory* memory = nullptr);
 
-  // Snapshots list: its live entries' positions, bucketed by cell. The list must outlive the
-  // queries.
+  TargetIndex();
+  ~TargetIndex();
+
+  // Snapshots list: its live entries' positions, bucketed by cell, and which of them moved or
+  // came since the last snapshot of the same list. The list must outlive the queries.
   void Rebuild(const TargetList& list);
   // The nearest entry as of the last Rebuild; entries destroyed since are skipped. None without
   // a center or a list.
   engine::Transform* Nearest(const engine::Transform* center,
-                             const engine::Transform* hint = nullptr) const;
+                             const engine::Transform* hint = nullptr,
+                             Memory* memory = nullptr) const;
   // The snapshot was taken of this list and its entries are still the same. Entries are only
   // appended and erased, so the same length and the same last entry mean the same entries.
   bool Describes(const TargetList& list) const;
@@ -50,6 +70,8 @@ class TargetIndex {
     float z;
     // The entry's place in the list: the tie-break, and where the live object is found.
     std::uint32_t index;
+    // Which object it was, to match snapshots; only compared.
+    const engine::Transform* object;
   };
 
   // The best pick of a query so far.
@@ -60,9 +82,18 @@ class TargetIndex {
     float beyond;
     std::uint32_t bestIndex = 0;
     engine::Transform* nearest = nullptr;
+    glm::vec3 at{0.0f};
   };
 
+  static constexpr std::uint32_t kGone = 0xffffffffu;
+
   static TargetIndex& CachedFor(const TargetList& list);
+  // The search of Nearest from a point.
+  Search Find(const glm::vec3& from, const engine::Transform* hint, const Memory* memory) const;
+  // The search settled from memory, when it still holds; false when a whole search is needed.
+  bool Reuse(const glm::vec3& from, const Memory& memory, Search& search) const;
+  // Compares live_ with the snapshot before: fills moved_ and renumber_.
+  void FindChanges(const std::vector<Entry>& before, std::size_t sizeBefore);
   // Buckets live_ into entries_ by cell.
   void BuildGrid();
   std::int64_t CellOf(float x, float y) const;
@@ -98,6 +129,15 @@ class TargetIndex {
   std::size_t size_ = 0;
   engine::Ref<engine::Transform> last_;
   std::int64_t frame_ = -1;
+  // Numbers of this snapshot and the one before, unique across every index of the run; 0 none.
+  std::uint64_t snapshot_ = 0;
+  std::uint64_t snapshotBefore_ = 0;
+  // The entries that moved or came since the snapshot before, as an index of their own.
+  std::unique_ptr<TargetIndex> moved_;
+  // Per place in the list of the snapshot before: the entry's place now, when it stayed put;
+  // kGone when it moved or went.
+  std::vector<std::uint32_t> renumber_;
+  std::vector<Entry> before_;
   // When the cache last handed this slot out; frame numbers restart with the application, so
   // they cannot say which slot is stale.
   std::uint64_t lastUse_ = 0;

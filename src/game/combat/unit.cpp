@@ -174,7 +174,8 @@ void Unit::SearchTarget() {
   // The last pick is usually still the nearest or close to it, which narrows the search; and
   // then the reference to it is kept as it is.
   if (!opponents.empty()) {
-    engine::Transform* nearest = TargetIndex::GetNearestObject(opponents, transform(), target);
+    engine::Transform* nearest =
+        TargetIndex::GetNearestObject(opponents, transform(), target, &search_);
     if (nearest != target) targetTransform_ = target = nearest;
   }
   if (!target) return;

@@ -9,6 +9,7 @@
 
 #include "engine/core/event.h"
 #include "engine/core/ref.h"
+#include "game/combat/target_index.h"
 #include "game/combat/unit_base.h"
 #include "game/core/enums.h"
 #include "game/core/unit_data.h"
@@ -64,6 +65,9 @@ class Unit final : public UnitBase {
   float attackTimer_ = 0;
   game::UnitStats unitStats_;
   engine::Ref<engine::Transform> targetTransform_;
+  // The last search's pick and place: a unit standing at an opponent that stands too only looks
+  // at who moved since.
+  TargetIndex::Memory search_;
   engine::Ref<engine::Component> targetDamagable_;
   // The target targetDamagable_ was looked up on.
   const engine::Transform* damagableOf_ = nullptr;

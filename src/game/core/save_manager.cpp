@@ -103,6 +103,7 @@ void SaveManager::ReadGeneralData() {
       engine::Log::Error("{}; reading the backup", text.Error());
     } else if (engine::Result<game::SaveData> parsed = game::SaveData::FromJson(*text)) {
       saveData = std::move(parsed).Value();
+      onDisk_ = std::move(text).Value();
       return;
     } else {
       if (engine::Result<std::filesystem::path> kept =
@@ -170,7 +171,9 @@ SaveManager::WriteGroup::WriteGroup() : saves_(SaveManager::Instance()) {
 SaveManager::WriteGroup::~WriteGroup() {
   SaveManager* saves = saves_.Get();
   if (!saves || --saves->openGroups_ > 0) return;
-  if (std::exchange(saves->groupedWrite_, false)) saves->SaveData();
+  if (!std::exchange(saves->groupedWrite_, false)) return;
+  if (!saves->onDisk_.empty() && saves->saveData.ToJson() == saves->onDisk_) return;
+  saves->SaveData();
 }
 
 void SaveManager::SaveData() {
@@ -179,13 +182,15 @@ void SaveManager::SaveData() {
     return;
   }
   saveData.gameClockTime = SavedTime::Stamp(engine::DateTime::FromUtc(clock_.Now()));
-  if (engine::Result<void> written =
-          engine::Storage::WriteAtomic(_generalFileName, saveData.ToJson());
+  std::string text = saveData.ToJson();
+  if (engine::Result<void> written = engine::Storage::WriteAtomic(_generalFileName, text);
       !written) {
     engine::Log::Error("cannot save {}: {}", _generalFileName, written.Error());
     onSaveFailed_.Invoke(written.ErrorNumber());
+    onDisk_.clear();
     return;
   }
+  onDisk_ = std::move(text);
   engine::Log::Info("Data saved!");
 }
 
@@ -194,6 +199,7 @@ void SaveManager::UpdateData(const game::SaveData& newData) {
 }
 
 void SaveManager::DeleteFile(const std::filesystem::path& filePath) {
+  onDisk_.clear();
   std::filesystem::path backup = filePath;
   backup += ".bak";
   for (const std::filesystem::path& path : {filePath, backup}) {

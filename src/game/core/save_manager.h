@@ -30,9 +30,9 @@ class SaveManager : public engine::Singleton<SaveManager> {
  public:
   // Holds back the writes asked for while it lives and makes them one write when the outermost
   // group ends, so a step of play that changes several things at once (paying a battle's purse,
-  // the start-up) costs one durable write. A group lives within one call, never across frames:
-  // a crash inside it loses the whole step, never half of it. Without a save manager it does
-  // nothing.
+  // the start-up) costs one durable write; a group that leaves the record as the file already
+  // holds it writes nothing. A group lives within one call, never across frames: a crash inside
+  // it loses the whole step, never half of it. Without a save manager it does nothing.
   class WriteGroup {
    public:
     WriteGroup();
@@ -117,6 +117,9 @@ class SaveManager : public engine::Singleton<SaveManager> {
   std::string notice_;
   int openGroups_ = 0;
   bool groupedWrite_ = false;
+  // The file's text while the record is known to equal it (read whole from it, or written to
+  // it); empty when that is not known.
+  std::string onDisk_;
 };
 
 }  // namespace game

@@ -293,6 +293,9 @@ void DemoBot::UpdateClocks() {
 }
 
 void DemoBot::Act() {
+  // One step may press several buttons in the same frame (a row of upgrades, a pile of cards),
+  // which no player can: they reach the disk as one write.
+  SaveManager::WriteGroup group;
   const GameManager* game = GameManager::Instance();
   GameModeMainData* mode = CurrentMode();
   // A playing ad is watched to its end: closing it early would pay nothing.

@@ -125,6 +125,76 @@ TEST_F(TargetIndexTest, PicksWhatTheBruteForceSearchPicks) {
   }
 }
 
+TEST_F(TargetIndexTest, SearchersThatRememberPickWhatTheBruteForcePicksAsTheBattleMoves) {
+  struct Case {
+    unsigned seed;
+    int targets;
+    float grid;
+    // Shares of the targets that move each frame, and of the searchers.
+    float movingTargets;
+    float movingSearchers;
+  };
+  const Case cases[] = {
+      {21, 40, 10, 0.1f, 0.1f}, {22, 400, 5, 0.05f, 0.2f}, {23, 1000, 20, 0.2f, 0.05f},
+      {24, 200, 1, 0.5f, 0.5f}, {25, 60, 100, 0.0f, 0.0f},
+  };
+  constexpr int kSearchers = 120;
+  constexpr int kFrames = 25;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "seed " << c.seed);
+    engine::Random::Seed(c.seed);
+    TargetList list = BuildTargets({c.seed, c.targets, c.grid, 0, 0});
+    std::vector<engine::Transform*> searchers;
+    for (int i = 0; i < kSearchers; ++i) {
+      searchers.push_back(engine::GameObject::Create("Searcher")->transform());
+      searchers.back()->SetPosition(RandomPoint(c.grid));
+    }
+    std::vector<TargetIndex::Memory> memories(kSearchers);
+    TargetIndex index;
+    int ties = 0;
+    for (int frame = 0; frame < kFrames; ++frame) {
+      SCOPED_TRACE(testing::Message() << "frame " << frame);
+      for (const auto& entry : list)
+        if (entry && engine::Random::Value() < c.movingTargets)
+          entry->SetPosition(RandomPoint(c.grid));
+      for (engine::Transform* searcher : searchers)
+        if (engine::Random::Value() < c.movingSearchers) searcher->SetPosition(RandomPoint(c.grid));
+      // Now and then a target dies (leaving the list or only its object), and one comes, also
+      // onto the very spot of a searcher.
+      if (frame % 3 == 1 && list.size() > 2) {
+        const auto at = static_cast<long>(engine::Random::Range(0, static_cast<int>(list.size())));
+        list.erase(list.begin() + at);
+      }
+      if (frame % 4 == 2) DestroySome(list, 0.05f);
+      if (frame % 2 == 0) {
+        engine::GameObject* born = engine::GameObject::Create("Target");
+        born->transform()->SetPosition(
+            searchers[static_cast<size_t>(frame) % searchers.size()]->position());
+        list.emplace_back(born->transform());
+      }
+      index.Rebuild(list);
+      for (int i = 0; i < kSearchers; ++i) {
+        // Some searchers skip a frame; their memory is then two snapshots old.
+        if ((i + frame) % 7 == 0) continue;
+        const engine::Transform* expected = Helper::GetNearestObject(list, searchers[i]);
+        ASSERT_EQ(index.Nearest(searchers[i], nullptr, &memories[i]), expected) << "searcher " << i;
+        if (expected) ties += OthersAsNear(list, expected, searchers[i]->position());
+      }
+    }
+    if (c.grid <= 5) {
+      EXPECT_GT(ties, 0) << "no tie tested";
+    }
+    // A memory is never used against another list.
+    TargetList other = BuildTargets({c.seed + 100, 30, c.grid, 0, 0});
+    index.Rebuild(other);
+    for (int i = 0; i < kSearchers; ++i)
+      ASSERT_EQ(index.Nearest(searchers[i], nullptr, &memories[i]),
+                Helper::GetNearestObject(other, searchers[i]))
+          << "searcher " << i << " on another list";
+    engine::Application::Shutdown();
+  }
+}
+
 TEST_F(TargetIndexTest, TheSharedIndexFollowsListChangesWithinAFrame) {
   engine::Random::Seed(11);
   TargetList list = BuildTargets({11, 50, 10, 0, 0});

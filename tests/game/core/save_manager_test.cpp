@@ -200,6 +200,24 @@ TEST_F(SaveManagerTest, AWriteGroupWritesOnceWhenTheOutermostGroupEnds) {
 
   { SaveManager::WriteGroup nothingAsked; }
   EXPECT_EQ(Count("[info] Data saved!"), writes + 1) << "a group without a save writes nothing";
+  {
+    SaveManager::WriteGroup nothingChanged;
+    saves->GameData().coinsCount = 2;
+    saves->SaveData();
+  }
+  EXPECT_EQ(Count("[info] Data saved!"), writes + 1) << "the file holds this record already";
+  saves = Launch();
+  {
+    SaveManager::WriteGroup asRead;
+    saves->SaveData();
+  }
+  EXPECT_EQ(Count("[info] Data saved!"), writes + 1) << "nor does a record as it was read";
+  {
+    SaveManager::WriteGroup changed;
+    saves->GameData().crystalsCount = 8;
+    saves->SaveData();
+  }
+  EXPECT_EQ(FileRecord().crystalsCount, 8);
   saves->GameData().coinsCount = 3;
   saves->SaveData();
   EXPECT_EQ(FileRecord().coinsCount, 3) << "outside a group a save writes at once";

@@ -121,7 +121,7 @@ TEST_F(EndBattleWindowTest, CollectPaysThePurseOnceAndGoesBackToTheMenu) {
   EXPECT_FALSE(Shown("EndBattleWindow"));
 }
 
-TEST_F(EndBattleWindowTest, APaymentIsOneWriteThatHoldsAllOfItAndTheNextStartUpOneMore) {
+TEST_F(EndBattleWindowTest, APaymentIsOneWriteThatHoldsAllOfItAndTheStartUpAfterItAddsNone) {
   struct Case {
     const char* what;
     GameMode mode;
@@ -156,7 +156,8 @@ TEST_F(EndBattleWindowTest, APaymentIsOneWriteThatHoldsAllOfItAndTheNextStartUpO
     }
 
     FinishReload();
-    EXPECT_EQ(writes(), 2) << "the start-up writes the record it took up once";
+    EXPECT_EQ(writes(), 1) << "the start-up took up the record as the file holds it";
+    EXPECT_EQ(Save().ToJson(), engine::Storage::Read("general.json").Value());
     EXPECT_EQ(Save().coinsCount, written.coinsCount);
     EXPECT_EQ(Save().crystalsCount, written.crystalsCount);
     Application::Quit();

@@ -2,12 +2,33 @@
 
 #include <cmath>
 #include <fstream>
+#include <utility>
 
 #include <nlohmann/json.hpp>
 
 #include "engine/platform/log.h"
 
 namespace game {
+
+namespace {
+
+// The whole-number members of a line, in the order its readers see them after the outcome.
+constexpr std::pair<const char*, int DemoLog::Entry::*> kCounts[] = {
+    {"coins", &DemoLog::Entry::coins},
+    {"crystals", &DemoLog::Entry::crystals},
+    {"locationsCompleted", &DemoLog::Entry::locationsCompleted},
+    {"age", &DemoLog::Entry::age},
+    {"timeline", &DemoLog::Entry::timeline},
+    {"questsCollected", &DemoLog::Entry::questsCollected},
+    {"cardUpgrades", &DemoLog::Entry::cardUpgrades},
+    {"foodBoosts", &DemoLog::Entry::foodBoosts},
+    {"crystalsSpent", &DemoLog::Entry::crystalsSpent},
+    {"coinsHeld", &DemoLog::Entry::coinsHeld},
+    {"crystalsHeld", &DemoLog::Entry::crystalsHeld},
+    {"cardsOwned", &DemoLog::Entry::cardsOwned},
+    {"bestDungeon", &DemoLog::Entry::bestDungeon}};
+
+}  // namespace
 
 bool DemoLog::Append(const std::filesystem::path& file, const Entry& entry, bool freshRun) {
   std::error_code error;
@@ -25,19 +46,7 @@ bool DemoLog::Append(const std::filesystem::path& file, const Entry& entry, bool
   }
   line["win"] = entry.win;
   line["seconds"] = seconds;
-  line["coins"] = entry.coins;
-  line["crystals"] = entry.crystals;
-  line["locationsCompleted"] = entry.locationsCompleted;
-  line["age"] = entry.age;
-  line["timeline"] = entry.timeline;
-  line["questsCollected"] = entry.questsCollected;
-  line["cardUpgrades"] = entry.cardUpgrades;
-  line["foodBoosts"] = entry.foodBoosts;
-  line["crystalsSpent"] = entry.crystalsSpent;
-  line["coinsHeld"] = entry.coinsHeld;
-  line["crystalsHeld"] = entry.crystalsHeld;
-  line["cardsOwned"] = entry.cardsOwned;
-  line["bestDungeon"] = entry.bestDungeon;
+  for (const auto& [name, field] : kCounts) line[name] = entry.*field;
   line["playedSeconds"] = std::round(entry.playedSeconds * 10.0) / 10.0;
   out << line.dump() << '\n' << std::flush;
   if (out) return true;

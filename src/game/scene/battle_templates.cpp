@@ -67,14 +67,6 @@ std::string FolderName(const std::string& name) {
   return folder;
 }
 
-engine::Image* Decoration(const std::string& name, engine::Transform* parent,
-                          const std::string& sprite, const Anchor& anchor, glm::vec2 position,
-                          glm::vec2 size) {
-  engine::Image* image = MakeImage(name, parent, sprite, anchor, position, size);
-  image->SetRaycastTarget(false);
-  return image;
-}
-
 engine::Text* Label(const std::string& name, engine::Transform* parent, int fontSize,
                     glm::vec2 position, glm::vec2 size, const Anchor& anchor = kCentre) {
   engine::Text* text = MakeText(name, parent, "", fontSize, anchor, position, size);
@@ -89,8 +81,8 @@ engine::GameObject* BuildUnitCard(engine::Transform* parent) {
   auto* view = root->gameObject()->AddComponent<UnitButton>();
   view->selectBtn = root;
   view->iconPoint = MakeRect("_IconPoint", card, kCentre, kUnitCardIconPos, kUnitCardIconSize);
-  Decoration("_FoodIcon", card, "art/ui/icon_food.svg", kCentre, kUnitCardFoodIconPos,
-             kUnitCardFoodIconSize);
+  MakeDecoration("_FoodIcon", card, "art/ui/icon_food.svg", kCentre, kUnitCardFoodIconPos,
+                 kUnitCardFoodIconSize);
   view->priceTxt =
       Label("UnitCardPrice", card, kUnitCardPriceFont, kUnitCardPricePos, kUnitCardPriceSize);
   FitAmount(view->priceTxt.Get());
@@ -100,8 +92,8 @@ engine::GameObject* BuildUnitCard(engine::Transform* parent) {
       MakeImage("UnitCardLock", card, "art/ui/unit_card_locked.svg", kStretch, {0, 0}, {0, 0});
   lock->gameObject()->AddComponent<engine::PressBlocker>();
   view->lockImg = lock;
-  engine::Image* finger =
-      Decoration("_TutorialFinger", card, "art/ui/finger.svg", kCentre, kFingerPos, kFingerSize);
+  engine::Image* finger = MakeDecoration("_TutorialFinger", card, "art/ui/finger.svg", kCentre,
+                                         kFingerPos, kFingerSize);
   finger->gameObject()->SetActive(false);
   view->tutorialFinger = finger->gameObject();
   return root->gameObject();
@@ -136,7 +128,7 @@ engine::GameObject* BuildBuyUnitCard(engine::Transform* parent, const std::strin
   engine::RectTransform* root = MakeRect("BuyUnitCard", parent, kCentre, {0, 0}, kBuyCardSize);
   auto* view = root->gameObject()->AddComponent<BuyUnitCard>();
   view->canvasGroup = root->gameObject()->AddComponent<engine::CanvasGroup>();
-  view->BackgroundImg = Decoration("_Background", root, background, kStretch, {0, 0}, {0, 0});
+  view->BackgroundImg = MakeDecoration("_Background", root, background, kStretch, {0, 0}, {0, 0});
   view->iconPoint = MakeRect("_IconPoint", root, kCentre, kBuyCardIconPos, kBuyCardIconSize);
   view->nameTxt =
       Label("BuyUnitCardName", root, kBuyCardNameFont, kBuyCardNamePos, kBuyCardNameSize);
@@ -150,7 +142,8 @@ engine::GameObject* BuildBuyUnitCard(engine::Transform* parent, const std::strin
   const glm::vec2 cardMax = kBuyCardSize / 2.0f - (kBuyButtonPos + kBuyButtonSize / 2.0f);
   buy->GetComponent<engine::Image>()->SetRaycastPadding(
       {cardMin.x, cardMin.y, -cardMax.x, -cardMax.y});
-  Decoration("_Coin", buy->transform(), "art/ui/icon_coin.svg", kCentre, kBuyCoinPos, kBuyCoinSize);
+  MakeDecoration("_Coin", buy->transform(), "art/ui/icon_coin.svg", kCentre, kBuyCoinPos,
+                 kBuyCoinSize);
   view->priceTxt =
       Label("BuyUnitCardPrice", buy->transform(), kBuyPriceFont, kBuyPricePos, kBuyPriceSize);
   FitAmount(view->priceTxt.Get());
@@ -159,7 +152,7 @@ engine::GameObject* BuildBuyUnitCard(engine::Transform* parent, const std::strin
 }
 
 engine::GameObject* BuildIcon(engine::Transform* parent, const std::string& sprite) {
-  engine::Image* icon = Decoration("_Icon", parent, sprite, kStretch, {0, 0}, {0, 0});
+  engine::Image* icon = MakeDecoration("_Icon", parent, sprite, kStretch, {0, 0}, {0, 0});
   icon->SetPreserveAspect(true);
   return icon->gameObject();
 }

@@ -51,14 +51,6 @@ constexpr glm::vec2 kPursePos{0, 390};
 
 const glm::vec4 kOutline{0.17f, 0.12f, 0.13f, 1.0f};
 
-engine::Image* Decoration(const std::string& name, engine::Transform* parent,
-                          const std::string& sprite, const Anchor& anchor, glm::vec2 position,
-                          glm::vec2 size) {
-  engine::Image* image = MakeImage(name, parent, sprite, anchor, position, size);
-  image->SetRaycastTarget(false);
-  return image;
-}
-
 void AddFoodCounter(engine::Transform* root, BattleUi& ui) {
   engine::RectTransform* panel =
       MakeRect("FoodCounter", root, kBottomLeft, kFoodPanelPos, kFoodPanelSize);
@@ -66,19 +58,20 @@ void AddFoodCounter(engine::Transform* root, BattleUi& ui) {
   ui.foodView = panel->gameObject()->AddComponent<FoodGeneratorView>();
   ui.foodView->foodGenerator = ui.foodGenerator;
 
-  Decoration("_FoodPill", panel, "art/ui/currency_pill.svg", kBottomLeft, kFoodPillPos,
-             kFoodPillSize);
-  Decoration("_FoodBarBack", panel, "art/ui/food_bar_bg.svg", kBottomLeft, kFoodBarPos,
-             kFoodBarSize);
-  engine::Image* fill = Decoration("_FoodBarFill", panel, "art/ui/food_bar_fill.svg", kBottomLeft,
-                                   kFoodBarPos, kFoodBarSize);
+  MakeDecoration("_FoodPill", panel, "art/ui/currency_pill.svg", kBottomLeft, kFoodPillPos,
+                 kFoodPillSize);
+  MakeDecoration("_FoodBarBack", panel, "art/ui/food_bar_bg.svg", kBottomLeft, kFoodBarPos,
+                 kFoodBarSize);
+  engine::Image* fill = MakeDecoration("_FoodBarFill", panel, "art/ui/food_bar_fill.svg",
+                                       kBottomLeft, kFoodBarPos, kFoodBarSize);
   fill->SetType(engine::Image::Type::Filled);
   fill->SetFillMethod(engine::Image::FillMethod::Horizontal);
   fill->SetFillOrigin(engine::Image::kOriginLeft);
   fill->SetFillAmount(0);
   ui.foodView->fillImage = fill;
 
-  Decoration("_FoodIcon", panel, "art/ui/icon_food.svg", kBottomLeft, kFoodIconPos, kFoodIconSize);
+  MakeDecoration("_FoodIcon", panel, "art/ui/icon_food.svg", kBottomLeft, kFoodIconPos,
+                 kFoodIconSize);
   engine::Text* count =
       MakeText("FoodCount", panel, "0", kFoodCountFont, kBottomLeft, kFoodCountPos, kFoodCountSize);
   count->SetOutline(kOutline, 4);
@@ -103,8 +96,8 @@ BattleUi BuildBattleUi(engine::Transform* canvas, const std::string& name,
 
   ui.pauseButton =
       MakeButton(pauseName, root, "art/ui/button_round.svg", "", kTopLeft, kPausePos, kPauseSize);
-  Decoration("_PauseIcon", ui.pauseButton->transform(), "art/ui/icon_pause.svg", kCentre, {0, 0},
-             kPauseIconSize);
+  MakeDecoration("_PauseIcon", ui.pauseButton->transform(), "art/ui/icon_pause.svg", kCentre,
+                 {0, 0}, kPauseIconSize);
 
   ui.root->SetActive(false);
   return ui;

@@ -65,14 +65,6 @@ constexpr const char* kDieSound = "base_destroy";
 const glm::vec4 kDungeonTint{0.5f, 0.62f, 0.55f, 1.0f};
 constexpr int kDungeonAge = 0;
 
-engine::Image* Picture(const std::string& name, engine::Transform* parent,
-                       const std::string& sprite, const Anchor& anchor, glm::vec2 position,
-                       glm::vec2 size, glm::vec4 color = glm::vec4(1.0f)) {
-  engine::Image* image = MakeImage(name, parent, sprite, anchor, position, size, color);
-  image->SetRaycastTarget(false);
-  return image;
-}
-
 // The enemy's base faces left: a half turn about the vertical axis mirrors it.
 void Mirror(engine::Image* image) {
   image->transform()->SetLocalEulerAngles({0, 180, 0});
@@ -127,7 +119,8 @@ Home* AddHome(const std::string& name, engine::Transform* root, glm::vec2 positi
   home->audioSource = object->AddComponent<engine::AudioSource>();
   home->hitSound = Sound(kHitSound);
   home->dieSound = Sound(kDieSound);
-  images.back = Picture("_HomeBack", rect, "", kCentre, kHomeImageOffset - door, kHomeImageSize);
+  images.back =
+      MakeDecoration("_HomeBack", rect, "", kCentre, kHomeImageOffset - door, kHomeImageSize);
   if (!playerUnit) Mirror(images.back);
   return home;
 }
@@ -138,10 +131,10 @@ void AddHitOverlay(const std::string& name, engine::Transform* root, glm::vec2 p
   engine::RectTransform* overlay = MakeRect(name, root, kBottomLeft, position, {0, 0});
   home.hitCanvasGroup = overlay->gameObject()->AddComponent<engine::CanvasGroup>();
   home.hitCanvasGroup->SetAlpha(0);
-  images.hitBack =
-      Picture("_HitBack", overlay, "", kCentre, kHomeImageOffset, kHomeImageSize, kHitFlashColor);
-  images.hitFront =
-      Picture("_HitFront", overlay, "", kCentre, kHomeImageOffset, kHomeImageSize, kHitFlashColor);
+  images.hitBack = MakeDecoration("_HitBack", overlay, "", kCentre, kHomeImageOffset,
+                                  kHomeImageSize, kHitFlashColor);
+  images.hitFront = MakeDecoration("_HitFront", overlay, "", kCentre, kHomeImageOffset,
+                                   kHomeImageSize, kHitFlashColor);
   if (!home.playerUnit) {
     Mirror(images.hitBack);
     Mirror(images.hitFront);
@@ -194,7 +187,7 @@ void SetUpSmoke(engine::ParticleSystem& smoke) {
 void AddFrontLayers(const std::string& name, engine::Transform* root, glm::vec2 position,
                     Home& home, BaseImages& images) {
   engine::Transform* front = Point(name + "Front", root, position);
-  images.front = Picture("_Front", front, "", kCentre, kHomeImageOffset, kHomeImageSize);
+  images.front = MakeDecoration("_Front", front, "", kCentre, kHomeImageOffset, kHomeImageSize);
   if (!home.playerUnit) Mirror(images.front);
   home.homeParts = {images.back->transform(), images.front->transform()};
   AddHitOverlay(name + "Hit", root, position, home, images);
@@ -215,8 +208,8 @@ void AddFrontLayers(const std::string& name, engine::Transform* root, glm::vec2 
   SetUpDebris(*debris);
   home.debrisFx = debris;
   // On the ground where the base stood, over its sinking layers.
-  engine::Image* rubble =
-      Picture("_" + name + "Rubble", front, "art/ui/rubble.svg", kCentre, kRubbleFoot, kRubbleSize);
+  engine::Image* rubble = MakeDecoration("_" + name + "Rubble", front, "art/ui/rubble.svg", kCentre,
+                                         kRubbleFoot, kRubbleSize);
   // It rises from the ground.
   static_cast<engine::RectTransform*>(rubble->transform())->SetPivot({0.5f, 0});
   if (!home.playerUnit) Mirror(rubble);
@@ -241,7 +234,7 @@ Battlefield BuildField(engine::Transform* canvas, const FieldShape& shape) {
   BattleField* field = root->gameObject()->AddComponent<BattleField>();
   built.field = field;
   field->locationBG =
-      Picture("_Background", root, "", kStretch, {0, 0}, {0, 0}, shape.backgroundColor);
+      MakeDecoration("_Background", root, "", kStretch, {0, 0}, {0, 0}, shape.backgroundColor);
 
   engine::Transform* lanes = MakeRect("Lanes", root, kStretch, {0, 0}, {0, 0});
   for (size_t i = 0; i < std::size(kLaneYs); ++i) {

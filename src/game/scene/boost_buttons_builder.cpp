@@ -30,13 +30,6 @@ constexpr glm::vec2 kSpeedSize{440, 100};
 
 const glm::vec4 kOutline{0.17f, 0.12f, 0.13f, 1.0f};
 
-engine::Image* Decoration(const std::string& name, engine::Transform* parent,
-                          const std::string& sprite, glm::vec2 position, glm::vec2 size) {
-  engine::Image* image = MakeImage(name, parent, sprite, kLeft, position, size);
-  image->SetRaycastTarget(false);
-  return image;
-}
-
 engine::Text* Label(const std::string& name, engine::Transform* parent, int fontSize,
                     glm::vec2 position, glm::vec2 size) {
   engine::Text* label = MakeText(name, parent, "", fontSize, kLeft, position, size, glm::vec4(1.0f),
@@ -61,8 +54,10 @@ void BuildFoodBoost(engine::Transform* battleUi) {
   engine::Button* button = MakeButton("FoodBoostButton", part->transform(),
                                       "art/ui/button_green.svg", "", kStretch, {0, 0}, {0, 0});
   view->actionBtn = button;
-  Decoration("_FoodBoostAdIcon", button->transform(), "art/ui/icon_ad.svg", {18, 4}, {80, 80});
-  Decoration("_FoodBoostFoodIcon", button->transform(), "art/ui/icon_food.svg", {112, 4}, {84, 84});
+  MakeDecoration("_FoodBoostAdIcon", button->transform(), "art/ui/icon_ad.svg", kLeft, {18, 4},
+                 {80, 80});
+  MakeDecoration("_FoodBoostFoodIcon", button->transform(), "art/ui/icon_food.svg", kLeft, {112, 4},
+                 {84, 84});
   view->rewardTxt = Label("FoodBoostReward", button->transform(), 50, {204, 4}, {110, 80});
 }
 
@@ -75,8 +70,8 @@ void BuildSpeedIndicator(engine::Transform* battleUi) {
   engine::Button* button = MakeButton("SpeedIndicator", part->transform(), "art/ui/button_blue.svg",
                                       "", kStretch, {0, 0}, {0, 0});
   view->actionBtn = button;
-  Decoration("_SpeedIndicatorIcon", button->transform(), "art/ui/icon_speed.svg", {14, 4},
-             {76, 76});
+  MakeDecoration("_SpeedIndicatorIcon", button->transform(), "art/ui/icon_speed.svg", kLeft,
+                 {14, 4}, {76, 76});
   engine::RectTransform* timer =
       MakeRect("_SpeedIndicatorTimer", button->transform(), kStretch, {0, 0}, {0, 0});
   view->timerPart = timer->gameObject();

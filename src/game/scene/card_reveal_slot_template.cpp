@@ -33,14 +33,6 @@ constexpr int kBonusFontSize = 24;
 const glm::vec4 kOutline{0.25f, 0.12f, 0.05f, 1};
 const glm::vec4 kBonusColour{0.62f, 1.0f, 0.58f, 1};
 
-engine::Image* Picture(const std::string& name, engine::Transform* parent,
-                       const std::string& sprite, glm::vec2 size,
-                       glm::vec4 color = glm::vec4(1.0f)) {
-  engine::Image* image = MakeImage(name, parent, sprite, kCentre, kTilePosition, size, color);
-  image->SetRaycastTarget(false);
-  return image;
-}
-
 engine::Text* Line(const std::string& name, engine::Transform* parent, int fontSize, float y,
                    glm::vec4 colour = glm::vec4(1.0f)) {
   engine::Text* text = MakeText(name, parent, "", fontSize, kTop, {0, y},
@@ -55,16 +47,20 @@ engine::GameObject* BuildRevealSlot(engine::Transform* parent) {
   engine::RectTransform* cell =
       MakeRect("CardRevealSlot", parent, kCentre, {0, 0}, kCardRevealSlotSize);
   auto* slot = cell->gameObject()->AddComponent<CardRevealSlot>();
-  slot->rays = Picture("_CardRevealRays", cell, "art/ui/rays.svg", kRaysSize);
-  slot->glow = Picture("_CardRevealGlow", cell, "art/ui/glow.svg", kGlowSize);
+  slot->rays =
+      MakeDecoration("_CardRevealRays", cell, "art/ui/rays.svg", kCentre, kTilePosition, kRaysSize);
+  slot->glow =
+      MakeDecoration("_CardRevealGlow", cell, "art/ui/glow.svg", kCentre, kTilePosition, kGlowSize);
   const glm::vec2 tileSize = kCardTileSize * kTileScale;
-  slot->back = Picture("_CardRevealBack", cell, "art/ui/card_back.svg", tileSize);
+  slot->back = MakeDecoration("_CardRevealBack", cell, "art/ui/card_back.svg", kCentre,
+                              kTilePosition, tileSize);
   engine::RectTransform* holder =
       MakeRect("_CardRevealHolder", cell, kCentre, kTilePosition, kCardTileSize);
   holder->SetLocalScale(glm::vec3(kTileScale, kTileScale, 1));
   if (engine::GameObject* tile = Templates::Instantiate(CurrentConfig().core.BonusCardRef, holder))
     slot->tile = tile->GetComponent<BonusCard>();
-  slot->flash = Picture("_CardRevealFlash", cell, "", tileSize, glm::vec4(1, 1, 1, 0));
+  slot->flash = MakeDecoration("_CardRevealFlash", cell, "", kCentre, kTilePosition, tileSize,
+                               glm::vec4(1, 1, 1, 0));
   engine::RectTransform* caption =
       MakeRect("_CardRevealCaption", cell, kCentre, kCaptionPosition, kCaptionSize);
   slot->caption = caption->gameObject()->AddComponent<engine::CanvasGroup>();

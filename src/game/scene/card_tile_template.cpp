@@ -39,14 +39,6 @@ const glm::vec4 kBarFill{0.3f, 0.78f, 0.36f, 1};
 constexpr Anchor kTopLeftCorner{{0, 1}, {0, 1}, {0.5f, 0.5f}};
 constexpr Anchor kTopRightCorner{{1, 1}, {1, 1}, {0.5f, 0.5f}};
 
-engine::Image* Decoration(const std::string& name, engine::Transform* parent,
-                          const std::string& sprite, const Anchor& anchor, glm::vec2 position,
-                          glm::vec2 size, glm::vec4 color = glm::vec4(1.0f)) {
-  engine::Image* image = MakeImage(name, parent, sprite, anchor, position, size, color);
-  image->SetRaycastTarget(false);
-  return image;
-}
-
 engine::GameObject* BuildCardTile(engine::Transform* parent) {
   engine::Button* button =
       MakeButton("BonusCard", parent, "art/ui/card_common.svg", "", kCentre, {0, 0}, kCardTileSize);
@@ -54,15 +46,16 @@ engine::GameObject* BuildCardTile(engine::Transform* parent) {
   auto* card = tile->gameObject()->AddComponent<BonusCard>();
   card->actionBtn = button;
   card->rarityImg = button->GetComponent<engine::Image>();
-  card->iconImg = Decoration("_CardIcon", tile, "", kTop, kIconPosition, kIconSize);
+  card->iconImg = MakeDecoration("_CardIcon", tile, "", kTop, kIconPosition, kIconSize);
   card->iconImg->SetPreserveAspect(true);
   card->cardLevelTxt =
       MakeText("_CardLevel", tile, "", kLevelFontSize, kBottom, kLevelPosition, kLevelSize, kInk);
 
-  engine::Image* bar = Decoration("_CardBar", tile, "", kBottom, kBarPosition, kBarSize, kBarBack);
+  engine::Image* bar =
+      MakeDecoration("_CardBar", tile, "", kBottom, kBarPosition, kBarSize, kBarBack);
   card->filledPart = bar->gameObject();
   engine::Image* fill =
-      Decoration("_CardFill", bar->transform(), "", kStretch, {0, 0}, {-4, -4}, kBarFill);
+      MakeDecoration("_CardFill", bar->transform(), "", kStretch, {0, 0}, {-4, -4}, kBarFill);
   fill->SetType(engine::Image::Type::Filled);
   fill->SetFillMethod(engine::Image::FillMethod::Horizontal);
   card->filledImg = fill;
@@ -70,12 +63,12 @@ engine::GameObject* BuildCardTile(engine::Transform* parent) {
                                      kStretch, {0, 0}, {0, 0});
   card->cardsCollectedTxt->SetOutline(kInk, 2);
 
-  engine::Image* isNew = Decoration("_CardNew", tile, "art/ui/icon_star.svg", kTopLeftCorner,
-                                    kNewMarkOffset, kMarkSize);
+  engine::Image* isNew = MakeDecoration("_CardNew", tile, "art/ui/icon_star.svg", kTopLeftCorner,
+                                        kNewMarkOffset, kMarkSize);
   isNew->gameObject()->SetActive(false);
   card->newCardMark = isNew->gameObject();
-  engine::Image* upgrade = Decoration("_CardUpgrade", tile, "art/ui/tab_upgrades.svg",
-                                      kTopRightCorner, kUpgradeMarkOffset, kMarkSize);
+  engine::Image* upgrade = MakeDecoration("_CardUpgrade", tile, "art/ui/tab_upgrades.svg",
+                                          kTopRightCorner, kUpgradeMarkOffset, kMarkSize);
   upgrade->gameObject()->SetActive(false);
   card->upgradeAvailableMark = upgrade->gameObject();
   return tile->gameObject();

@@ -35,13 +35,6 @@ constexpr glm::vec2 kDeathMarkSize{96, 48};
 constexpr glm::vec2 kBloodOrigin{0, 80};
 const glm::vec4 kBloodColor{0.62f, 0.04f, 0.06f, 1.0f};
 
-engine::Image* Decoration(const std::string& name, engine::Transform* parent,
-                          const std::string& sprite, glm::vec2 position, glm::vec2 size) {
-  engine::Image* image = MakeImage(name, parent, sprite, kCentre, position, size);
-  image->SetRaycastTarget(false);
-  return image;
-}
-
 engine::GameObject* BuildCoin(engine::Transform* parent) {
   engine::RectTransform* root = MakeRect("CoinReward", parent, kCentre, {0, 0}, kCoinSize);
   auto* coin = root->gameObject()->AddComponent<CoinController>();
@@ -51,7 +44,7 @@ engine::GameObject* BuildCoin(engine::Transform* parent) {
   coin->fadeAnimDuration = kCoinFadeDuration;
   coin->fadeMoveAnimDuration = kCoinBounceDuration;
   coin->moveAnimDuration = kCoinFlightDuration;
-  Decoration("_Coin", root, "art/ui/coin.svg", {0, 0}, kCoinSize);
+  MakeDecoration("_Coin", root, "art/ui/coin.svg", kCentre, {0, 0}, kCoinSize);
   return root->gameObject();
 }
 
@@ -94,7 +87,7 @@ engine::GameObject* BuildDeathMark(engine::Transform* parent) {
   mark->canvasGroup = root->gameObject()->AddComponent<engine::CanvasGroup>();
   mark->canvasGroup->SetAlpha(0);
   mark->canvasGroup->SetBlocksRaycasts(false);
-  Decoration("_Mark", root, "art/ui/death_mark.svg", kDeathMarkPos, kDeathMarkSize);
+  MakeDecoration("_Mark", root, "art/ui/death_mark.svg", kCentre, kDeathMarkPos, kDeathMarkSize);
   return root->gameObject();
 }
 

@@ -46,14 +46,6 @@ const glm::vec2 kPanelSize{820, 640};
 const glm::vec2 kButtonSize{320, 116};
 const glm::vec2 kArrowSize{130, 130};
 
-engine::Image* Decoration(const std::string& name, engine::Transform* parent,
-                          const std::string& sprite, const Anchor& anchor, glm::vec2 position,
-                          glm::vec2 size, glm::vec4 color = glm::vec4(1.0f)) {
-  engine::Image* image = MakeImage(name, parent, sprite, anchor, position, size, color);
-  image->SetRaycastTarget(false);
-  return image;
-}
-
 engine::Text* Title(const std::string& name, engine::Transform* parent, int fontSize,
                     glm::vec2 position, glm::vec2 size) {
   engine::Text* text = MakeText(name, parent, "", fontSize, kCentre, position, size, kTitle);
@@ -68,19 +60,19 @@ engine::GameObject* BuildDungeonCard(engine::Transform* parent) {
   auto* card = slot->gameObject()->AddComponent<DungeonCard>();
   card->actionBtn =
       MakeButton("DungeonCard", slot, "art/ui/dungeon_card.svg", "", kStretch, {0, 0}, {0, 0});
-  card->bgImage = Decoration("_DungeonCardPicture", card->actionBtn->transform(), "", kCentre,
-                             kPicturePos, kPictureSize, kNoPicture);
+  card->bgImage = MakeDecoration("_DungeonCardPicture", card->actionBtn->transform(), "", kCentre,
+                                 kPicturePos, kPictureSize, kNoPicture);
   engine::RectTransform* open =
       MakeRect("_DungeonCardOpen", card->actionBtn->transform(), kStretch, {0, 0}, {0, 0});
   card->unlockedPanel = open->gameObject();
   const glm::vec2 keysCorner{-kPictureSize.x / 2 + 36, kPicturePos.y + kPictureSize.y / 2 - 30};
-  Decoration("_DungeonCardKeyIcon", open, "art/ui/icon_key.svg", kCentre, keysCorner, {46, 46});
+  MakeDecoration("_DungeonCardKeyIcon", open, "art/ui/icon_key.svg", kCentre, keysCorner, {46, 46});
   card->keysTxt = Title("DungeonCardKeys", open, 32, keysCorner + glm::vec2{58, 0}, {80, 44});
 
   engine::Image* lock =
       MakeImage("DungeonCardLock", slot, "", kStretch, {0, 0}, {-10, -10}, kLockShade);
-  Decoration("_DungeonCardLockIcon", lock->transform(), "art/ui/icon_lock.svg", kCentre, {0, 62},
-             {84, 84});
+  MakeDecoration("_DungeonCardLockIcon", lock->transform(), "art/ui/icon_lock.svg", kCentre,
+                 {0, 62}, {84, 84});
   // Two lines: what opens the dungeon ("Win timeline 1 to open", "Coming soon").
   card->timelineTxt = Title("DungeonCardTimeline", lock->transform(), 28, {0, -30}, {240, 84});
   card->timelineTxt->SetWrap(true);
@@ -93,14 +85,14 @@ engine::Button* Arrow(const std::string& name, engine::Transform* panel, const s
                       glm::vec2 position) {
   engine::Button* button =
       MakeButton(name, panel, "art/ui/button_round.svg", "", kCentre, position, kArrowSize);
-  Decoration("_" + name + "Icon", button->transform(), icon, kCentre, {0, 0}, {80, 80});
+  MakeDecoration("_" + name + "Icon", button->transform(), icon, kCentre, {0, 0}, {80, 80});
   return button;
 }
 
 // An icon and its number side by side, the number left-aligned after the icon.
 engine::Text* IconValue(const std::string& name, engine::Transform* panel, const std::string& icon,
                         glm::vec2 position) {
-  Decoration("_" + name + "Icon", panel, icon, kCentre, position - glm::vec2{90, 0}, {84, 84});
+  MakeDecoration("_" + name + "Icon", panel, icon, kCentre, position - glm::vec2{90, 0}, {84, 84});
   return MakeText(name, panel, "", 60, kCentre, position + glm::vec2{50, 0}, {200, 90}, kBody,
                   engine::TextAnchor::MiddleLeft);
 }
@@ -110,8 +102,8 @@ DungeonEnterWindow* BuildEnterWindow() {
   // The dimmed backdrop is the window itself: it takes every press meant for the menu.
   engine::Image* root = MakeImage("DungeonEnterWindow", canvas, "", kStretch, {0, 0}, {0, 0}, kDim);
   auto* window = root->gameObject()->AddComponent<DungeonEnterWindow>();
-  engine::Transform* panel = Decoration("_DungeonEnterPanel", root->transform(), "art/ui/panel.svg",
-                                        kCentre, {0, 0}, kPanelSize)
+  engine::Transform* panel = MakeDecoration("_DungeonEnterPanel", root->transform(),
+                                            "art/ui/panel.svg", kCentre, {0, 0}, kPanelSize)
                                  ->transform();
   window->nameTxt = Title("DungeonEnterTitle", panel, 54, {0, 250}, {640, 90});
   window->leftSwitchBtn = Arrow("DungeonPrev", panel, "art/ui/arrow_left.svg", {-230, 120});
@@ -129,8 +121,8 @@ DungeonEnterWindow* BuildEnterWindow() {
                                 kCentre, {0, 0}, kButtonSize);
   window->adsEnterBtn = MakeButton("DungeonEnterAdButton", row, "art/ui/button_orange.svg", "",
                                    kCentre, {0, 0}, kButtonSize);
-  Decoration("_DungeonEnterAdIcon", window->adsEnterBtn->transform(), "art/ui/icon_ad.svg", kCentre,
-             {-100, 0}, {80, 80});
+  MakeDecoration("_DungeonEnterAdIcon", window->adsEnterBtn->transform(), "art/ui/icon_ad.svg",
+                 kCentre, {-100, 0}, {80, 80});
   MakeText("DungeonEnterAdButtonLabel", window->adsEnterBtn->transform(), "Free entry", 40, kCentre,
            {40, 0}, {220, 100});
   window->adsEnterBtn->gameObject()->SetActive(false);
@@ -140,8 +132,8 @@ DungeonEnterWindow* BuildEnterWindow() {
 
   window->closeBtn = MakeButton("DungeonEnterClose", panel, "art/ui/button_round.svg", "",
                                 kTopRight, {30, 30}, {100, 100});
-  Decoration("_DungeonEnterCloseIcon", window->closeBtn->transform(), "art/ui/icon_close.svg",
-             kCentre, {0, 0}, {64, 64});
+  MakeDecoration("_DungeonEnterCloseIcon", window->closeBtn->transform(), "art/ui/icon_close.svg",
+                 kCentre, {0, 0}, {64, 64});
   window->escapeBtn = window->closeBtn;
   root->gameObject()->SetActive(false);
   return window;

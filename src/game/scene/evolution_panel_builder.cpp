@@ -57,14 +57,6 @@ engine::Text* MakeLabel(const std::string& name, engine::Transform* parent, int 
   return label;
 }
 
-engine::Image* MakeDecoration(const std::string& name, engine::Transform* parent,
-                              const std::string& sprite, const Anchor& anchor, glm::vec2 position,
-                              glm::vec2 size) {
-  engine::Image* image = MakeImage(name, parent, sprite, anchor, position, size);
-  image->SetRaycastTarget(false);
-  return image;
-}
-
 engine::GameObject* MakePanel(const std::string& name, engine::Transform* parent) {
   return MakeImage(name, parent, "", kStretch, {0, 0}, {0, 0}, kPanelShade)->gameObject();
 }

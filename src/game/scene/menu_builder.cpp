@@ -80,14 +80,6 @@ engine::Text* MakeTitle(const std::string& name, engine::Transform* parent, cons
   return title;
 }
 
-engine::Image* MakeDecoration(const std::string& name, engine::Transform* parent,
-                              const std::string& sprite, const Anchor& anchor, glm::vec2 position,
-                              glm::vec2 size, glm::vec4 color = glm::vec4(1.0f)) {
-  engine::Image* image = MakeImage(name, parent, sprite, anchor, position, size, color);
-  image->SetRaycastTarget(false);
-  return image;
-}
-
 // A rect filling parent less the given margins.
 engine::RectTransform* MakeInset(const std::string& name, engine::Transform* parent, float left,
                                  float bottom, float right, float top) {

@@ -61,10 +61,7 @@ glm::vec2 At(glm::vec2 spritePos) {
 
 engine::Image* Decoration(const std::string& name, engine::Transform* parent,
                           const std::string& sprite, glm::vec2 spritePos, glm::vec2 spriteSize) {
-  engine::Image* image =
-      MakeImage(name, parent, sprite, kTopLeft, At(spritePos), spriteSize * kScale);
-  image->SetRaycastTarget(false);
-  return image;
+  return MakeDecoration(name, parent, sprite, kTopLeft, At(spritePos), spriteSize * kScale);
 }
 
 engine::Text* Label(const std::string& name, engine::Transform* parent, int fontSize,

@@ -86,9 +86,7 @@ engine::Image* Picture(const std::string& name, engine::Transform* parent,
                        const std::string& sprite, glm::vec2 position) {
   std::shared_ptr<engine::Sprite> loaded = engine::SpriteCache::Load(sprite);
   const glm::vec2 size = loaded ? loaded->size() : glm::vec2(0.0f);
-  engine::Image* image = MakeImage(name, parent, sprite, kCentre, position, size);
-  image->SetRaycastTarget(false);
-  return image;
+  return MakeDecoration(name, parent, sprite, kCentre, position, size);
 }
 
 void SetUpMuzzleFlash(engine::ParticleSystem& particles) {

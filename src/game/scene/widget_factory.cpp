@@ -40,6 +40,14 @@ engine::Image* MakeImage(const std::string& name, engine::Transform* parent,
   return image;
 }
 
+engine::Image* MakeDecoration(const std::string& name, engine::Transform* parent,
+                              const std::string& sprite, const Anchor& anchor, glm::vec2 position,
+                              glm::vec2 size, glm::vec4 color) {
+  engine::Image* image = MakeImage(name, parent, sprite, anchor, position, size, color);
+  image->SetRaycastTarget(false);
+  return image;
+}
+
 engine::Text* MakeText(const std::string& name, engine::Transform* parent, const std::string& text,
                        int fontSize, const Anchor& anchor, glm::vec2 position, glm::vec2 size,
                        glm::vec4 color, engine::TextAnchor alignment) {

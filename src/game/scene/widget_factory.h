@@ -47,6 +47,10 @@ engine::Text* MakeText(const std::string& name, engine::Transform* parent, const
                        int fontSize, const Anchor& anchor, glm::vec2 position, glm::vec2 size,
                        glm::vec4 color = glm::vec4(1.0f),
                        engine::TextAnchor alignment = engine::TextAnchor::MiddleCenter);
+// An image that takes no presses: art behind, over or beside the widgets that do.
+engine::Image* MakeDecoration(const std::string& name, engine::Transform* parent,
+                              const std::string& sprite, const Anchor& anchor, glm::vec2 position,
+                              glm::vec2 size, glm::vec4 color = glm::vec4(1.0f));
 // For a label that shows an amount in short notation: kept on one line, its font shrinks below
 // its size only where the text would not fit its rect (the longest amount, "999.99m").
 void FitAmount(engine::Text* label);

@@ -72,9 +72,8 @@ Window* MakeWindow(engine::Transform* canvas, const std::string& name, const std
 engine::Button* MakeCloseCross(const std::string& name, engine::Transform* panel) {
   engine::Button* close =
       MakeButton(name, panel, "art/ui/button_round.svg", "", kTopRight, {30, 30}, kCloseSize);
-  MakeImage("_" + name + "Icon", close->transform(), "art/ui/icon_close.svg", kCentre, {0, 0},
-            {64, 64})
-      ->SetRaycastTarget(false);
+  MakeDecoration("_" + name + "Icon", close->transform(), "art/ui/icon_close.svg", kCentre, {0, 0},
+                 {64, 64});
   return close;
 }
 
@@ -95,9 +94,8 @@ GetCardsWindow* BuildReveal(engine::Transform* canvas) {
   const glm::vec2 area{kRevealColumns * cell.x + (kRevealColumns - 1) * kRevealSpacing.x,
                        2 * cell.y + kRevealSpacing.y};
   // A dark stage under the cards, so every rarity's glow and the white captions stand out.
-  MakeImage("_CardRevealStage", panel, "", kCentre, kRevealStagePosition, area + glm::vec2(24, 12),
-            kRevealStage)
-      ->SetRaycastTarget(false);
+  MakeDecoration("_CardRevealStage", panel, "", kCentre, kRevealStagePosition,
+                 area + glm::vec2(24, 12), kRevealStage);
   engine::RectTransform* layout =
       MakeRect("_CardRevealTiles", panel, kCentre, kRevealStagePosition, area);
   auto* grid = layout->gameObject()->AddComponent<engine::GridLayoutGroup>();

@@ -111,11 +111,9 @@ CardsLevelProgressView* BuildLevelProgress(engine::Transform* root) {
   view->lvlCounterTxt = Label("CardsLevelLabel", root, "", kCounterFontSize, kFromTopLeft,
                               kCounterPosition, kCounterSize);
   engine::Image* bar =
-      MakeImage("_CardsLevelBar", root, "", kFromTopLeft, kBarPosition, kBarSize, kBarBack);
-  bar->SetRaycastTarget(false);
+      MakeDecoration("_CardsLevelBar", root, "", kFromTopLeft, kBarPosition, kBarSize, kBarBack);
   engine::Image* fill =
-      MakeImage("_CardsLevelFill", bar->transform(), "", kStretch, {0, 0}, {-6, -6}, kBarFill);
-  fill->SetRaycastTarget(false);
+      MakeDecoration("_CardsLevelFill", bar->transform(), "", kStretch, {0, 0}, {-6, -6}, kBarFill);
   fill->SetType(engine::Image::Type::Filled);
   view->lvlProgressFillImg = fill;
   view->lvlProgressTxt = Label("CardsLevelProgress", bar->transform(), "", kProgressFontSize,
@@ -134,8 +132,8 @@ engine::Button* BuildBuyButton(engine::Transform* root, const std::string& name,
       MakeButton(name, root, "art/ui/button_green.svg", "", kFromTopLeft, position, kBuySize);
   engine::Transform* face = button->transform();
   Label(name + "Caption", face, caption, kBuyCaptionFontSize, kCentre, {-82, 4}, {174, 80});
-  MakeImage("_" + name + "Crystal", face, "art/ui/icon_crystal.svg", kCentre, {40, 2}, {60, 60})
-      ->SetRaycastTarget(false);
+  MakeDecoration("_" + name + "Crystal", face, "art/ui/icon_crystal.svg", kCentre, {40, 2},
+                 {60, 60});
   const std::string priceName =
       name.substr(0, name.size() - std::string("Button").size()) + "Price";
   engine::Text* text = Label(priceName, face, "", kBuyFontSize, kCentre, {118, 4}, {110, 80});

@@ -37,8 +37,7 @@ constexpr int kPurseFontSize = 40;
 
 engine::Image* Fill(const std::string& name, engine::Transform* parent, const std::string& sprite,
                     const Anchor& area = kStretch, glm::vec4 color = glm::vec4(1.0f)) {
-  engine::Image* image = MakeImage(name, parent, sprite, area, {0, 0}, {0, 0}, color);
-  image->SetRaycastTarget(false);
+  engine::Image* image = MakeDecoration(name, parent, sprite, area, {0, 0}, {0, 0}, color);
   image->SetType(engine::Image::Type::Filled);
   image->SetFillMethod(engine::Image::FillMethod::Horizontal);
   image->SetFillOrigin(engine::Image::kOriginLeft);
@@ -75,8 +74,7 @@ HealthBarView* BuildHealthBar(const std::string& name, engine::Transform* parent
   // A child, so that hiding the bar leaves the view running.
   engine::RectTransform* slider = MakeRect("_Slider", root, kStretch, {0, 0}, {0, 0});
   view->slider = slider->gameObject();
-  MakeImage("_Background", slider, "art/ui/health_bar_bg.svg", kStretch, {0, 0}, {0, 0})
-      ->SetRaycastTarget(false);
+  MakeDecoration("_Background", slider, "art/ui/health_bar_bg.svg", kStretch, {0, 0}, {0, 0});
   engine::Image* trail = Fill("_Trail", slider, "", kTrailArea, kTrailColor);
   // Nothing lost yet.
   trail->SetFillAmount(0);
@@ -84,9 +82,8 @@ HealthBarView* BuildHealthBar(const std::string& name, engine::Transform* parent
   view->fillImage = Fill("_Fill", slider, layout.fill);
   // At the bar's left end, a little larger than the bar is high.
   const float mark = layout.size.y * kSideMarkScale;
-  engine::Image* sideMark =
-      MakeImage("_SideMark", slider, layout.sideMark, kLeftMiddle, {-mark * 0.3f, 0}, {mark, mark});
-  sideMark->SetRaycastTarget(false);
+  engine::Image* sideMark = MakeDecoration("_SideMark", slider, layout.sideMark, kLeftMiddle,
+                                           {-mark * 0.3f, 0}, {mark, mark});
   view->sideMarkImage = sideMark;
   if (layout.textSize > 0) {
     engine::Text* text =
@@ -101,8 +98,7 @@ CoinsCollectedView* BuildCoinsCollectedLabel(const std::string& name, engine::Tr
                                              glm::vec2 position) {
   engine::RectTransform* root = MakeRect(name, parent, kCentre, position, kPurseSize);
   auto* view = root->gameObject()->AddComponent<CoinsCollectedView>();
-  MakeImage("_Coin", root, "art/ui/icon_coin.svg", kCentre, kPurseIconPos, kPurseIconSize)
-      ->SetRaycastTarget(false);
+  MakeDecoration("_Coin", root, "art/ui/icon_coin.svg", kCentre, kPurseIconPos, kPurseIconSize);
   engine::Text* label = MakeText(name + "Count", root, "0", kPurseFontSize, kCentre, kPurseLabelPos,
                                  kPurseLabelSize, glm::vec4(1.0f), engine::TextAnchor::MiddleLeft);
   label->SetOutline(kOutline, 3);

@@ -30,12 +30,10 @@ struct Display {
 Display MakeDisplay(const std::string& name, engine::Transform* header, const std::string& icon,
                     glm::vec2 position) {
   using namespace widgets;
-  engine::Image* pill = MakeImage("_" + name + "Pill", header, "art/ui/currency_pill.svg", kLeft,
-                                  position, kPillSize);
-  pill->SetRaycastTarget(false);
+  engine::Image* pill = MakeDecoration("_" + name + "Pill", header, "art/ui/currency_pill.svg",
+                                       kLeft, position, kPillSize);
   engine::Image* iconImage =
-      MakeImage("_" + name + "Icon", pill->transform(), icon, kLeft, kIconPosition, kIconSize);
-  iconImage->SetRaycastTarget(false);
+      MakeDecoration("_" + name + "Icon", pill->transform(), icon, kLeft, kIconPosition, kIconSize);
   engine::Text* label =
       MakeText(name + "Label", pill->transform(), "0", kLabelFontSize, kLeft, kLabelPosition,
                kLabelSize, glm::vec4(1.0f), engine::TextAnchor::MiddleLeft);

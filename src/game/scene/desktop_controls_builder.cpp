@@ -86,8 +86,7 @@ engine::RectTransform* BuildFocusFrame() {
                           {{1, 0}, {1, 1}, {1, 0.5f}}};
   const glm::vec2 sizes[] = {{0, kFocusEdge}, {0, kFocusEdge}, {kFocusEdge, 0}, {kFocusEdge, 0}};
   for (size_t i = 0; i < std::size(edges); ++i)
-    MakeImage("_PadFocusEdge", frame, "", edges[i], {0, 0}, sizes[i], kFocusColor)
-        ->SetRaycastTarget(false);
+    MakeDecoration("_PadFocusEdge", frame, "", edges[i], {0, 0}, sizes[i], kFocusColor);
   frame->gameObject()->SetActive(false);
   return frame;
 }
@@ -95,8 +94,7 @@ engine::RectTransform* BuildFocusFrame() {
 // A dark rounded band low in the middle, above the battle's unit cards and the menu's button.
 Toast* BuildSoundToast(engine::Transform* canvas) {
   engine::Image* panel =
-      MakeImage("SoundToast", canvas, "", kCentre, {0, -140}, {420, 100}, kToastColor);
-  panel->SetRaycastTarget(false);
+      MakeDecoration("SoundToast", canvas, "", kCentre, {0, -140}, {420, 100}, kToastColor);
   engine::Text* label =
       MakeText("SoundToastText", panel->transform(), "", 44, kStretch, {0, 0}, {0, 0});
   label->SetRaycastTarget(false);

@@ -67,8 +67,7 @@ EndBattleWindow* BuildWindow(engine::Transform* canvas, const std::string& prefi
   window->resultTxt = Heading(prefix + "Result", root, "", 96, {0, -150}, kBanner);
   for (const float x : {-kResultIconX, kResultIconX}) {
     engine::Image* icon =
-        MakeImage("_" + prefix + "ResultIcon", root, "", kTop, {x, -150}, kResultIconSize);
-    icon->SetRaycastTarget(false);
+        MakeDecoration("_" + prefix + "ResultIcon", root, "", kTop, {x, -150}, kResultIconSize);
     icon->SetPreserveAspect(true);
     window->resultIcons.emplace_back(icon);
   }
@@ -94,9 +93,8 @@ EndBattleWindow* BuildWindow(engine::Transform* canvas, const std::string& prefi
                                        kCentre, {0, 0}, kButtonSize);
   engine::Transform* doubleFace = window->doubleRewardBtn->transform();
   // The ad mark and the caption side by side, a gap between them and the button's rounded ends.
-  MakeImage("_" + prefix + "DoubleIcon", doubleFace, "art/ui/icon_ad.svg", kCentre, {-115, 0},
-            {70, 70})
-      ->SetRaycastTarget(false);
+  MakeDecoration("_" + prefix + "DoubleIcon", doubleFace, "art/ui/icon_ad.svg", kCentre, {-115, 0},
+                 {70, 70});
   MakeText(prefix + "DoubleLabel", doubleFace, "Collect x2", 36, kCentre, {32, 0}, {216, 100});
 
   root->gameObject()->SetActive(false);

@@ -85,8 +85,7 @@ engine::Slider* MakeVolumeSlider(engine::Transform* panel, const std::string& na
   engine::Image* track = MakeImage(name, panel, "", kCentre, {-140, y}, {340, 26}, kTrack);
   auto* slider = track->gameObject()->AddComponent<engine::Slider>();
   engine::Image* fill =
-      MakeImage(name + "Fill", track->transform(), "", kStretch, {0, 0}, {0, 0}, kFill);
-  fill->SetRaycastTarget(false);
+      MakeDecoration(name + "Fill", track->transform(), "", kStretch, {0, 0}, {0, 0}, kFill);
   slider->fillRect = static_cast<engine::RectTransform*>(fill->transform());
   engine::Image* handle = MakeImage(name + "Handle", track->transform(), "art/ui/button_round.svg",
                                     kCentre, {0, 0}, {64, 64});

@@ -97,9 +97,8 @@ QuestsManager* SceneQuestsManager() {
 }
 
 engine::GameObject* MakeFinger(engine::Transform* panel) {
-  engine::Image* finger = MakeImage("_QuestFinger", panel, "art/ui/finger.svg", kAboveTop,
-                                    {0, kFingerLift}, kFingerSize);
-  finger->SetRaycastTarget(false);
+  engine::Image* finger = MakeDecoration("_QuestFinger", panel, "art/ui/finger.svg", kAboveTop,
+                                         {0, kFingerLift}, kFingerSize);
   // Pointing down at the panel; the pivot is its centre, so the half turn keeps it in place.
   finger->transform()->SetLocalEulerAngles({0, 0, 180});
   finger->gameObject()->SetActive(false);

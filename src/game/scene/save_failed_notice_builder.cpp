@@ -22,9 +22,8 @@ void BuildSaveFailedNotice() {
   using namespace widgets;
   engine::Canvas* canvas = MakeCanvas("SaveFailedCanvas", kNoticeOrder);
   // Tall enough for the longest reason on two lines.
-  engine::Image* panel = MakeImage("_SaveFailedPanel", canvas->transform(), "", kTop, {0, -14},
-                                   {1240, 124}, kPanelColor);
-  panel->SetRaycastTarget(false);
+  engine::Image* panel = MakeDecoration("_SaveFailedPanel", canvas->transform(), "", kTop, {0, -14},
+                                        {1240, 124}, kPanelColor);
   engine::Text* label = MakeText("SaveFailedNotice", panel->transform(), "", 36, kStretch, {0, 0},
                                  {-40, 0}, kTextColor);
   label->SetRaycastTarget(false);

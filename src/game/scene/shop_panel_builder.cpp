@@ -55,15 +55,13 @@ engine::Text* Label(const std::string& name, engine::Transform* parent, const st
 
 // Crystals' use, one tap from the cards tab.
 void BuildCardsOffer(engine::Transform* shopContent) {
-  engine::Image* card = MakeImage("_ShopCardsCard", shopContent, "art/ui/panel_small.svg", kCentre,
-                                  kCardsOfferPos, kCardSize);
-  card->SetRaycastTarget(false);
+  engine::Image* card = MakeDecoration("_ShopCardsCard", shopContent, "art/ui/panel_small.svg",
+                                       kCentre, kCardsOfferPos, kCardSize);
   engine::Transform* area = card->transform();
   Label("ShopCardsTitle", area, "Bonus cards", 48, kTop, kTitlePos, kTitleSize);
   for (const float tilt : {-12.0f, 12.0f}) {
-    engine::Image* art = MakeImage("_ShopCardsArt", area, "art/ui/card_back.svg", kCentre,
-                                   kCardsArtPos + glm::vec2(tilt * 3, 0), kCardsArtSize);
-    art->SetRaycastTarget(false);
+    engine::Image* art = MakeDecoration("_ShopCardsArt", area, "art/ui/card_back.svg", kCentre,
+                                        kCardsArtPos + glm::vec2(tilt * 3, 0), kCardsArtSize);
     art->transform()->SetLocalEulerAngles({0, 0, -tilt});
   }
   const std::string text =
@@ -87,22 +85,19 @@ void BuildCardsOffer(engine::Transform* shopContent) {
 
 ShopView* BuildShopPanel(engine::Transform* shopContent) {
   BuildCardsOffer(shopContent);
-  engine::Image* card = MakeImage("_FreeCrystalsCard", shopContent, "art/ui/panel_small.svg",
-                                  kCentre, kFreeCrystalsPos, kCardSize);
-  card->SetRaycastTarget(false);
+  engine::Image* card = MakeDecoration("_FreeCrystalsCard", shopContent, "art/ui/panel_small.svg",
+                                       kCentre, kFreeCrystalsPos, kCardSize);
   engine::Transform* area = card->transform();
   Label("FreeCrystalsTitle", area, "Free crystals", 48, kTop, kTitlePos, kTitleSize);
-  engine::Image* crystal = MakeImage("_FreeCrystalsIcon", area, "art/ui/icon_crystal.svg", kCentre,
-                                     kCrystalPos, kCrystalSize);
-  crystal->SetRaycastTarget(false);
+  MakeDecoration("_FreeCrystalsIcon", area, "art/ui/icon_crystal.svg", kCentre, kCrystalPos,
+                 kCrystalSize);
   Label("FreeCrystalsAmount", area, Helper::FormatNumber(MyAdsManager::kFreeCrystalsReward), 56,
         kCentre, kAmountPos, kAmountSize);
 
   engine::Button* button = MakeButton("FreeCrystalsButton", area, "art/ui/button_green.svg", "",
                                       kBottom, kButtonPos, kButtonSize);
-  engine::Image* adIcon = MakeImage("_FreeCrystalsAdIcon", button->transform(),
-                                    "art/ui/icon_ad.svg", kLeft, {24, 4}, {84, 84});
-  adIcon->SetRaycastTarget(false);
+  MakeDecoration("_FreeCrystalsAdIcon", button->transform(), "art/ui/icon_ad.svg", kLeft, {24, 4},
+                 {84, 84});
   engine::Text* count =
       Label("FreeCrystalsCount", button->transform(), "...", 50, kLeft, {120, 4}, {260, 90});
 

@@ -76,11 +76,9 @@ Card MakeCard(const CardContent& content, engine::Transform* parent) {
   const std::string name = "Upgrade" + content.key;
   const Anchor at{{content.anchorX, 0.5f}, {content.anchorX, 0.5f}, {0.5f, 0.5f}};
   engine::Image* background =
-      MakeImage("_" + name + "Card", parent, "art/ui/panel_small.svg", at, {0, 0}, kCardSize);
-  background->SetRaycastTarget(false);
+      MakeDecoration("_" + name + "Card", parent, "art/ui/panel_small.svg", at, {0, 0}, kCardSize);
   engine::Transform* card = background->transform();
-  MakeImage("_" + name + "Icon", card, content.icon, kCentre, kIconPosition, kIconSize)
-      ->SetRaycastTarget(false);
+  MakeDecoration("_" + name + "Icon", card, content.icon, kCentre, kIconPosition, kIconSize);
   MakeLabel(name + "Title", card, kTitleFontSize, kTitlePosition, kLineSize)
       ->SetText(content.title);
   engine::Text* level =
@@ -90,9 +88,8 @@ Card MakeCard(const CardContent& content, engine::Transform* parent) {
 
   engine::Button* button = MakeButton(name + "Button", card, "art/ui/button_green.svg", "", kCentre,
                                       kButtonPosition, kButtonSize);
-  MakeImage("_" + name + "Coin", button->transform(), "art/ui/icon_coin.svg", kCentre,
-            kCoinPosition, kCoinSize)
-      ->SetRaycastTarget(false);
+  MakeDecoration("_" + name + "Coin", button->transform(), "art/ui/icon_coin.svg", kCentre,
+                 kCoinPosition, kCoinSize);
   engine::Text* price =
       MakeLabel(name + "Price", button->transform(), kPriceFontSize, kPricePosition, kPriceSize);
   widgets::FitAmount(price);

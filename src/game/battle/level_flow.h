@@ -27,12 +27,15 @@ class LevelEvents {
   static engine::Event<>& LocationChanged() { return locationChanged_; }
   // Every location of the current timeline is won.
   static engine::Event<>& AllLocationsCompleted() { return allLocationsCompleted_; }
+  // The battle's end has played out: time for its end window; true when the player won.
+  static engine::Event<bool>& ResultReady() { return resultReady_; }
 
  private:
   static inline engine::Event<> battleStarted_;
   static inline engine::Event<bool> battleEnded_;
   static inline engine::Event<> locationChanged_;
   static inline engine::Event<> allLocationsCompleted_;
+  static inline engine::Event<bool> resultReady_;
 };
 
 // The level flow as the rest of the game sees it: its answers and the two requests others make

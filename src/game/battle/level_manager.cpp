@@ -43,7 +43,6 @@
 #include "game/progression/upgrade_manager.h"
 #include "game/services/analytics_manager.h"
 #include "game/services/sound_manager.h"
-#include "game/ui/end_battle_window.h"
 
 namespace game {
 
@@ -448,11 +447,7 @@ void LevelManager::BattleEnd() {
   if (const CurrencyManager* currency = CurrencyManager::Instance();
       currency && currency->InBattleCoinsCount() > 0)
     GameManager::CollectCoins = true;
-  if (const GameModeMainData* mode = CurrentMode())
-    endBattleWindow = mode->LevelData.EndBattleWindow;
-  if (!endBattleWindow) return;
-  endBattleWindow->Show(true);
-  endBattleWindow->Init(battleWon_);
+  LevelEvents::ResultReady().Invoke(battleWon_);
 }
 
 void LevelManager::CollectRewardAction(bool doubleReward) {

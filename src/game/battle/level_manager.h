@@ -19,7 +19,6 @@ namespace game {
 
 struct AgeData;
 class BuyUnitCard;
-class EndBattleWindow;
 struct LocationData;
 struct UnitData;
 
@@ -33,8 +32,6 @@ class LevelManager : public engine::Singleton<LevelManager> {
   engine::Ref<engine::Button> switchToPrevLvlBtn;
   // Parent of the purchase cards.
   engine::Ref<engine::Transform> buyUnitCardsLayout;
-  // The end window of the battle just ended.
-  engine::Ref<EndBattleWindow> endBattleWindow;
   // Each spawned unit picks one of these lane markers at random.
   std::vector<engine::Ref<engine::Transform>> battleFieldLanes;
   // One entry per configured age, in the same order.
@@ -92,7 +89,7 @@ class LevelManager : public engine::Singleton<LevelManager> {
   void CompleteDungeon();
   // Debugging aid; nothing in the game calls it.
   void CompleteDungeonCheat();
-  // Opens the end-of-battle window of the current mode with the result EndLevel broadcast.
+  // Raises LevelEvents::ResultReady with the result EndLevel broadcast, for the end window.
   void BattleEnd();
   // Pays the battle's coins (twice with doubleReward) and reloads the scene.
   void CollectRewardAction(bool doubleReward);

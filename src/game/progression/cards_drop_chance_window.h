@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/core/ref.h"
-#include "game/ui/ui_window.h"
+#include "game/core/ui_window.h"
 
 namespace engine {
 class Button;

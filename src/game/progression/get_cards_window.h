@@ -7,7 +7,7 @@
 
 #include "engine/core/ref.h"
 #include "engine/routine/routine.h"
-#include "game/ui/ui_window.h"
+#include "game/core/ui_window.h"
 
 namespace engine {
 class AudioClip;

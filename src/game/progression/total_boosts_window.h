@@ -6,7 +6,7 @@
 #include "engine/core/event.h"
 #include "engine/core/ref.h"
 #include "game/core/active_stats_changers.h"
-#include "game/ui/ui_window.h"
+#include "game/core/ui_window.h"
 
 namespace engine {
 class Button;

@@ -10,12 +10,12 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "game/core/ui_window.h"
 #include "game/scene/widget_factory.h"
 #include "game/ui/battle_pause_guard.h"
 #include "game/ui/key_map.h"
 #include "game/ui/pad_focus.h"
 #include "game/ui/toast.h"
-#include "game/ui/ui_window.h"
 
 namespace game {
 

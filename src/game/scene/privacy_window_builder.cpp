@@ -9,8 +9,8 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "game/core/game_config.h"
+#include "game/core/ui_window.h"
 #include "game/scene/widget_factory.h"
-#include "game/ui/ui_window.h"
 
 namespace game {
 

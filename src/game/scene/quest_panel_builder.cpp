@@ -13,9 +13,9 @@
 #include "game/core/config_loader.h"
 #include "game/core/core_scriptable.h"
 #include "game/core/game_config.h"
-#include "game/progression/quest_view.h"
 #include "game/progression/quests_manager.h"
 #include "game/scene/widget_factory.h"
+#include "game/ui/quest_view.h"
 
 namespace game {
 

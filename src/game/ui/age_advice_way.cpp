@@ -8,10 +8,10 @@
 #include "engine/scene/game_object.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/rect_transform.h"
+#include "game/core/ui_window.h"
 #include "game/ui/progress_advice.h"
 #include "game/ui/tabs_window.h"
 #include "game/ui/tutorial_manager.h"
-#include "game/ui/ui_window.h"
 
 namespace game {
 

@@ -3,9 +3,9 @@
 #include "engine/scene/game_object.h"
 #include "engine/ui/button.h"
 #include "game/core/game_manager.h"
+#include "game/core/ui_window.h"
 #include "game/ui/settings_window.h"
 #include "game/ui/ui_manager.h"
-#include "game/ui/ui_window.h"
 
 namespace game {
 

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "engine/core/ref.h"
-#include "game/ui/ui_window.h"
+#include "game/core/ui_window.h"
 
 namespace engine {
 class Button;

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "engine/core/ref.h"
-#include "game/ui/ui_window.h"
+#include "game/core/ui_window.h"
 
 namespace engine {
 class Button;

@@ -9,13 +9,13 @@
 #include "game/battle/game_modes_manager.h"
 #include "game/battle/unit_button.h"
 #include "game/core/game_manager.h"
+#include "game/core/ui_window.h"
 #include "game/services/sound_manager.h"
 #include "game/ui/end_battle_window.h"
 #include "game/ui/settings_window.h"
 #include "game/ui/toast.h"
 #include "game/ui/ui_manager.h"
 #include "game/ui/ui_pause_window.h"
-#include "game/ui/ui_window.h"
 
 namespace game {
 

@@ -5,10 +5,10 @@
 #include <vector>
 
 #include "engine/core/ref.h"
+#include "game/core/ui_window.h"
 #include "game/ui/tab_anim_type.h"
 #include "game/ui/tab_data.h"
 #include "game/ui/tabs_window_type.h"
-#include "game/ui/ui_window.h"
 
 namespace engine {
 class RectTransform;

@@ -13,9 +13,9 @@
 #include "game/core/current_records.h"
 #include "game/core/save_data.h"
 #include "game/core/tutorial_events.h"
+#include "game/core/ui_window.h"
 #include "game/ui/ui_manager.h"
 #include "game/ui/ui_tab_panel.h"
-#include "game/ui/ui_window.h"
 
 namespace game {
 

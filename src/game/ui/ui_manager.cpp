@@ -15,6 +15,7 @@
 #include "game/core/save_manager.h"
 #include "game/services/analytics_manager.h"
 #include "game/services/sound_manager.h"
+#include "game/ui/end_battle_window.h"
 #include "game/ui/tabs_window.h"
 #include "game/ui/ui_pause_window.h"
 #include "game/ui/ui_tab_button.h"
@@ -157,6 +158,16 @@ void UIManager::OnAwake() {
   });
   baseFell_ = BattleOutcome::BaseFell().Subscribe([this](bool) { DisableBattleUI(); });
   crystalsGranted_ = RewardEvents::CrystalsGranted().Subscribe([this] { PlayCrystalsParticle(); });
+  resultReady_ = LevelEvents::ResultReady().Subscribe([](bool win) { ShowEndBattleWindow(win); });
+}
+
+void UIManager::ShowEndBattleWindow(bool win) {
+  GameModesManager* modes = GameModesManager::Instance();
+  const GameModeMainData* mode = modes ? modes->CurrentGameMode() : nullptr;
+  EndBattleWindow* window = mode ? mode->LevelData.EndBattleWindow.Get() : nullptr;
+  if (!window) return;
+  window->Show(true);
+  window->Init(win);
 }
 
 void UIManager::EnableBattleUI() {

@@ -62,10 +62,12 @@ class UIManager : public engine::Singleton<UIManager> {
   void Unpause();
   void PlayCoinsParticle();
   void PlayCrystalsParticle();
+  // Opens the current mode's end-of-battle window on the result.
+  static void ShowEndBattleWindow(bool win);
 
  protected:
   // The battle interface takes the menu's place as a battle starts and goes as a base falls;
-  // the crystal particles play for every reward of crystals.
+  // the crystal particles play for every reward of crystals, the end window opens on the result.
   void OnAwake() override;
 
  private:
@@ -80,6 +82,7 @@ class UIManager : public engine::Singleton<UIManager> {
   engine::Subscription battleStarted_;
   engine::Subscription baseFell_;
   engine::Subscription crystalsGranted_;
+  engine::Subscription resultReady_;
   engine::Subscription coinsParticleOnLoadEnd_;
   engine::Subscription crystalsParticleOnLoadEnd_;
 };

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "game/core/ui_window.h"
 #include "game/ui/tab_type.h"
-#include "game/ui/ui_window.h"
 
 namespace game {
 

@@ -1,4 +1,4 @@
-#include "game/progression/quest_view.h"
+#include "game/ui/quest_view.h"
 
 #include <gtest/gtest.h>
 

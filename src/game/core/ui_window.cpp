@@ -1,4 +1,4 @@
-#include "game/ui/ui_window.h"
+#include "game/core/ui_window.h"
 
 #include <algorithm>
 

@@ -26,7 +26,7 @@ constexpr glm::vec2 kFoodBoostSize{330, 110};
 // Under the menu's header bar, opposite the pause button.
 constexpr glm::vec2 kSpeedPos{-24, -136};
 // Wide enough for "Permanent" and the speed mark to end clear of the button's rounded right end.
-constexpr glm::vec2 kSpeedSize{440, 100};
+constexpr glm::vec2 kSpeedSize{460, 100};
 
 const glm::vec4 kOutline{0.17f, 0.12f, 0.13f, 1.0f};
 
@@ -75,8 +75,8 @@ void BuildSpeedIndicator(engine::Transform* battleUi) {
   engine::RectTransform* timer =
       MakeRect("_SpeedIndicatorTimer", button->transform(), kStretch, {0, 0}, {0, 0});
   view->timerPart = timer->gameObject();
-  view->timerTxt = Label("SpeedIndicatorLabel", timer, 34, {96, 4}, {190, 76});
-  view->rateTxt = Label("SpeedIndicatorRate", timer, 40, {290, 4}, {126, 76});
+  view->timerTxt = Label("SpeedIndicatorLabel", timer, 34, {96, 4}, {224, 76});
+  view->rateTxt = Label("SpeedIndicatorRate", timer, 36, {322, 4}, {124, 76});
 }
 
 }  // namespace

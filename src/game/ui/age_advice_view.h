@@ -10,7 +10,8 @@ class Text;
 namespace game {
 
 // The battle tab's warning while the chosen location's enemies are ahead of the army in age,
-// kept up to date as the player browses, earns and evolves.
+// kept up to date as the player browses, earns and evolves; quiet while the tutorial's own line
+// leads.
 class AgeAdviceView : public engine::Behaviour {
  public:
   engine::Ref<engine::Text> adviceLabel;

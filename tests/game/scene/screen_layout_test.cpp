@@ -268,11 +268,22 @@ TEST_F(MenuTest, AFullRowOfCardTilesStaysInsideTheGridWithoutTheMarksOfNeighbour
 }
 
 TEST_P(ScreenLayoutTest, EveryLabelOfABattleAndItsEndWindowFitsItsRect) {
-  LoadMenu();
+  // A later battle, where the ad offers show (with an ad loaded) and keep showing frame by frame.
+  game::SaveData save = game::SaveData::FromJson("{}").Value();
+  save.tutorCompleted = true;
+  save.battleNumber = 5;
+  save.ageBattleNumber = 5;
+  save.rated = true;
+  engine::Preferences::SetInt(game::SaveManager::kFirstRunKey, 1);
+  ASSERT_TRUE(engine::Preferences::Save().Ok());
+  ASSERT_TRUE(engine::Storage::WriteAtomic("general.json", save.ToJson()).Ok());
+  LoadMenuAsSaved();
   Tap("BattleButton");
   Wait();
-  // The ad offers show only with an ad loaded in later battles; their looks do not depend on it.
-  for (const char* offer : {"SpeedIndicator", "FoodBoostButton"}) Show(offer);
+  for (const char* offer : {"SpeedIndicator", "FoodBoostButton"}) {
+    engine::Application::StepFrames(1);
+    EXPECT_TRUE(Active(offer)) << offer << " is not offered, so its labels go unchecked";
+  }
   ExpectEveryVisibleLabelFits("battle");
   Tap("PauseButton");
   Wait();

@@ -89,10 +89,11 @@ TEST_F(AgeAdviceWayTest, NoFrameAtALocationOfTheArmysOwnAge) {
   EXPECT_EQ(Framed(), "");
 }
 
-TEST_F(AgeAdviceWayTest, NoFrameWhileTheTutorialsFingerLeads) {
+TEST_F(AgeAdviceWayTest, NoFrameNorWarningWhileTheTutorialsFingerLeads) {
   LoadAhead(9500, 1, false);
   ASSERT_TRUE(TutorialManager::Instance()->TutorialActive());
   EXPECT_EQ(Framed(), "");
+  EXPECT_FALSE(Active("AgeAdvice")) << "the tutorial's line stands where the warning would";
 }
 
 }  // namespace

@@ -19,11 +19,13 @@ expect("ahead: advice shown", ahead["AgeAdvice"]["visible"], True)
 expect("ahead: advice", ahead["AgeAdvice"]["text"],
        "These enemies are from a later age than your army: earn coins at an earlier location, "
        "upgrade and evolve first.")
+expect("ahead: the way framed", load("ahead")["ageAdviceWay"]["framing"], "LocationPrev")
 lost = load("lost")
 expect("lost: the player's base fell", lost["bases"]["player"]["dead"], True)
 expect("lost: advice", widgets(lost)["DefeatAdvice"]["text"],
        "Their army was from a later age: earn coins at an earlier location and evolve.")
 earlier = widgets(load("earlier"))
 expect("earlier: no advice", earlier.get("AgeAdvice", {}).get("visible", False), False)
+expect("earlier: nothing framed", load("earlier")["ageAdviceWay"]["framing"], None)
 print("age advice: all checks passed")
 PY

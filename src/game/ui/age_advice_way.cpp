@@ -3,7 +3,9 @@
 #include <cmath>
 
 #include <glm/gtc/constants.hpp>
+#include <nlohmann/json.hpp>
 
+#include "engine/automation/dump_registry.h"
 #include "engine/core/time.h"
 #include "engine/scene/game_object.h"
 #include "engine/ui/canvas_group.h"
@@ -49,6 +51,15 @@ engine::RectTransform* AgeAdviceWay::Leads() const {
       return Shown(earlierLocation.Get()) ? earlierLocation.Get() : nullptr;
   }
   return nullptr;
+}
+
+void AgeAdviceWay::Awake() {
+  dump_ = engine::DumpRegistry::Add("ageAdviceWay", [this] {
+    const engine::RectTransform* framed =
+        frame && frame->gameObject()->activeSelf() ? Leads() : nullptr;
+    return nlohmann::ordered_json{
+        {"framing", framed ? nlohmann::ordered_json(framed->gameObject()->name()) : nullptr}};
+  });
 }
 
 void AgeAdviceWay::LateUpdate() {

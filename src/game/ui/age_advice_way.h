@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/event.h"
 #include "engine/core/ref.h"
 #include "engine/scene/behaviour.h"
 
@@ -32,10 +33,13 @@ class AgeAdviceWay : public engine::Behaviour {
   static constexpr float kMargin = 10.0f;
 
  protected:
+  // Registers "ageAdviceWay" in the state dump: {"framing": the framed widget's name or null}.
+  void Awake() override;
   void LateUpdate() override;
 
  private:
   float pulse_ = 0.0f;
+  engine::Subscription dump_;
 };
 
 }  // namespace game

@@ -19,6 +19,7 @@ constexpr std::size_t kCachedLists = 4;
 // About a unit's width, and a bound on the grid's size for spread-out lists.
 constexpr double kMinCell = 24;
 constexpr double kMaxCellsPerSide = 128;
+constexpr double kMovedCellFactor = 4;
 // What a float distance may be below the exact one, and a little more.
 constexpr double kRelativeMargin = 1e-5;
 constexpr double kMargin = 1e-3;
@@ -72,21 +73,28 @@ void TargetIndex::Rebuild(const TargetList& list) {
   snapshot_ = ++snapshots;
   // The scratch lists keep their room from frame to frame: a rebuild allocates nothing.
   before_.swap(live_);
-  if (!sameList) before_.clear();
+  beforeObjects_.swap(liveObjects_);
+  if (!sameList) {
+    before_.clear();
+    beforeObjects_.clear();
+  }
   live_.clear();
+  liveObjects_.clear();
   for (std::size_t i = 0; i < list.size(); ++i) {
     const engine::Transform* target = list[i].Get();
     if (!target) continue;
     const glm::vec3 p = target->position();
     // Its distance is never less than anything, so the brute force never picks it either.
     if (!std::isfinite(p.x) || !std::isfinite(p.y) || !std::isfinite(p.z)) continue;
-    live_.push_back({p.x, p.y, p.z, static_cast<std::uint32_t>(i), target});
+    live_.push_back({p.x, p.y, p.z, static_cast<std::uint32_t>(i)});
+    liveObjects_.push_back(target);
   }
-  BuildGrid();
-  FindChanges(before_, sizeBefore);
+  BuildGrid(kMinCell);
+  FindChanges(sizeBefore);
 }
 
-void TargetIndex::FindChanges(const std::vector<Entry>& before, std::size_t sizeBefore) {
+void TargetIndex::FindChanges(std::size_t sizeBefore) {
+  const std::vector<Entry>& before = before_;
   if (!moved_) moved_ = std::make_unique<TargetIndex>();
   moved_->list_ = list_;
   moved_->live_.clear();
@@ -94,8 +102,9 @@ void TargetIndex::FindChanges(const std::vector<Entry>& before, std::size_t size
   // Entries are only appended and erased, so the ones that stayed come in the same order in
   // both snapshots; anything the walk fails to pair counts as moved, which is always safe.
   std::size_t b = 0;
-  for (const Entry& now : live_) {
-    while (b < before.size() && before[b].object != now.object) ++b;
+  for (std::size_t i = 0; i < live_.size(); ++i) {
+    const Entry& now = live_[i];
+    while (b < before.size() && beforeObjects_[b] != liveObjects_[i]) ++b;
     if (b < before.size() && before[b].x == now.x && before[b].y == now.y && before[b].z == now.z) {
       renumber_[before[b].index] = now.index;
       ++b;
@@ -104,10 +113,12 @@ void TargetIndex::FindChanges(const std::vector<Entry>& before, std::size_t size
       moved_->live_.push_back(now);
     }
   }
-  moved_->BuildGrid();
+  // The few that move are spread thin: cells about as wide as the gaps between them keep the
+  // rows a search walks few.
+  moved_->BuildGrid(kMinCell * kMovedCellFactor);
 }
 
-void TargetIndex::BuildGrid() {
+void TargetIndex::BuildGrid(double minCell) {
   const std::vector<Entry>& live = live_;
   double maxX = 0;
   double maxY = 0;
@@ -122,8 +133,7 @@ void TargetIndex::BuildGrid() {
     minY_ = std::min(minY_, static_cast<double>(e.y));
     maxY = std::max(maxY, static_cast<double>(e.y));
   }
-  cell_ =
-      std::max({kMinCell, (maxX - minX_) / kMaxCellsPerSide, (maxY - minY_) / kMaxCellsPerSide});
+  cell_ = std::max({minCell, (maxX - minX_) / kMaxCellsPerSide, (maxY - minY_) / kMaxCellsPerSide});
   inverseCell_ = 1 / cell_;
   columns_ = static_cast<std::int64_t>((maxX - minX_) / cell_) + 1;
   rows_ = static_cast<std::int64_t>((maxY - minY_) / cell_) + 1;

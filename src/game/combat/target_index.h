@@ -70,8 +70,6 @@ class TargetIndex {
     float z;
     // The entry's place in the list: the tie-break, and where the live object is found.
     std::uint32_t index;
-    // Which object it was, to match snapshots; only compared.
-    const engine::Transform* object;
   };
 
   // The best pick of a query so far.
@@ -93,9 +91,9 @@ class TargetIndex {
   // The search settled from memory, when it still holds; false when a whole search is needed.
   bool Reuse(const glm::vec3& from, const Memory& memory, Search& search) const;
   // Compares live_ with the snapshot before: fills moved_ and renumber_.
-  void FindChanges(const std::vector<Entry>& before, std::size_t sizeBefore);
-  // Buckets live_ into entries_ by cell.
-  void BuildGrid();
+  void FindChanges(std::size_t sizeBefore);
+  // Buckets live_ into entries_ by cell; cells are at least minCell wide.
+  void BuildGrid(double minCell);
   std::int64_t CellOf(float x, float y) const;
   // A bound on the distance from from to anything in ring (cells that many off cx, cy) or beyond.
   double Reach(std::int64_t cx, std::int64_t cy, std::int64_t ring, const glm::vec3& from) const;
@@ -137,7 +135,11 @@ class TargetIndex {
   // Per place in the list of the snapshot before: the entry's place now, when it stayed put;
   // kGone when it moved or went.
   std::vector<std::uint32_t> renumber_;
+  // The snapshot before, and which object each entry of live_ and of before_ was (only
+  // compared), kept apart so the entries a query scans stay small.
   std::vector<Entry> before_;
+  std::vector<const engine::Transform*> liveObjects_;
+  std::vector<const engine::Transform*> beforeObjects_;
   // When the cache last handed this slot out; frame numbers restart with the application, so
   // they cannot say which slot is stale.
   std::uint64_t lastUse_ = 0;

@@ -74,9 +74,9 @@ expect("travelled: food upgrade price", travelled["upgrades"]["foodPrice"], 300)
 expect("travelled: bought keys left",
        [k for k in ("Blade Droid4", "Railgunner4", "Mech4") if k in travelled["prefs"]], [])
 
-# The first evolution's 9,000 coins times the second timeline's growth of the price (1.35).
+# The first evolution's 9,000 coins times the second timeline's growth of the price (1.42).
 expect("evolution: state", evolution["evolution"],
-       {"price": 12150.0, "playerAge": 0, "maxAge": False, "panel": "default", "timeline": 1})
+       {"price": 12780.0, "playerAge": 0, "maxAge": False, "panel": "default", "timeline": 1})
 w = widgets(evolution)
 expect("evolution: timeline label", w["TimelineLabel"]["text"], "Timeline 2")
 expect("evolution: current age", w["CurrentAgeName"]["text"], "Stone")

@@ -27,6 +27,9 @@ class LevelEvents {
   static engine::Event<>& LocationChanged() { return locationChanged_; }
   // Every location of the current timeline is won.
   static engine::Event<>& AllLocationsCompleted() { return allLocationsCompleted_; }
+  // The player moved on to the next timeline: upgrades and quests start again (the level flow
+  // resets ages, locations, units and coins itself, then reloads the scene).
+  static engine::Event<>& TimelineReset() { return timelineReset_; }
   // The battle's end has played out: time for its end window; true when the player won.
   static engine::Event<bool>& ResultReady() { return resultReady_; }
 
@@ -35,6 +38,7 @@ class LevelEvents {
   static inline engine::Event<bool> battleEnded_;
   static inline engine::Event<> locationChanged_;
   static inline engine::Event<> allLocationsCompleted_;
+  static inline engine::Event<> timelineReset_;
   static inline engine::Event<bool> resultReady_;
 };
 

@@ -38,9 +38,6 @@
 #include "game/core/templates.h"
 #include "game/core/tutorial_events.h"
 #include "game/progression/dungeons_manager.h"
-#include "game/progression/evolution_manager.h"
-#include "game/progression/quests_manager.h"
-#include "game/progression/upgrade_manager.h"
 #include "game/services/analytics_manager.h"
 #include "game/services/sound_manager.h"
 
@@ -222,7 +219,6 @@ void LevelManager::Init() {
   InitBuyUnitCards();
   InitLevel();
   coinsChange_ = CurrencyManager::OnCoinsChange().Subscribe([this] { UpdateBuyUnitCards(); });
-  if (EvolutionManager* evolution = EvolutionManager::Instance()) evolution->Init();
 
   UpdateSwitchers();
   if (switchToNextLvlBtn) {
@@ -473,8 +469,7 @@ void LevelManager::ResetTimeline() {
     // Kept only in memory, the deleted keys would come back with the next start.
     SavePreferences();
   }
-  if (UpgradeManager* upgrades = UpgradeManager::Instance()) upgrades->ResetAllProgress();
-  if (QuestsManager* quests = QuestsManager::Instance()) quests->ResetQuests();
+  LevelEvents::TimelineReset().Invoke();
   if (CurrencyManager* currency = CurrencyManager::Instance()) currency->SetCoinsCount(0);
   SendEvent("timeline-completed", "current-timeline", currentTimeline_);
   if (SaveManager* saves = SaveManager::Instance()) {

@@ -67,6 +67,7 @@ QuestsManager::QuestsManager() : quests(CurrentConfig().scene.quests) {}
 
 void QuestsManager::OnAwake() {
   ListenToBattle();
+  timelineReset_ = LevelEvents::TimelineReset().Subscribe([this] { ResetQuests(); });
   waitBeforeReload_ = std::exchange(handedOverWait_, std::nullopt);
   reload_ = GameManager::OnSceneReload().Subscribe([this] {
     handedOverWait_ = HandedOverWait{questOrder_, activeQuestType_, adlessWaited_};

@@ -137,6 +137,7 @@ class QuestsManager : public engine::Singleton<QuestsManager> {
   static inline std::optional<HandedOverWait> handedOverWait_;
   std::optional<HandedOverWait> waitBeforeReload_;
   engine::Subscription reload_;
+  engine::Subscription timelineReset_;
   // A rewarded ad of this scene ended without its reward, and none has been watched since.
   bool lastAdMissed_ = false;
   // What the panel was last told: waiting without ads, or not.

@@ -10,6 +10,7 @@
 #include "engine/platform/culture.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
+#include "game/battle/level_flow.h"
 #include "game/core/config_loader.h"
 #include "game/core/core_scriptable.h"
 #include "game/core/currency_manager.h"
@@ -70,6 +71,7 @@ UpgradeManager::UpgradeManager() {
 }
 
 void UpgradeManager::OnAwake() {
+  timelineReset_ = LevelEvents::TimelineReset().Subscribe([this] { ResetAllProgress(); });
   dump_ = engine::DumpRegistry::Add("upgrades", [this] {
     return nlohmann::ordered_json{
         {"foodLevel", FoodLevel},

@@ -78,6 +78,7 @@ class UpgradeManager : public engine::Singleton<UpgradeManager> {
   engine::Subscription foodHold_;
   engine::Subscription healthHold_;
   engine::Subscription dump_;
+  engine::Subscription timelineReset_;
 
   static inline engine::Event<> onHPChanged_;
 };

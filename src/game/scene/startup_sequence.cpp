@@ -8,6 +8,7 @@
 #include "game/core/save_manager.h"
 #include "game/progression/bonus_cards_manager.h"
 #include "game/progression/dungeons_manager.h"
+#include "game/progression/evolution_manager.h"
 #include "game/progression/quests_manager.h"
 #include "game/progression/upgrade_manager.h"
 #include "game/rewards/my_ads_manager.h"
@@ -31,6 +32,7 @@ void InitManager() {
 constexpr std::array kStartupSequence{
     StartupStep{"CurrencyManager", InitManager<CurrencyManager>},
     StartupStep{"LevelManager", InitManager<LevelManager>},
+    StartupStep{"EvolutionManager", InitManager<EvolutionManager>},
     StartupStep{"UpgradeManager", InitManager<UpgradeManager>},
     StartupStep{"UIManager", InitManager<UIManager>},
     StartupStep{"MyAdsManager", InitManager<MyAdsManager>},

@@ -19,10 +19,12 @@ using game_test::GameSceneTest;
 
 TEST(StartupSequence, StartsTheManagersInTheirFixedOrder) {
   // Each reads what the ones before it have set up: the level flow spends the currencies, the
-  // main UI shows the upgrades, the tutorial hooks into the UI.
+  // evolution prices the player's age, the main UI shows the upgrades, the tutorial hooks into
+  // the UI.
   const std::vector<std::string> expected{
-      "CurrencyManager", "LevelManager",      "UpgradeManager", "UIManager",       "MyAdsManager",
-      "TutorialManager", "BonusCardsManager", "QuestsManager",  "DungeonsManager", "SoundManager"};
+      "CurrencyManager", "LevelManager",    "EvolutionManager", "UpgradeManager",
+      "UIManager",       "MyAdsManager",    "TutorialManager",  "BonusCardsManager",
+      "QuestsManager",   "DungeonsManager", "SoundManager"};
   std::vector<std::string> order;
   for (const StartupStep& step : StartupSequence()) {
     order.emplace_back(step.manager);

@@ -14,6 +14,10 @@
 //                    does not count
 //   drawn_rss        peak resident memory of the headless demo drawing every frame, after 10
 //                    and after 27 battles
+//   window_first_frame  over 10 starts in a window (needs a display): medians of the time from
+//                    the start to the window being mapped and to its first picture read back
+//                    from the X server (read as fast as it answers), the starts in which a
+//                    read-back of the mapped window was all black, and those read-backs
 // EPOCH_GAME in the environment runs another build of the game (paired comparisons).
 // The windowed cases are skipped without DISPLAY; run under xvfb-run for them.
 #include <fcntl.h>
@@ -36,6 +40,8 @@
 #include <thread>
 #include <vector>
 
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
 #include <benchmark/benchmark.h>
 #include <nlohmann/json.hpp>
 
@@ -358,6 +364,107 @@ void IdleHiddenCpu(benchmark::State& state) {
 }
 BENCHMARK(IdleHiddenCpu)
     ->Name("idle_hidden_cpu")
+    ->Iterations(1)
+    ->UseManualTime()
+    ->Unit(benchmark::kSecond);
+
+// What one windowed start showed, seen from the X server.
+struct FirstSight {
+  double mappedSeconds = -1;
+  double pictureSeconds = -1;
+  int blackReads = 0;
+  int reads = 0;
+};
+
+// Whether every pixel of the mapped window reads black; nullopt when it cannot be read.
+std::optional<bool> AllBlack(Display* display, Window window) {
+  XWindowAttributes attributes;
+  if (!XGetWindowAttributes(display, window, &attributes) || attributes.map_state != IsViewable)
+    return std::nullopt;
+  XImage* image =
+      XGetImage(display, window, 0, 0, attributes.width, attributes.height, AllPlanes, ZPixmap);
+  if (!image) return std::nullopt;
+  bool black = true;
+  for (int y = 0; y < image->height && black; ++y)
+    for (int x = 0; x < image->width && black; ++x)
+      black = (XGetPixel(image, x, y) & 0xFFFFFF) == 0;
+  XDestroyImage(image);
+  return black;
+}
+
+int IgnoreXErrors(Display*, XErrorEvent*) {
+  return 0;
+}
+
+// Starts the game in a window and watches the root window for its map, then reads the window
+// back until it has shown a picture for half a second.
+FirstSight WatchOneStart(Display* display, const fs::path& work) {
+  FirstSight sight;
+  XSelectInput(display, DefaultRootWindow(display), SubstructureNotifyMask);
+  XSync(display, True);
+  const auto started = Clock::now();
+  auto since = [started] { return std::chrono::duration<double>(Clock::now() - started).count(); };
+  GameProcess game(work, {"--seconds", "4"});
+  Window shown = 0;
+  while (!shown && since() < 10) {
+    while (XPending(display)) {
+      XEvent event;
+      XNextEvent(display, &event);
+      if (event.type == MapNotify) {
+        shown = event.xmap.window;
+        sight.mappedSeconds = since();
+      }
+    }
+    if (!shown) std::this_thread::sleep_for(std::chrono::microseconds(200));
+  }
+  while (shown && since() < 10 &&
+         (sight.pictureSeconds < 0 || since() < sight.pictureSeconds + 0.5)) {
+    const std::optional<bool> black = AllBlack(display, shown);
+    if (!black) continue;
+    ++sight.reads;
+    sight.blackReads += *black;
+    if (!*black && sight.pictureSeconds < 0) sight.pictureSeconds = since();
+  }
+  XSelectInput(display, DefaultRootWindow(display), NoEventMask);
+  kill(game.pid(), SIGTERM);
+  game.Wait();
+  return sight;
+}
+
+void WindowFirstFrame(benchmark::State& state) {
+  if (!HasDisplay()) return state.SkipWithError("no DISPLAY for a window");
+  Display* display = XOpenDisplay(nullptr);
+  if (!display) return state.SkipWithError("cannot open the display");
+  XSetErrorHandler(&IgnoreXErrors);
+  const fs::path work = Work("first-frame");
+  std::vector<double> mapped, picture;
+  int blackStarts = 0, blackReads = 0, reads = 0, neverShown = 0;
+  for (auto _ : state) {
+    for (int start = 0; start < kStarts; ++start) {
+      fs::remove_all(work / "data");
+      const FirstSight sight = WatchOneStart(display, work);
+      if (sight.mappedSeconds < 0 || sight.pictureSeconds < 0) {
+        ++neverShown;
+        continue;
+      }
+      mapped.push_back(sight.mappedSeconds);
+      picture.push_back(sight.pictureSeconds);
+      blackStarts += sight.blackReads > 0;
+      blackReads += sight.blackReads;
+      reads += sight.reads;
+    }
+    state.SetIterationTime(Median(picture));
+  }
+  XCloseDisplay(display);
+  if (neverShown > 0) state.SkipWithError("a start showed no window or no picture");
+  state.counters["mapped_s"] = Median(mapped);
+  state.counters["picture_s"] = Median(picture);
+  state.counters["black_starts"] = blackStarts;
+  state.counters["black_reads"] = blackReads;
+  state.counters["reads"] = reads;
+}
+BENCHMARK(WindowFirstFrame)
+    ->Name("window_first_frame")
     ->Iterations(1)
     ->UseManualTime()
     ->Unit(benchmark::kSecond);

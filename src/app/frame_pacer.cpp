@@ -5,9 +5,11 @@
 
 #include <SDL.h>
 
+#include "engine/audio/audio_source.h"
 #include "engine/core/application.h"
 #include "engine/core/time.h"
 #include "engine/render/window.h"
+#include "engine/routine/routine_scheduler.h"
 
 namespace app {
 namespace {
@@ -42,6 +44,9 @@ bool FramePacer::Due() {
   if (fixedStep_ || !calledByBrowser_) return true;
   // Resting, a press waiting in the queue wakes the next frame at once, as the desktop's wait does.
   if (Resting() && SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT)) return true;
+  if (FrameRate() != engine::Time::targetFrameRate() &&
+      engine::RoutineScheduler::SecondsToNextWake() <= SecondsSince(lastFrame_))
+    return true;
   const double now = static_cast<double>(SDL_GetPerformanceCounter()) /
                      static_cast<double>(SDL_GetPerformanceFrequency());
   return cadence_.Due(now, FrameRate());
@@ -49,7 +54,9 @@ bool FramePacer::Due() {
 
 bool FramePacer::Resting() {
   const engine::Window* window = engine::Window::Current();
-  return window && window->restingFrames() >= kRestAfterFrames;
+  // A fade in progress is heard, not seen: it keeps the frames coming.
+  const bool fading = engine::Time::frameCount() - engine::AudioSource::lastHeardChangeFrame() <= 1;
+  return window && window->restingFrames() >= kRestAfterFrames && !fading;
 }
 
 int FramePacer::FrameRate() {
@@ -62,8 +69,12 @@ int FramePacer::FrameRate() {
 float FramePacer::NextFrame() {
   if (fixedStep_) return engine::Application::kDefaultFrameStep;
   if (const int fps = FrameRate(); fps > 0 && !calledByBrowser_) {
-    // Whole milliseconds rounded up, so a frame never comes early.
-    const double left = 1.0 / fps - SecondsSince(lastFrame_);
+    // Below the full rate, a routine's timed wait that ends sooner (the next clip of a playlist)
+    // is woken for. Whole milliseconds rounded up, so a frame never comes early.
+    const double period = fps != engine::Time::targetFrameRate()
+                              ? std::min(1.0 / fps, engine::RoutineScheduler::SecondsToNextWake())
+                              : 1.0 / fps;
+    const double left = period - SecondsSince(lastFrame_);
     const auto wait = static_cast<int>(std::ceil(left * 1000.0));
     // Resting, an event (left in the queue for the frame) ends the wait early.
     if (left > 0 && Resting())

@@ -20,8 +20,9 @@ class StepCadence {
 // sleep; windowed runs measure real time and sleep until the next frame is due at the target
 // frame rate (Time::targetFrameRate), never running faster, and at a few frames a second while
 // the window is minimised or hidden, or while its picture has not changed for a while (a still
-// menu): then any input wakes the next frame at once, and the first changed frame brings the
-// full rate back. In the browser the page calls every animation frame and
+// menu): then any input wakes the next frame at once, so does the end of a routine's timed wait
+// (the next clip of a playlist), a fade being heard keeps the full rate, and the first changed
+// frame brings the full rate back. In the browser the page calls every animation frame and
 // nothing sleeps: Due says which calls run a frame.
 class FramePacer {
  public:

@@ -4,9 +4,19 @@
 
 #include <SDL.h>
 
+#include "engine/audio/audio.h"
+#include "engine/audio/audio_clip.h"
+#include "engine/audio/audio_source.h"
+#include "engine/audio/wav_writer.h"
 #include "engine/core/application.h"
 #include "engine/core/time.h"
+#include "engine/platform/scoped_env.h"
+#include "engine/platform/temp_folder.h"
 #include "engine/render/window.h"
+#include "engine/routine/routine.h"
+#include "engine/scene/behaviour.h"
+#include "engine/scene/game_object.h"
+#include "engine/scene/scene_manager.h"
 
 namespace app {
 namespace {
@@ -66,6 +76,54 @@ TEST_F(FramePacerTest, AStillPictureRestsAndAChangeWakesTheFullRate) {
   engine::Application::RunFrame(1.0f / 60.0f);
   EXPECT_EQ(window->presentedFrames(), 2);
   EXPECT_EQ(window->restingFrames(), 0);
+}
+
+class Host : public engine::Behaviour {};
+
+engine::Routine WaitThenMark(float seconds, bool* done) {
+  co_await engine::Wait(seconds);
+  *done = true;
+}
+
+// Resting on a still picture, a frame still comes as a routine's timed wait ends (the next clip
+// of a playlist starts on time, not up to a resting frame late), and a fade that is heard keeps
+// the full rate while nothing on screen moves.
+TEST_F(FramePacerTest, ARestingWindowWakesForATimedWaitAndStaysAwakeWhileAFadeIsHeard) {
+  platform_test::ScopedEnv driver{"SDL_AUDIODRIVER", "dummy"};
+  platform_test::TempFolder folder;
+  ASSERT_TRUE(engine::Audio::Open());
+  WriteWav(folder.Path() / "tune.wav", {22050, 1, 16, 2.0f});
+  const auto clip = engine::AudioClip::Load((folder.Path() / "tune.wav").string());
+  ASSERT_NE(clip, nullptr);
+  engine::GameObject* object = engine::GameObject::Create("Host");
+  auto* host = object->AddComponent<Host>();
+  auto* source = object->AddComponent<engine::AudioSource>();
+
+  FramePacer pacer(false);
+  for (int frame = 0; frame <= FramePacer::kRestAfterFrames; ++frame)
+    engine::Application::RunFrame(pacer.NextFrame());
+  bool done = false;
+  host->StartRoutine(WaitThenMark(0.03f, &done));
+  const float woken = pacer.NextFrame();
+  EXPECT_GE(woken, 0.03f);
+  EXPECT_LT(woken, 0.5f / FramePacer::kRestingFrameRate);
+  engine::Application::RunFrame(woken);
+  EXPECT_TRUE(done);
+  EXPECT_GE(pacer.NextFrame(), 0.9f / FramePacer::kRestingFrameRate);
+
+  source->SetClip(clip);
+  source->Play();
+  source->SetVolume(0.5f);
+  engine::Application::RunFrame(1.0f / 60.0f);
+  EXPECT_LT(pacer.NextFrame(), 0.5f / FramePacer::kRestingFrameRate);
+  // A volume set again unchanged is no fade: rest again.
+  source->SetVolume(0.5f);
+  engine::Application::RunFrame(1.0f / 60.0f);
+  engine::Application::RunFrame(1.0f / 60.0f);
+  EXPECT_GE(pacer.NextFrame(), 0.9f / FramePacer::kRestingFrameRate);
+
+  engine::SceneManager::UnloadAll();
+  engine::Audio::Close();
 }
 
 TEST_F(FramePacerTest, HeadlessFramesAreAFixedStepWithoutSleeping) {

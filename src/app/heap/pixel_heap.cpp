@@ -1,10 +1,11 @@
 // SDL's allocations (surfaces, software textures, rasterised art, glyphs) in a jemalloc arena of
 // their own, built into the programs that link jemalloc.
 //
-// Pixel buffers are large and come and go as sprites are rasterised, evicted and made again:
-// with jemalloc's usual ten-second decay a drawn run kept tens of megabytes of freed pixels
-// resident. Here they are handed back to the system as soon as they are freed, and never on huge
-// pages (a system that puts every mapping on them would keep whole 2 MB pages for a few sprites).
+// The rest of the heap sits on huge pages for the battle's sake (heap_settings.cpp). Pixel
+// buffers are large and come and go as sprites are rasterised, evicted and made again: on huge
+// pages with jemalloc's usual ten-second decay a drawn run kept tens of megabytes of freed pixels
+// resident. Here they are on ordinary pages and handed back to the system as soon as they are
+// freed.
 #include <sys/mman.h>
 
 #include <cstddef>

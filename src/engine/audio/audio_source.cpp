@@ -18,12 +18,18 @@ void AudioSource::SetClip(std::shared_ptr<AudioClip> clip) {
 }
 
 void AudioSource::SetVolume(float volume) {
-  volume_ = std::clamp(volume, 0.0f, 1.0f);
-  ChannelPool::SetVolume(lease_, heardVolume());
+  SetHeard(std::clamp(volume, 0.0f, 1.0f), gain_);
 }
 
 void AudioSource::SetGain(float gain) {
-  gain_ = std::clamp(gain, 0.0f, 1.0f);
+  SetHeard(volume_, std::clamp(gain, 0.0f, 1.0f));
+}
+
+void AudioSource::SetHeard(float volume, float gain) {
+  const float before = heardVolume();
+  volume_ = volume;
+  gain_ = gain;
+  if (heardVolume() != before && isPlaying()) lastHeardChangeFrame_ = Time::frameCount();
   ChannelPool::SetVolume(lease_, heardVolume());
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 
 #include "engine/audio/channel_pool.h"
@@ -26,6 +27,10 @@ class AudioSource : public Component {
   float gain() const { return gain_; }
   void SetGain(float gain);
   float heardVolume() const { return volume_ * gain_; }
+  // The last frame in which a playing source's heard volume changed (a fade in progress): a
+  // window resting on a still picture keeps its full frame rate for those, so a fade moves in
+  // small steps. -1 before any.
+  static int64_t lastHeardChangeFrame() { return lastHeardChangeFrame_; }
   bool loop() const { return loop_; }
   // Takes effect at the next Play.
   void SetLoop(bool loop) { loop_ = loop; }
@@ -51,6 +56,7 @@ class AudioSource : public Component {
   enum class State { Stopped, Playing, Paused };
 
   float Elapsed() const;
+  void SetHeard(float volume, float gain);
 
   std::shared_ptr<AudioClip> clip_;
   float volume_ = 1.0f;
@@ -62,6 +68,7 @@ class AudioSource : public Component {
   double startedAt_ = 0.0;
   float pausedElapsed_ = 0.0f;
   ChannelLease lease_;
+  static inline int64_t lastHeardChangeFrame_ = -1;
 };
 
 }  // namespace engine

@@ -280,8 +280,12 @@ void Window::PresentFrame() {
   Sprite::TrimTextures(frameStart);
   if (std::exchange(window.revealPending_, false)) {
     SDL_ShowWindow(window.window_);
-    // Drawn again into the window now on screen.
-    window.layers_->Draw(window.renderer_, window.size(), window.frame_);
+    // Put on screen again at once: in software the frame is still in the window's surface, and
+    // drawing it again would leave the window black meanwhile. A GPU's back buffer is undefined
+    // after a present, so there it is drawn again.
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(window.renderer_, &info) != 0 || !(info.flags & SDL_RENDERER_SOFTWARE))
+      window.layers_->Draw(window.renderer_, window.size(), window.frame_);
     SDL_RenderPresent(window.renderer_);
   }
 }

@@ -1,6 +1,7 @@
 #include "engine/routine/routine_scheduler.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "engine/core/time.h"
 #include "engine/scene/behaviour.h"
@@ -44,6 +45,21 @@ void RoutineScheduler::Tick() {
     Resume(*state);
   }
   std::erase_if(routines_, [](const auto& s) { return s->finished && !s->running; });
+}
+
+double RoutineScheduler::SecondsToNextWake() {
+  double next = std::numeric_limits<double>::infinity();
+  const float scale = Time::timeScale();
+  for (const auto& state : routines_) {
+    if (state->finished) continue;
+    const RoutineWait& wait = state->wait;
+    const double remaining = std::max(0.0f, wait.remaining);
+    if (wait.kind == RoutineWait::Kind::Realtime)
+      next = std::min(next, remaining);
+    else if (wait.kind == RoutineWait::Kind::Scaled && scale > 0)
+      next = std::min(next, remaining / scale);
+  }
+  return next;
 }
 
 void RoutineScheduler::Clear() {

@@ -32,6 +32,11 @@ class RoutineScheduler {
   static RoutineHandle Start(Behaviour* owner, Routine routine);
   static void Tick();
   static size_t Count() { return routines_.size(); }
+  // Real seconds, from the last Tick, until the first wait on time (Wait, WaitRealtime) ends at
+  // the current time scale; infinity when no routine waits on time. Predicates, signals and
+  // next-frame waits are not counted. A window resting at a low frame rate wakes for it, so a
+  // routine that waits out a clip starts the next one on time.
+  static double SecondsToNextWake();
   // Drops every routine (scene teardown in tests, in-process restart).
   static void Clear();
 

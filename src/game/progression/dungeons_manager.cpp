@@ -154,6 +154,7 @@ void DungeonsManager::ShowBattlefield(const DungeonData& dungeonData) {
 void DungeonsManager::EnterDungeon(const DungeonData& dungeonData, int chosen) {
   playedDungeon_ = &dungeonData;
   difficulty = std::clamp(chosen, 0, kMaxDifficulty);
+  onEntering_.Invoke();
   ShowBattlefield(dungeonData);
   level::StartBattle(GameMode::Zombie);
   ClickSound();

@@ -29,6 +29,9 @@ class DungeonsManager : public engine::Singleton<DungeonsManager> {
   static constexpr int kMaxDifficulty = 9;
   static constexpr const char* kFreeDungeonPlacement = "FreeDungeon";
 
+  // A dungeon is being entered, before its battle starts: the menu gives way.
+  static engine::Event<>& OnEntering() { return onEntering_; }
+
   // Scene references: the parent of the cards and the entry pop-up.
   engine::Ref<engine::Transform> dungeonsLayout;
   engine::Ref<DungeonEnterWindow> dungeonEnterWindow;
@@ -80,6 +83,7 @@ class DungeonsManager : public engine::Singleton<DungeonsManager> {
   const DungeonData* playedDungeon_ = nullptr;
   std::vector<engine::Ref<DungeonCard>> cards_;
   engine::Subscription dump_;
+  static inline engine::Event<> onEntering_;
 };
 
 }  // namespace game

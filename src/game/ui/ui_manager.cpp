@@ -13,6 +13,7 @@
 #include "game/core/game_manager.h"
 #include "game/core/reward_events.h"
 #include "game/core/save_manager.h"
+#include "game/progression/dungeons_manager.h"
 #include "game/services/analytics_manager.h"
 #include "game/services/sound_manager.h"
 #include "game/ui/end_battle_window.h"
@@ -88,7 +89,8 @@ void UIManager::SelectStartingTab() {
 void UIManager::BindBattleButton() {
   if (!battleBtn) return;
   battleBtn->onClick.RemoveAllListeners();
-  // The menu gives way to the battle interface when the battle has started (BattleStarted).
+  battleBtn->onClick.AddListener([this] { DisableMenuUI(); });
+  battleBtn->onClick.AddListener([this] { EnableBattleUI(); });
   battleBtn->onClick.AddListener([] {
     level::StartBattle(GameMode::Default);
     ClickSound();
@@ -152,10 +154,8 @@ void UIManager::DisableMenuUI() {
 }
 
 void UIManager::OnAwake() {
-  battleStarted_ = LevelEvents::BattleStarted().Subscribe([this] {
-    DisableMenuUI();
-    EnableBattleUI();
-  });
+  battleStarted_ = LevelEvents::BattleStarted().Subscribe([this] { EnableBattleUI(); });
+  dungeonEntered_ = DungeonsManager::OnEntering().Subscribe([this] { DisableMenuUI(); });
   baseFell_ = BattleOutcome::BaseFell().Subscribe([this](bool) { DisableBattleUI(); });
   crystalsGranted_ = RewardEvents::CrystalsGranted().Subscribe([this] { PlayCrystalsParticle(); });
   resultReady_ = LevelEvents::ResultReady().Subscribe([](bool win) { ShowEndBattleWindow(win); });

@@ -66,7 +66,8 @@ class UIManager : public engine::Singleton<UIManager> {
   static void ShowEndBattleWindow(bool win);
 
  protected:
-  // The battle interface takes the menu's place as a battle starts and goes as a base falls;
+  // The menu goes as a dungeon is entered (the battle button hides it itself), the battle
+  // interface comes in as a battle starts and goes as a base falls;
   // the crystal particles play for every reward of crystals, the end window opens on the result.
   void OnAwake() override;
 
@@ -81,6 +82,7 @@ class UIManager : public engine::Singleton<UIManager> {
 
   engine::Subscription battleStarted_;
   engine::Subscription baseFell_;
+  engine::Subscription dungeonEntered_;
   engine::Subscription crystalsGranted_;
   engine::Subscription resultReady_;
   engine::Subscription coinsParticleOnLoadEnd_;

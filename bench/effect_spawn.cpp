@@ -1,8 +1,8 @@
 // What a battle's short-lived objects cost: a flying coin, a blood burst and a bullet built from
-// their templates and destroyed, in the real game scene with a battle started, so the templates
-// are the game's own. Set against battle_frame's frame time and the few such objects a battle
-// makes a second, this says whether keeping them in a pool would pay (it did not: the game has no
-// pool).
+// their templates and destroyed, against the same object taken from an ObjectPoolingManager
+// pool, activated and deactivated again. Runs in the real game scene with a battle started, so
+// the templates are the game's own. Set against battle_frame's frame time, this says whether
+// pooling them pays.
 #include <string>
 #include <vector>
 
@@ -13,6 +13,7 @@
 #include "game/battle/battle_field.h"
 #include "game/battle/game_mode_main_data.h"
 #include "game/battle/game_modes_manager.h"
+#include "game/combat/object_pooling_manager.h"
 #include "game/combat/shoot_bullets_animation.h"
 #include "game/core/age_data.h"
 #include "game/core/game_config.h"
@@ -75,7 +76,30 @@ void Instantiated(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * kBatch);
 }
 
-// The frame alone, to subtract from the batch.
+void Pooled(benchmark::State& state) {
+  const bench::GameBattle battle;
+  if (!battle.ok()) return state.SkipWithError("the battle did not start");
+  engine::Transform* field = Field();
+  const std::string name = TemplateOf(static_cast<int>(state.range(0)), field);
+  if (name.empty()) return state.SkipWithError("no such template");
+  // The scene's own manager, with no pools configured.
+  game::ObjectPoolingManager* pool = game::ObjectPoolingManager::Instance();
+  if (!pool) return state.SkipWithError("no object pool in the scene");
+  pool->CreatePool(name, kBatch);
+  std::vector<engine::GameObject*> taken(kBatch);
+  for (auto _ : state) {
+    for (auto& object : taken) {
+      object = pool->GetPooledObject(name);
+      object->SetActive(true);
+    }
+    for (auto* object : taken) object->SetActive(false);
+    Application::StepFrames(1);
+  }
+  state.SetLabel(kNames[state.range(0)]);
+  state.SetItemsProcessed(state.iterations() * kBatch);
+}
+
+// The frame alone, to subtract from both.
 void FrameOnly(benchmark::State& state) {
   const bench::GameBattle battle;
   if (!battle.ok()) return state.SkipWithError("the battle did not start");
@@ -83,6 +107,7 @@ void FrameOnly(benchmark::State& state) {
 }
 
 BENCHMARK(Instantiated)->DenseRange(0, 2)->Unit(benchmark::kMicrosecond);
+BENCHMARK(Pooled)->DenseRange(0, 2)->Unit(benchmark::kMicrosecond);
 BENCHMARK(FrameOnly)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "game/battle/game_modes_manager.h"
 #include "game/battle/level_manager.h"
 #include "game/battle/units_manager.h"
+#include "game/combat/object_pooling_manager.h"
 #include "game/core/config_loader.h"
 #include "game/core/currency_manager.h"
 #include "game/core/game_config.h"
@@ -108,6 +109,7 @@ void BuildGameScene() {
   auto* dungeons = AddManager<DungeonsManager>(managers, "DungeonsManager");
   AddManager<GameModesManager>(managers, "GameModesManager");
   AddManager<UnitsManager>(managers, "UnitsManager");
+  AddManager<ObjectPoolingManager>(managers, "ObjectPoolingManager");
   AddPersistentManager<MyAdsManager>("MyAdsManager");
   AddPersistentManager<SoundManager>("SoundManager");
 

@@ -53,17 +53,26 @@ TEST_F(WindowMemoryTest, ADamagedEntryRecallsNothing) {
 
 // Launches as the launcher makes them: the window opens where the last run kept it, and is kept
 // again at the end. A window manager places a new window's frame where asked and its client area
-// inside the frame's borders, which is where SDL reports the window to be.
+// inside the frame's borders, which is where SDL reports the window to be; some report those
+// borders, some do not.
 TEST_F(WindowMemoryTest, AKeptPlaceReopensToThePixelLaunchAfterLaunch) {
   const engine::WindowGeometry left{{{200, 150}, {800, 450}}, false};
   const struct {
     const char* frame;
-    engine::FrameBorders borders;
+    engine::FrameBorders reported;
+    glm::ivec2 clientMove;
+    // Frames drawn before the run ends: the window manager's move is seen in them.
+    int frames;
   } cases[] = {
-      {"a title bar", {24, 0}}, {"a title bar and side borders", {30, 4}}, {"no frame", {0, 0}}};
+      {"a title bar it reports, closed before a frame", {24, 0}, {0, 24}, 0},
+      {"borders it reports, closed before a frame", {30, 4}, {4, 30}, 0},
+      {"a title bar it reports and a run of frames", {24, 0}, {0, 24}, 3},
+      {"a thin frame it does not report", {0, 0}, {2, 2}, 3},
+      {"no frame", {0, 0}, {0, 0}, 3},
+  };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.frame);
-    engine::Window::SetBordersSource([&c](SDL_Window*) { return c.borders; });
+    engine::Window::SetBordersSource([&c](SDL_Window*) { return c.reported; });
     WindowMemory::Keep(left);
     for (int launch = 1; launch <= 3; ++launch) {
       SCOPED_TRACE(launch);
@@ -76,8 +85,9 @@ TEST_F(WindowMemoryTest, AKeptPlaceReopensToThePixelLaunchAfterLaunch) {
       options.height = last->rect.size.y;
       ASSERT_TRUE(engine::Window::Open(options));
       engine::Window* window = engine::Window::Current();
-      const glm::ivec2 client = last->rect.position + glm::ivec2(c.borders.left, c.borders.top);
+      const glm::ivec2 client = last->rect.position + c.clientMove;
       SDL_SetWindowPosition(window->sdlWindow(), client.x, client.y);
+      for (int frame = 0; frame < c.frames; ++frame) engine::Window::PresentFrame();
       WindowMemory::Keep(window->geometry());
       engine::Window::Close();
       EXPECT_EQ(WindowMemory::Recall(), left) << "moved or resized between launches";

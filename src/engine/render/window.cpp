@@ -26,6 +26,8 @@ namespace {
 
 constexpr Uint32 kSubsystems = SDL_INIT_VIDEO | SDL_INIT_EVENTS;
 constexpr unsigned kGlRenderer = 0x1F01;
+// Frames in which a move of the new window counts as the window manager placing it.
+constexpr int kPlacementFrames = 60;
 
 // The name of the OpenGL implementation behind an "accelerated" renderer that in truth draws on
 // the CPU (Mesa's llvmpipe, softpipe or swrast on a machine without a GPU); empty for a GPU.
@@ -147,6 +149,8 @@ void Window::CreateOnDisplay(const WindowOptions& options) {
   if (options.showOnFirstFrame) flags |= SDL_WINDOW_HIDDEN;
   revealPending_ = options.showOnFirstFrame;
   windowed_ = PlaceOnDisplays(options);
+  asked_ = windowed_.position;
+  placementFramesLeft_ = options.fullscreen ? 0 : kPlacementFrames;
   auto create = [&] {
     SDL_Window* window =
         SDL_CreateWindow(options.title.c_str(), windowed_.position.x, windowed_.position.y,
@@ -202,9 +206,26 @@ WindowGeometry Window::geometry() const {
   SDL_GetWindowSize(window_, &rect.size.x, &rect.size.y);
   // SDL reports where the client area is but places a new window by its frame: kept as it is
   // reported, the window would open lower by the title bar's height at every launch.
-  if (const std::optional<FrameBorders> borders = Borders(window_))
+  // What the window manager did to this window is surer than what it reports: some report no
+  // borders and still move the client area by their frame's width.
+  if (placementOffset_) {
+    rect.position -= *placementOffset_;
+  } else if (const std::optional<FrameBorders> borders = Borders(window_)) {
     rect.position -= glm::ivec2(borders->left, borders->top);
+  }
   return {rect, false};
+}
+
+// A window manager moves the client area when it puts its frame around the window, a few events
+// after the window shows; no player moves a window that soon.
+void Window::LearnPlacement() {
+  if (placementFramesLeft_ <= 0 || !window_ || fullscreen_) return;
+  --placementFramesLeft_;
+  glm::ivec2 at;
+  SDL_GetWindowPosition(window_, &at.x, &at.y);
+  if (at == asked_) return;
+  placementOffset_ = at - asked_;
+  placementFramesLeft_ = 0;
 }
 
 std::optional<FrameBorders> Window::Borders(SDL_Window* window) {
@@ -266,6 +287,7 @@ void Window::Invalidate() {
 void Window::PresentFrame() {
   if (!current_ || (!current_->shown() && !current_->revealPending_)) return;
   Window& window = *current_;
+  window.LearnPlacement();
   const uint64_t frameStart = Sprite::UseCount();
   window.RecordFrame();
   if (RenderContext::cachedDrawing() && !window.mustPresent_ &&

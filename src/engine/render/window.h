@@ -88,10 +88,12 @@ class Window {
   void SetFullscreen(bool fullscreen);
   // The window's place and size out of full screen (while full screen, the ones it goes back
   // to), to be restored at the next start: the place is the frame's, which is what a new window
-  // is placed by. Headless: the framebuffer's size at the origin.
+  // is placed by (the client area less the move the window manager gave it when it opened, or
+  // less the borders it reports). Headless: the framebuffer's size at the origin.
   WindowGeometry geometry() const;
-  // Where geometry() learns the frame's borders: SDL's report unless set (empty resets it), so a
-  // test can stand in for a window manager that draws a title bar. Nullopt: not known.
+  // Where geometry() learns the frame's borders when it has not seen the window manager move the
+  // client area in the first frames: SDL's report unless set (empty resets it), so a test can
+  // stand in for a window manager that draws a title bar. Nullopt: not known.
   using BordersSource = std::function<std::optional<FrameBorders>(SDL_Window*)>;
   static void SetBordersSource(BordersSource source) { bordersSource_ = std::move(source); }
   // The usable area of every display, the first being the primary one; empty headless.
@@ -107,6 +109,7 @@ class Window {
   bool Create(const WindowOptions& options);
   void CreateOnDisplay(const WindowOptions& options);
   static std::optional<FrameBorders> Borders(SDL_Window* window);
+  void LearnPlacement();
   // Every canvas into frame_, without drawing a pixel.
   void RecordFrame();
   void DrawFrame();
@@ -118,6 +121,11 @@ class Window {
   bool fullscreen_ = false;
   // Where the window goes back to from full screen.
   PixelRect windowed_;
+  // Where the window was asked to open, and how far from it the window manager put the client
+  // area, as seen in the first frames (none: it stayed where asked, or moved later).
+  glm::ivec2 asked_{0};
+  std::optional<glm::ivec2> placementOffset_;
+  int placementFramesLeft_ = 0;
   int64_t presentedFrames_ = 0;
   int64_t restingFrames_ = 0;
   bool mustPresent_ = true;

@@ -131,7 +131,7 @@ std::shared_ptr<Sprite> Sprite::FromSvg(std::string svgText, std::string name) {
 }
 
 Sprite::Sprite(std::string name, glm::vec2 size) : name_(std::move(name)), size_(size) {
-  live_.insert(this);
+  Live().insert(this);
 }
 
 void Sprite::FreeSurface::operator()(SDL_Surface* surface) const {
@@ -146,7 +146,7 @@ size_t Sprite::Slot::bytes() const {
 
 Sprite::~Sprite() {
   for (auto& [key, slot] : textures_) textureBytes_ -= slot.bytes();
-  live_.erase(this);
+  Live().erase(this);
   for (auto& [key, surface] : pending_) SDL_FreeSurface(surface.get());
   SDL_FreeSurface(bitmap_);
 }
@@ -165,7 +165,7 @@ void Sprite::Store(Slot& slot, SDL_Surface* surface) const {
 
 size_t Sprite::textureCount() {
   size_t count = 0;
-  for (const Sprite* sprite : live_)
+  for (const Sprite* sprite : Live())
     for (const auto& [key, slot] : sprite->textures_) count += slot.texture ? 1 : 0;
   return count;
 }
@@ -178,7 +178,7 @@ void Sprite::TrimTextures(uint64_t frameStart) {
     Key key;
   };
   std::vector<Entry> idle;
-  for (const Sprite* sprite : live_)
+  for (const Sprite* sprite : Live())
     for (const auto& [key, slot] : sprite->textures_)
       if ((slot.texture || slot.pixels) && slot.lastUse < frameStart)
         idle.push_back({slot.lastUse, sprite, key});

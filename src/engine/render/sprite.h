@@ -119,7 +119,11 @@ class Sprite {
   };
   mutable std::map<Key, Asked> exactAsked_;
 
-  static inline std::set<const Sprite*> live_;
+  // Never destroyed: a sprite kept by a static cache dies at exit, maybe after a plain static set.
+  static std::set<const Sprite*>& Live() {
+    static auto* live = new std::set<const Sprite*>;
+    return *live;
+  }
   static inline size_t textureBytes_ = 0;
   static inline size_t textureBudget_ = 32u << 20;
   static inline int64_t evictions_ = 0;

@@ -9,14 +9,10 @@
 
 namespace game {
 
-namespace {
-
-float FoodPerSecond() {
+float FoodGenerator::FoodPerSecond() {
   const UpgradeManager* upgrades = UpgradeManager::Instance();
   return upgrades ? upgrades->GetFoodProccesDuration() : 0.0f;
 }
-
-}  // namespace
 
 int FoodGenerator::FoodCount() const {
   return static_cast<int>(std::floor(foodCount));

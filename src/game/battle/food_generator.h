@@ -18,6 +18,8 @@ class FoodGenerator : public engine::Behaviour {
 
   // foodCount rounded down.
   int FoodCount() const;
+  // The food upgrade's production rate; 0 without upgrades.
+  static float FoodPerSecond();
   // Seconds needed to produce one food; infinite while nothing is produced.
   float FoodProccesDuration() const;
 

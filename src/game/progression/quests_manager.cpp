@@ -68,6 +68,10 @@ QuestsManager::QuestsManager() : quests(CurrentConfig().scene.quests) {}
 void QuestsManager::OnAwake() {
   ListenToBattle();
   timelineReset_ = LevelEvents::TimelineReset().Subscribe([this] { ResetQuests(); });
+  adFinished_ = MyAdsManager::OnAdFinished().Subscribe([this](bool watched) {
+    RewardedAdFinished(watched);
+    if (watched && questsEnable_ && activeQuestType_ == QuestType::WatchAds) QuestStepComplete(1);
+  });
   waitBeforeReload_ = std::exchange(handedOverWait_, std::nullopt);
   reload_ = GameManager::OnSceneReload().Subscribe([this] {
     handedOverWait_ = HandedOverWait{questOrder_, activeQuestType_, adlessWaited_};

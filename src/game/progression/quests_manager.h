@@ -138,6 +138,7 @@ class QuestsManager : public engine::Singleton<QuestsManager> {
   std::optional<HandedOverWait> waitBeforeReload_;
   engine::Subscription reload_;
   engine::Subscription timelineReset_;
+  engine::Subscription adFinished_;
   // A rewarded ad of this scene ended without its reward, and none has been watched since.
   bool lastAdMissed_ = false;
   // What the panel was last told: waiting without ads, or not.

@@ -9,6 +9,7 @@
 #include "engine/platform/culture.h"
 #include "engine/platform/log.h"
 #include "game/battle/battle_field.h"
+#include "game/battle/food_generator.h"
 #include "game/battle/game_mode_main_data.h"
 #include "game/battle/game_modes_manager.h"
 #include "game/battle/level_flow.h"
@@ -22,8 +23,6 @@
 #include "game/core/saturating_math.h"
 #include "game/core/save_manager.h"
 #include "game/core/saved_time.h"
-#include "game/progression/quests_manager.h"
-#include "game/progression/upgrade_manager.h"
 #include "game/services/ads_manager.h"
 #include "game/services/analytics_manager.h"
 #include "game/services/analytics_sink.h"
@@ -77,10 +76,9 @@ bool MyAdsManager::RewardedAdsReady() const {
 }
 
 int MyAdsManager::AdsFoodBoostValue() const {
-  const UpgradeManager* upgrades = UpgradeManager::Instance();
-  if (!upgrades) return 0;
+  const float perMinute = FoodGenerator::FoodPerSecond() * 60;
   // The default rounding mode sends halves to the even neighbour: 2.5 gives 2, 3.5 gives 4.
-  return static_cast<int>(std::nearbyint(upgrades->FoodPerMinute() * 0.5f));
+  return static_cast<int>(std::nearbyint(perMinute * 0.5f));
 }
 
 bool MyAdsManager::FoodBoostAvailable() const {
@@ -160,11 +158,8 @@ void MyAdsManager::ShowRewarded(std::function<void()> rewardedAction,
 }
 
 void MyAdsManager::OnFinishAds(bool Success) {
-  QuestsManager* quests = QuestsManager::Instance();
-  if (quests) quests->RewardedAdFinished(Success);
+  onAdFinished_.Invoke(Success);
   if (!Success) return;
-  if (quests && quests->QuestsEnable() && quests->activeQuestType() == QuestType::WatchAds)
-    quests->QuestStepComplete(1);
   if (rewardAction_) {
     // A copy: the reward may start the next ad, which replaces the stored one.
     auto reward = rewardAction_;

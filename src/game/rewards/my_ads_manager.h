@@ -57,6 +57,9 @@ class MyAdsManager : public engine::PersistentSingleton<MyAdsManager> {
   static engine::Event<>& OnInited() { return onInited_; }
   // Raised after the reward of every completed rewarded ad.
   static engine::Event<>& OnRVWatched() { return onRVWatched_; }
+  // Every rewarded ad that ends, before its reward; true when it was watched to the end. The
+  // daily quests hear it (the ad wait, the WatchAds quest).
+  static engine::Event<bool>& OnAdFinished() { return onAdFinished_; }
 
   // A rewarded ad is loaded.
   bool RewardedAdsReady() const;
@@ -109,6 +112,7 @@ class MyAdsManager : public engine::PersistentSingleton<MyAdsManager> {
 
   static inline engine::Event<> onInited_;
   static inline engine::Event<> onRVWatched_;
+  static inline engine::Event<bool> onAdFinished_;
 };
 
 }  // namespace game

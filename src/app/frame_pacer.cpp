@@ -16,6 +16,7 @@ namespace {
 
 // A stall (a dragged window, a debugger) counts as a quarter second, not as a leap.
 constexpr double kLongestFrame = 0.25;
+constexpr double kWakeMargin = 0.001;
 
 double SecondsSince(std::uint64_t counter) {
   return static_cast<double>(SDL_GetPerformanceCounter() - counter) /
@@ -70,10 +71,13 @@ float FramePacer::NextFrame() {
   if (fixedStep_) return engine::Application::kDefaultFrameStep;
   if (const int fps = FrameRate(); fps > 0 && !calledByBrowser_) {
     // Below the full rate, a routine's timed wait that ends sooner (the next clip of a playlist)
-    // is woken for. Whole milliseconds rounded up, so a frame never comes early.
-    const double period = fps != engine::Time::targetFrameRate()
-                              ? std::min(1.0 / fps, engine::RoutineScheduler::SecondsToNextWake())
-                              : 1.0 / fps;
+    // is woken for, a millisecond after it ends: the wait for events counts whole milliseconds
+    // of its own clock and may end a hair early. Whole milliseconds rounded up, so a frame never
+    // comes early.
+    const double period =
+        fps != engine::Time::targetFrameRate()
+            ? std::min(1.0 / fps, engine::RoutineScheduler::SecondsToNextWake() + kWakeMargin)
+            : 1.0 / fps;
     const double left = period - SecondsSince(lastFrame_);
     const auto wait = static_cast<int>(std::ceil(left * 1000.0));
     // Resting, an event (left in the queue for the frame) ends the wait early.

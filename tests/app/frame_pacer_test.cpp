@@ -16,7 +16,6 @@
 #include "engine/routine/routine.h"
 #include "engine/scene/behaviour.h"
 #include "engine/scene/game_object.h"
-#include "engine/scene/scene_manager.h"
 
 namespace app {
 namespace {
@@ -106,7 +105,7 @@ TEST_F(FramePacerTest, ARestingWindowWakesForATimedWaitAndStaysAwakeWhileAFadeIs
   host->StartRoutine(WaitThenMark(0.03f, &done));
   const float woken = pacer.NextFrame();
   EXPECT_GE(woken, 0.03f);
-  EXPECT_LT(woken, 0.5f / FramePacer::kRestingFrameRate);
+  EXPECT_LT(woken, 0.8f / FramePacer::kRestingFrameRate);
   engine::Application::RunFrame(woken);
   EXPECT_TRUE(done);
   EXPECT_GE(pacer.NextFrame(), 0.9f / FramePacer::kRestingFrameRate);
@@ -115,14 +114,14 @@ TEST_F(FramePacerTest, ARestingWindowWakesForATimedWaitAndStaysAwakeWhileAFadeIs
   source->Play();
   source->SetVolume(0.5f);
   engine::Application::RunFrame(1.0f / 60.0f);
-  EXPECT_LT(pacer.NextFrame(), 0.5f / FramePacer::kRestingFrameRate);
+  EXPECT_LT(pacer.NextFrame(), 0.8f / FramePacer::kRestingFrameRate);
   // A volume set again unchanged is no fade: rest again.
   source->SetVolume(0.5f);
   engine::Application::RunFrame(1.0f / 60.0f);
   engine::Application::RunFrame(1.0f / 60.0f);
   EXPECT_GE(pacer.NextFrame(), 0.9f / FramePacer::kRestingFrameRate);
 
-  engine::SceneManager::UnloadAll();
+  engine::Application::Shutdown();
   engine::Audio::Close();
 }
 

@@ -31,6 +31,8 @@ class AudioSource : public Component {
   // window resting on a still picture keeps its full frame rate for those, so a fade moves in
   // small steps. -1 before any.
   static int64_t lastHeardChangeFrame() { return lastHeardChangeFrame_; }
+  // Frame counts begin again (Application::Shutdown): no change was heard yet.
+  static void ForgetHeardChanges() { lastHeardChangeFrame_ = -1; }
   bool loop() const { return loop_; }
   // Takes effect at the next Play.
   void SetLoop(bool loop) { loop_ = loop; }

@@ -3,6 +3,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/audio/audio_source.h"
 #include "engine/core/ref.h"
 #include "engine/core/time.h"
 #include "engine/physics/physics_2d.h"
@@ -93,6 +94,7 @@ void Application::Shutdown() {
   TweenManager::KillAll();
   BehaviourRunner::Sweep();
   Time::Reset();
+  AudioSource::ForgetHeardChanges();
   fixedAccumulator_ = 0;
   quitRequested_ = false;
   quitNotified_ = false;

@@ -13,6 +13,7 @@
 #include "engine/input/input.h"
 #include "engine/platform/gpu_probe.h"
 #include "engine/platform/log.h"
+#include "engine/platform/window_backdrop.h"
 #include "engine/render/layer_cache.h"
 #include "engine/render/render_context.h"
 #include "engine/render/sprite.h"
@@ -301,14 +302,18 @@ void Window::PresentFrame() {
   ++window.presentedFrames_;
   Sprite::TrimTextures(frameStart);
   if (std::exchange(window.revealPending_, false)) {
-    SDL_ShowWindow(window.window_);
-    // Put on screen again at once: in software the frame is still in the window's surface, and
-    // drawing it again would leave the window black meanwhile. A GPU's back buffer is undefined
+    // In software the frame is still in the window's surface: the window appears showing it as
+    // its background, then it is put on screen again at once. A GPU's back buffer is undefined
     // after a present, so there it is drawn again.
     SDL_RendererInfo info;
-    if (SDL_GetRendererInfo(window.renderer_, &info) != 0 || !(info.flags & SDL_RENDERER_SOFTWARE))
-      window.layers_->Draw(window.renderer_, window.size(), window.frame_);
+    const bool software = SDL_GetRendererInfo(window.renderer_, &info) == 0 &&
+                          (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+    SDL_Surface* surface = software ? SDL_GetWindowSurface(window.window_) : nullptr;
+    if (surface) WindowBackdrop::Set(window.window_, surface);
+    SDL_ShowWindow(window.window_);
+    if (!software) window.layers_->Draw(window.renderer_, window.size(), window.frame_);
     SDL_RenderPresent(window.renderer_);
+    if (surface) WindowBackdrop::Clear(window.window_);
   }
 }
 

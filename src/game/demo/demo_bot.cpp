@@ -34,6 +34,7 @@
 #include "game/combat/unit.h"
 #include "game/core/core_scriptable.h"
 #include "game/core/currency_manager.h"
+#include "game/core/current_records.h"
 #include "game/core/dungeon_data.h"
 #include "game/core/game_manager.h"
 #include "game/core/save_manager.h"
@@ -126,9 +127,8 @@ GameModeMainData* CurrentMode() {
 
 // The newest open location.
 int NewestLocation(const LevelManager& levels) {
-  const GameManager* game = GameManager::Instance();
-  const int ages =
-      game && game->CoreSettings ? static_cast<int>(game->CoreSettings->AgeDatas.size()) : 0;
+  const CoreScriptable* core = CurrentCore();
+  const int ages = core ? static_cast<int>(core->AgeDatas.size()) : 0;
   return std::clamp(levels.locationsCompleted(), 0, std::max(0, ages - 1));
 }
 
@@ -145,10 +145,10 @@ struct PlayedDungeon {
 
 std::optional<PlayedDungeon> CurrentDungeon() {
   const DungeonsManager* dungeons = DungeonsManager::Instance();
-  const GameManager* game = GameManager::Instance();
+  const CoreScriptable* core = CurrentCore();
   const DungeonData* played = dungeons ? dungeons->PlayedDungeon() : nullptr;
-  if (!played || !game || !game->CoreSettings) return std::nullopt;
-  const auto& all = game->CoreSettings->DungeonDatas;
+  if (!played || !core) return std::nullopt;
+  const auto& all = core->DungeonDatas;
   const auto found =
       std::find_if(all.begin(), all.end(), [played](const DungeonData& d) { return &d == played; });
   if (found == all.end()) return std::nullopt;
@@ -159,11 +159,10 @@ std::optional<PlayedDungeon> CurrentDungeon() {
 // What of the saved state a dungeon battle depends on: the cards owned and their levels, and the
 // base's health level. A defeat counts against a difficulty only while this stays the same.
 std::string DungeonStrength() {
-  SaveManager* saves = SaveManager::Instance();
-  if (!saves) return "";
-  const SaveData& save = saves->GameData();
-  std::string state = std::to_string(save.healthLevel);
-  for (const BonusCardInGameData& card : save.BonusCardInGamesDatas)
+  const SaveData* save = CurrentSave();
+  if (!save) return "";
+  std::string state = std::to_string(save->healthLevel);
+  for (const BonusCardInGameData& card : save->BonusCardInGamesDatas)
     if (card.Bought) state += "|" + card.Name + ":" + std::to_string(card.Level);
   return state;
 }
@@ -439,13 +438,12 @@ void DemoBot::LogBattle(int coins, int crystals) const {
     entry.coinsHeld = currency->CoinsCount();
     entry.crystalsHeld = currency->CrystalsCount();
   }
-  if (SaveManager* saves = SaveManager::Instance())
-    entry.cardsOwned =
-        static_cast<int>(std::count_if(saves->GameData().BonusCardInGamesDatas.begin(),
-                                       saves->GameData().BonusCardInGamesDatas.end(),
-                                       [](const auto& card) { return card.Bought; }));
-  if (const GameManager* game = GameManager::Instance(); game && game->CoreSettings)
-    for (const DungeonData& dungeon : game->CoreSettings->DungeonDatas)
+  if (const SaveData* save = CurrentSave())
+    entry.cardsOwned = static_cast<int>(
+        std::count_if(save->BonusCardInGamesDatas.begin(), save->BonusCardInGamesDatas.end(),
+                      [](const auto& card) { return card.Bought; }));
+  if (const CoreScriptable* core = CurrentCore())
+    for (const DungeonData& dungeon : core->DungeonDatas)
       entry.bestDungeon = std::max(entry.bestDungeon, DungeonsManager::BestDifficulty(dungeon));
   if (const std::optional<PlayedDungeon> dungeon = InDungeon() ? CurrentDungeon() : std::nullopt) {
     entry.dungeon = true;

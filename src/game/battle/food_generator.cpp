@@ -5,13 +5,12 @@
 
 #include "engine/core/time.h"
 #include "game/core/enums.h"
-#include "game/progression/upgrade_manager.h"
+#include "game/core/progression_query.h"
 
 namespace game {
 
 float FoodGenerator::FoodPerSecond() {
-  const UpgradeManager* upgrades = UpgradeManager::Instance();
-  return upgrades ? upgrades->GetFoodProccesDuration() : 0.0f;
+  return ProgressionQuery::FoodPerSecond();
 }
 
 int FoodGenerator::FoodCount() const {

@@ -33,11 +33,11 @@
 #include "game/core/current_records.h"
 #include "game/core/game_manager.h"
 #include "game/core/helper.h"
+#include "game/core/progression_query.h"
 #include "game/core/saturating_math.h"
 #include "game/core/save_manager.h"
 #include "game/core/templates.h"
 #include "game/core/tutorial_events.h"
-#include "game/progression/dungeons_manager.h"
 #include "game/services/analytics_manager.h"
 #include "game/services/sound_manager.h"
 
@@ -292,8 +292,7 @@ void LevelManager::StartZombieWaves() {
   engine::GameObject* made = Templates::Instantiate(core->DungeonZombieAI, field->transform());
   auto* spawner = made ? made->GetComponent<DungeonZombieAI>() : nullptr;
   if (!spawner) return;
-  const DungeonsManager* dungeons = DungeonsManager::Instance();
-  spawner->waveDataIndex = dungeons ? dungeons->Difficulty() : -1;
+  spawner->waveDataIndex = ProgressionQuery::DungeonDifficulty();
   spawner->Init();
 }
 
@@ -431,12 +430,6 @@ void LevelManager::CompleteDungeon() {
   ++dungeonsCompletedCounter_;
   if (SaveData* save = CurrentSave()) save->dungeonCompletedNumber = dungeonsCompletedCounter_;
   SendEvent("dungeon-complete", "dungeon-completed", dungeonsCompletedCounter_);
-}
-
-void LevelManager::CompleteDungeonCheat() {
-  ++dungeonsCompletedCounter_;
-  if (DungeonsManager* dungeons = DungeonsManager::Instance()) dungeons->CompleteDungeonCheat();
-  if (SaveData* save = CurrentSave()) save->dungeonCompletedNumber = dungeonsCompletedCounter_;
 }
 
 void LevelManager::BattleEnd() {

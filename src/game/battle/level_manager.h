@@ -87,8 +87,6 @@ class LevelManager : public engine::Singleton<LevelManager> {
   void CompleteLevel();
   // When the dungeon's waves are beaten, before EndLevel(true).
   void CompleteDungeon();
-  // Debugging aid; nothing in the game calls it.
-  void CompleteDungeonCheat();
   // Raises LevelEvents::ResultReady with the result EndLevel broadcast, for the end window.
   void BattleEnd();
   // Pays the battle's coins (twice with doubleReward) and reloads the scene.

@@ -25,8 +25,8 @@
 #include "game/core/current_records.h"
 #include "game/core/enums.h"
 #include "game/core/game_manager.h"
+#include "game/core/progression_query.h"
 #include "game/core/templates.h"
-#include "game/progression/upgrade_manager.h"
 #include "game/services/sound_manager.h"
 
 namespace game {
@@ -85,7 +85,8 @@ void Home::Awake() {
 
 void Home::Start() {
   healthController = GetComponent<HealthController>();
-  if (playerUnit) hpChanged_ = UpgradeManager::OnHPChanged().Subscribe([this] { UpdateHealth(); });
+  if (playerUnit)
+    hpChanged_ = ProgressionQuery::BaseHealthChanged().Subscribe([this] { UpdateHealth(); });
   changeAge_ = LevelEvents::LocationChanged().Subscribe([this] { UpdateHealth(); });
   UpdateHealth();
   if (hitCanvasGroup) hitCanvasGroup->SetAlpha(0);
@@ -95,8 +96,7 @@ void Home::UpdateHealth() {
   if (!healthController) return;
   float health = 0;
   if (playerUnit) {
-    if (const UpgradeManager* upgrades = UpgradeManager::Instance())
-      health = upgrades->GetHealthCount();
+    health = ProgressionQuery::BaseHealth();
   } else if (const AgeData* enemy = level::EnemyAge()) {
     health = enemy->enemyHealth * CurrentEnemyScale().health;
   }

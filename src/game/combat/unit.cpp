@@ -29,8 +29,8 @@
 #include "game/core/core_scriptable.h"
 #include "game/core/currency_manager.h"
 #include "game/core/current_records.h"
+#include "game/core/progression_query.h"
 #include "game/core/templates.h"
-#include "game/progression/bonus_cards_manager.h"
 #include "game/services/sound_manager.h"
 
 namespace game {
@@ -127,9 +127,7 @@ void Unit::ApplyEnemyScale(const EnemyScale& scale) {
 }
 
 void Unit::ApplyActiveBonuses() {
-  const BonusCardsManager* bonuses = BonusCardsManager::Instance();
-  if (!bonuses) return;
-  for (const ActiveStatsChangers& entry : bonuses->ActiveBonuses())
+  for (const ActiveStatsChangers& entry : ProgressionQuery::UnitBonuses())
     ApplyStat(entry.BonusType, entry.BonusValue);
 }
 

@@ -13,6 +13,7 @@
 #include "game/core/currency_manager.h"
 #include "game/core/current_records.h"
 #include "game/core/enum_names.h"
+#include "game/core/progression_query.h"
 #include "game/core/save_manager.h"
 #include "game/core/templates.h"
 #include "game/core/tutorial_events.h"
@@ -39,6 +40,14 @@ BonusCardInGameData Copy(const BonusCardInGameData& saved) {
 }
 
 }  // namespace
+
+BonusCardsManager::BonusCardsManager() {
+  ProgressionQuery::AnswerCards([]() -> const std::vector<ActiveStatsChangers>& {
+    static const std::vector<ActiveStatsChangers> none;
+    const BonusCardsManager* cards = Instance();
+    return cards ? cards->ActiveBonuses() : none;
+  });
+}
 
 void BonusCardsManager::OnAwake() {
   dump_ = engine::DumpRegistry::Add("cards", [this] {

@@ -33,6 +33,9 @@ class TotalBoostsWindow;
 // Builds the collection grid and opens the card windows.
 class BonusCardsManager : public engine::Singleton<BonusCardsManager> {
  public:
+  // Installs the active bonuses as the battle's unit bonuses (ProgressionQuery).
+  BonusCardsManager();
+
   // Scene references, set before Init. Each may be absent: its part is then skipped.
   engine::Ref<engine::Transform> cardsLayout;
   engine::Ref<TotalBoostsWindow> totalBoostsWindow;

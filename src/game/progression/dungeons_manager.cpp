@@ -20,6 +20,7 @@
 #include "game/core/enum_names.h"
 #include "game/core/game_manager.h"
 #include "game/core/helper.h"
+#include "game/core/progression_query.h"
 #include "game/core/saturating_math.h"
 #include "game/core/save_manager.h"
 #include "game/core/saved_time.h"
@@ -54,6 +55,13 @@ void StoreBest(const DungeonData& dungeonData, int best) {
 }
 
 }  // namespace
+
+DungeonsManager::DungeonsManager() {
+  ProgressionQuery::AnswerDungeons([] {
+    const DungeonsManager* dungeons = Instance();
+    return dungeons ? dungeons->Difficulty() : -1;
+  });
+}
 
 int DungeonsManager::BestDifficulty(const DungeonData& dungeonData) {
   if (!engine::Preferences::HasKey(dungeonData.Name)) return -1;

@@ -23,6 +23,9 @@ struct DungeonData;
 // difficulty lives in a preference keyed by its name.
 class DungeonsManager : public engine::Singleton<DungeonsManager> {
  public:
+  // Installs Difficulty as the dungeon battle's wave set (ProgressionQuery).
+  DungeonsManager();
+
   static constexpr int kMaxKeys = SaveLimits::kMaxKeys;
   static constexpr float kRefillHours = 6;
   // Difficulties 1-1 … 1-10, 0-based.

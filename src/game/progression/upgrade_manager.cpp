@@ -17,6 +17,7 @@
 #include "game/core/current_records.h"
 #include "game/core/game_config.h"
 #include "game/core/helper.h"
+#include "game/core/progression_query.h"
 #include "game/core/save_manager.h"
 #include "game/core/tutorial_events.h"
 #include "game/progression/button_press_tracker.h"
@@ -68,6 +69,15 @@ UpgradeManager::UpgradeManager() {
   UpgradeFoodPriceInfo = curves.UpgradeFoodPriceInfo;
   UpgradeHealthInfo = curves.UpgradeHealthInfo;
   UpgradeHealthPriceInfo = curves.UpgradeHealthPriceInfo;
+  ProgressionQuery::AnswerUpgrades(
+      [] {
+        const UpgradeManager* upgrades = Instance();
+        return upgrades ? upgrades->GetHealthCount() : 0.0f;
+      },
+      [] {
+        const UpgradeManager* upgrades = Instance();
+        return upgrades ? upgrades->GetFoodProccesDuration() : 0.0f;
+      });
 }
 
 void UpgradeManager::OnAwake() {
@@ -109,7 +119,7 @@ void UpgradeManager::Init() {
     HealthLevel = SavedLevel(saves->GameData().healthLevel);
   }
   // The player's base took its health when it started, before the saved level was known.
-  onHPChanged_.Invoke();
+  ProgressionQuery::BaseHealthChanged().Invoke();
   UpdateDisplay();
   coinsChanged_ = CurrencyManager::OnCoinsChange().Subscribe([this] { UpdateDisplay(); });
   BindButton(upgradeFoodBtn, &UpgradeManager::UpgradeFood, foodHold_);
@@ -151,7 +161,7 @@ void UpgradeManager::UpgradeHealth() {
   SaveLevels();
   if (SoundManager* sound = SoundManager::Instance()) sound->ClickSound();
   UpdateDisplay();
-  onHPChanged_.Invoke();
+  ProgressionQuery::BaseHealthChanged().Invoke();
 }
 
 void UpgradeManager::UpdateDisplay() {

@@ -14,10 +14,12 @@ namespace game {
 class ButtonPressTracker;
 
 // The food-production and base-health upgrades bought with coins, level by level from 1 with no
-// upper limit. A level's price is its curve value, truncated, times the timeline number.
+// upper limit. A level's price is its curve value, truncated, times the timeline number. Answers
+// the battle's base health and food rate (ProgressionQuery) and raises its BaseHealthChanged.
 class UpgradeManager : public engine::Singleton<UpgradeManager> {
  public:
   // Takes the curves from the scene settings; the scene may set others before the manager wakes.
+  // Installs the manager's answers to ProgressionQuery.
   UpgradeManager();
 
   int FoodLevel = 1;
@@ -41,10 +43,6 @@ class UpgradeManager : public engine::Singleton<UpgradeManager> {
   engine::Ref<ButtonPressTracker> upgradeFoodBtn;
   engine::Ref<ButtonPressTracker> upgradeHealthBtn;
 
-  // Raised after a health upgrade and once Init has read the saved levels, not by the resets.
-  // Class-wide: subscribers keep their Subscription as a member.
-  static engine::Event<>& OnHPChanged() { return onHPChanged_; }
-
   // Food produced per second, despite the name.
   float GetFoodProccesDuration() const;
   float FoodPerMinute() const;
@@ -54,7 +52,8 @@ class UpgradeManager : public engine::Singleton<UpgradeManager> {
   // timeline + 1. Clamped to the int range, so a huge curve value reads as unaffordable.
   int CalculatePrice(int lvl, const CalculationInfo& calculationInfo) const;
 
-  // Takes the levels from the save record, raises OnHPChanged, shows them and binds the buttons.
+  // Takes the levels from the save record, raises BaseHealthChanged, shows them and binds the
+  // buttons.
   void Init();
   // Silently refused without enough coins; otherwise pays, raises the level and saves the file.
   void UpgradeFood();
@@ -79,8 +78,6 @@ class UpgradeManager : public engine::Singleton<UpgradeManager> {
   engine::Subscription healthHold_;
   engine::Subscription dump_;
   engine::Subscription timelineReset_;
-
-  static inline engine::Event<> onHPChanged_;
 };
 
 }  // namespace game

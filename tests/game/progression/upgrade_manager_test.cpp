@@ -20,6 +20,7 @@
 #include "game/core/config_loader.h"
 #include "game/core/currency_manager.h"
 #include "game/core/game_config.h"
+#include "game/core/progression_query.h"
 #include "game/core/save_data.h"
 #include "game/core/save_manager.h"
 #include "game/progression/button_press_tracker.h"
@@ -274,7 +275,7 @@ TEST_F(UpgradeManagerTest, EvolutionResetKeepsHealthAndTimelineResetClearsBothWi
   ASSERT_EQ(upgrades->HealthLevel, 3);
   const float health = upgrades->GetHealthCount();
   int hpChanges = 0;
-  auto subscription = UpgradeManager::OnHPChanged().Subscribe([&] { ++hpChanges; });
+  auto subscription = ProgressionQuery::BaseHealthChanged().Subscribe([&] { ++hpChanges; });
 
   upgrades->ResetProgress();
   EXPECT_EQ(upgrades->FoodLevel, 1);

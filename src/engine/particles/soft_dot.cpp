@@ -36,11 +36,12 @@ SDL_Surface* MakeDot() {
 }  // namespace
 
 std::shared_ptr<Sprite> SoftDot() {
-  static std::weak_ptr<Sprite> shared;
-  if (auto dot = shared.lock()) return dot;
-  auto dot = Sprite::FromSurface(MakeDot(), "particle-dot");
-  shared = dot;
-  return dot;
+  // Kept for the whole run: particle systems come and go with every hit and death, and making
+  // the dot again each time the last of them went cost more than their particles. Never
+  // destroyed, so no texture is freed after the renderer at exit.
+  static const auto* dot =
+      new std::shared_ptr<Sprite>(Sprite::FromSurface(MakeDot(), "particle-dot"));
+  return *dot;
 }
 
 }  // namespace engine

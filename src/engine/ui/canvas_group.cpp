@@ -17,7 +17,12 @@ float CanvasGroup::EffectiveAlpha(const GameObject* object) {
   return alpha;
 }
 
+CanvasGroup::~CanvasGroup() {
+  if (!interactable_) --lockedGroups_;
+}
+
 bool CanvasGroup::AllowsInteraction(const GameObject* object) {
+  if (lockedGroups_ == 0) return true;
   for (; object; object = object->parent())
     if (auto* group = object->GetComponent<CanvasGroup>(); group && !group->interactable())
       return false;

@@ -16,8 +16,11 @@ class CanvasGroup : public Component {
   float alpha() const { return alpha_; }
   void SetAlpha(float alpha);
   bool interactable() const { return interactable_; }
+  ~CanvasGroup() override;
   void SetInteractable(bool value) {
-    if (value != interactable_) ++locksVersion_;
+    if (value == interactable_) return;
+    ++locksVersion_;
+    lockedGroups_ += value ? -1 : 1;
     interactable_ = value;
   }
   bool blocksRaycasts() const { return blocksRaycasts_; }
@@ -39,6 +42,8 @@ class CanvasGroup : public Component {
   bool interactable_ = true;
   bool blocksRaycasts_ = true;
   static inline uint64_t locksVersion_ = 0;
+  // Live groups with interactable off: with none, no walk up the hierarchy is needed.
+  static inline int64_t lockedGroups_ = 0;
 };
 
 }  // namespace engine

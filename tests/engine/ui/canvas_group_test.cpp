@@ -99,6 +99,48 @@ TEST_F(CanvasGroupTest, ButtonSeesEveryChangeOfTheGroupsAboveIt) {
   }
 }
 
+// Groups come and go, locked and open: as long as one locked group is left above the button, it
+// stays locked, however many others were destroyed or unlocked on the way.
+TEST_F(CanvasGroupTest, ALockedGroupLocksWhateverOtherGroupsDidBefore) {
+  auto* button = image->gameObject()->AddComponent<Button>();
+  outer->SetInteractable(false);
+  inner->SetInteractable(false);
+  struct Step {
+    const char* name;
+    std::function<void()> change;
+    bool interactable;
+  };
+  const Step steps[] = {
+      {"an open group elsewhere destroyed",
+       [&] {
+         engine::GameObject::Destroy(
+             Place(canvas, "Open", {0, 0, 10, 10})->gameObject()->AddComponent<CanvasGroup>());
+       },
+       false},
+      {"the inner group unlocked twice",
+       [&] {
+         inner->SetInteractable(true);
+         inner->SetInteractable(true);
+       },
+       false},
+      {"a locked group elsewhere destroyed",
+       [&] {
+         auto* other = Place(canvas, "Other", {0, 0, 10, 10})->gameObject();
+         other->AddComponent<CanvasGroup>()->SetInteractable(false);
+         engine::GameObject::Destroy(other);
+       },
+       false},
+      {"the outer group unlocked", [&] { outer->SetInteractable(true); }, true},
+      {"the inner group locked again", [&] { inner->SetInteractable(false); }, false},
+  };
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.name);
+    step.change();
+    engine::Application::StepFrames(1);
+    EXPECT_EQ(button->IsInteractable(), step.interactable);
+  }
+}
+
 TEST_F(CanvasGroupTest, ButtonTintsItsGraphicWhilePressed) {
   auto* button = image->gameObject()->AddComponent<Button>();
   engine::Input::InjectPointerDown(engine::Canvas::CanvasToScreen({150, 150}));
